@@ -1,0 +1,22 @@
+#pragma once
+// Dialogs: the modal boxes of the program. Boxes without a title of their own
+// show the application's title "КРИВЕЛЬ"; only the frame sketch's input boxes
+// carry one ("Line").
+#include <optional>
+#include <string>
+
+namespace krivel {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with an OK button.
+    virtual void message(const std::string& text) = 0;
+    // A Yes/No box; true for Yes.
+    virtual bool question(const std::string& text) = 0;
+    // An input box with an empty answer field; nullopt when cancelled.
+    virtual std::optional<std::string> input(const std::string& prompt,
+                                             const std::string& title = std::string()) = 0;
+};
+
+} // namespace krivel

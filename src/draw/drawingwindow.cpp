@@ -1,0 +1,141 @@
+#include "draw/drawingwindow.h"
+
+#include "basic/qtext.h"
+#include "draw/ui.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace krivel {
+
+const char* const kDrawingDesignCaption = "СТЕРЖЕНЬ";
+
+namespace {
+constexpr double kClientTwips = 8580;
+
+QColor qcolor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); }
+} // namespace
+
+DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / 1440.0)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(toQ(kDrawingDesignCaption));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setClientTwips(this, kClientTwips, kClientTwips);
+
+    const qreal dpr = devicePixelRatioF();
+    m_image = QImage(QSize(width(), height()) * dpr, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(dpr);
+    m_image.fill(Qt::white);
+
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot s = static_cast<Slot>(i);
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(slotName(s)));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        m_labels[i] = l;
+        placeTwips(l, m_slots[s].left, m_slots[s].top, 45, 195);
+    }
+}
+
+DrawingWindow::~DrawingWindow() = default;
+
+QPointF DrawingWindow::toPx(double x, double y) const { return QPointF(x * m_pxPerTwip, y * m_pxPerTwip); }
+
+void DrawingWindow::line(float x1, float y1, float x2, float y2)
+{
+    m_pending.append(QLineF(toPx(x1, y1), toPx(x2, y2)));
+}
+
+void DrawingWindow::flush()
+{
+    if (m_pending.isEmpty())
+        return;
+    QPainter p(&m_image);
+    QPen pen(qcolor(m_color));
+    pen.setWidth(m_width);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawLines(m_pending);
+    m_pending.clear();
+    update();
+}
+
+void DrawingWindow::circle(float cx, float cy, float r)
+{
+    flush();
+    QPainter p(&m_image);
+    QPen pen(qcolor(m_color));
+    pen.setWidth(m_width);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const double rp = r * m_pxPerTwip;
+    p.drawEllipse(toPx(cx, cy), rp, rp);
+    update();
+}
+
+void DrawingWindow::setDrawWidth(int16_t width)
+{
+    if (width != m_width)
+        flush();
+    m_width = width;
+}
+
+void DrawingWindow::setForeColor(Color color)
+{
+    if (color != m_color)
+        flush();
+    m_color = color;
+}
+
+void DrawingWindow::text(Slot slot, float left, float top, const std::string& text)
+{
+    LabelSlot& s = m_slots[slot];
+    s.left = left;
+    s.top = top;
+    s.caption = text;
+    QLabel* l = label(slot);
+    l->setText(toQ(text));
+    l->move(QPoint(static_cast<int>(left * m_pxPerTwip), static_cast<int>(top * m_pxPerTwip)));
+    l->adjustSize();
+}
+
+void DrawingWindow::setSlotColor(Slot slot, Color color)
+{
+    m_slots[slot].color = color;
+    QLabel* l = label(slot);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, qcolor(color));
+    l->setPalette(pal);
+}
+
+void DrawingWindow::showSheet()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void DrawingWindow::clearDrawing()
+{
+    m_pending.clear();
+    m_image.fill(Qt::white);
+    update();
+}
+
+QImage DrawingWindow::image()
+{
+    flush();
+    return m_image;
+}
+
+void DrawingWindow::paintEvent(QPaintEvent*)
+{
+    flush();
+    QPainter p(this);
+    p.drawImage(0, 0, m_image);
+}
+
+} // namespace krivel

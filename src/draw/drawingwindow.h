@@ -1,0 +1,70 @@
+#pragma once
+// DrawingWindow (Form3): the window every screen sheet draws on.
+// Its client area is 8580 x 8580 twips. What is drawn goes into a backing
+// image that lives as long as the window, so it survives covering, moving and
+// repainting, and memory does not grow from sheet to sheet; nothing is erased
+// unless clearDrawing() is called. Eight labels (Label1..Label6, maq, mam)
+// carry the result texts; each sizes itself to its text.
+//
+// Lines in the same pen are collected and reach the image in one batch, when
+// the pen changes or before the window paints.
+#include "draw/drawtarget.h"
+#include "draw/labelslots.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace krivel {
+
+extern const char* const kDrawingDesignCaption; // "СТЕРЖЕНЬ"
+
+class DrawingWindow : public QWidget, public DrawTarget {
+    Q_OBJECT
+public:
+    explicit DrawingWindow(QWidget* parent = nullptr);
+    ~DrawingWindow() override;
+
+    void line(float x1, float y1, float x2, float y2) override;
+    void circle(float cx, float cy, float r) override;
+    void setDrawWidth(int16_t width) override;
+    void setForeColor(Color color) override;
+    void text(Slot slot, float left, float top, const std::string& text) override;
+    void setSlotColor(Slot slot, Color color) override;
+    void setFontSize(float) override {}
+    void setFontBold(bool) override {}
+
+    // Shows the window (or brings it up) for a sheet.
+    void showSheet();
+    // Erases the drawing to the blank sheet; the labels stay as they are.
+    void clearDrawing();
+
+    const LabelSlots& labelSlots() const { return m_slots; }
+    int16_t drawWidth() const { return m_width; }
+    Color foreColor() const { return m_color; }
+    // The drawing as it stands, pending lines included (device pixels).
+    QImage image();
+    QLabel* label(Slot slot) const { return m_labels[static_cast<int>(slot)]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void flush();
+    QPointF toPx(double x, double y) const;
+
+    QImage m_image;
+    double m_pxPerTwip;
+    QVector<QLineF> m_pending;
+    int16_t m_width = 1;
+    Color m_color = kBlack;
+    LabelSlots m_slots;
+    std::array<QLabel*, kSlotCount> m_labels{};
+};
+
+} // namespace krivel

@@ -1,0 +1,19 @@
+#pragma once
+// QtDialogs: the real modal boxes, with the application title "КРИВЕЛЬ" and
+// Russian buttons whatever the system language.
+#include "draw/dialogs.h"
+
+class QWidget;
+
+namespace krivel {
+
+extern const char* const kAppTitle; // "КРИВЕЛЬ"
+
+class QtDialogs : public Dialogs {
+public:
+    void message(const std::string& text) override;
+    bool question(const std::string& text) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title) override;
+};
+
+} // namespace krivel

@@ -1,0 +1,41 @@
+#pragma once
+// ScriptedDialogs: Dialogs for tests. Answers come from queues; every box
+// shown is recorded in order. A box asked for with its queue empty is answered
+// as if cancelled ("No" for a question) and counted, so a test never hangs.
+#include "draw/dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace krivel {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    void message(const std::string& text) override;
+    bool question(const std::string& text) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title) override;
+
+    // Queue answers: an input text (or cancel) and Yes/No answers.
+    ScriptedDialogs& answer(const std::string& text);
+    ScriptedDialogs& cancel();
+    ScriptedDialogs& yes();
+    ScriptedDialogs& no();
+
+    // Every box in order: "message: ...", "question: ...", "input: ..." or
+    // "input[Title]: ..." for a titled input box.
+    const std::vector<std::string>& log() const { return m_log; }
+    std::vector<std::string> messages() const; // texts of message boxes only
+    std::vector<std::string> prompts() const;  // prompts of input boxes only
+    int unanswered() const { return m_unanswered; }
+    bool allAnswered() const { return m_inputs.empty() && m_questions.empty(); }
+    void clearLog() { m_log.clear(); }
+
+private:
+    std::deque<std::optional<std::string>> m_inputs;
+    std::deque<bool> m_questions;
+    std::vector<std::string> m_log;
+    int m_unanswered = 0;
+};
+
+} // namespace krivel

@@ -1,0 +1,27 @@
+#pragma once
+// Shell: what a task window needs of the program around it: the dialogs, the
+// shared drawing window (Form3) and table window (Form4), created on demand
+// and not shown, the printer, and the end of the run. The program implements
+// it; tests implement it with scripted dialogs, a recording printer and a flag
+// for the end.
+#include "draw/dialogs.h"
+#include "draw/printing.h"
+#include "draw/tableview.h"
+
+namespace krivel {
+
+class DrawingWindow;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual Dialogs& dialogs() = 0;
+    virtual DrawingWindow& drawingWindow() = 0;
+    virtual TableView& tableView() = 0;
+    virtual PagePrinter& printer() = 0;
+    virtual char decimalSeparator() const = 0;
+    // Closes every window and ends the run.
+    virtual void end() = 0;
+};
+
+} // namespace krivel

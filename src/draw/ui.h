@@ -1,0 +1,27 @@
+#pragma once
+// Layout helpers of the windows: places and sizes are given in twips
+// (1/1440 inch) and turned into logical pixels (15 twips a pixel at 96 dpi);
+// the classic faces are mapped to their metric twins from fonts-liberation2.
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace krivel {
+
+double logicalDpi();
+int twipsToPx(double twips);
+QRect twipsRect(double left, double top, double width, double height);
+
+// Moves and sizes a child control.
+void placeTwips(QWidget* w, double left, double top, double width, double height);
+// Moves a control that sizes itself to its text.
+void moveTwips(QWidget* w, double left, double top);
+// Fixes the client area of a top-level window.
+void setClientTwips(QWidget* window, double width, double height);
+
+QFont sansFont(double points, bool bold = false);  // MS Sans Serif, Arial
+QFont serifFont(double points, bool bold = false); // Times New Roman
+QFont monoFont(double points, bool bold = false);  // Courier New
+
+} // namespace krivel
