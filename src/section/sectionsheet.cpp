@@ -1,0 +1,295 @@
+#include "section/sectionsheet.h"
+
+#include "basic/numbertext.h"
+#include "basic/parse.h"
+#include "basic/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace krivel {
+
+namespace {
+// The sheet's texts.
+constexpr const char* kForceUnit = "H";
+constexpr const char* kMxPrefix = "Mx= ";
+constexpr const char* kMyPrefix = "My= ";
+constexpr const char* kMomentUnit = "H*м";
+constexpr const char* kFiPrefix = "fi= ";
+constexpr const char* kFiUnit = "гр.";
+constexpr const char* kCornerPrefix = "A  ";
+constexpr const char* kStressUnit = "Па";
+
+constexpr double kCy = 4000; // y of the centre on both sheets
+
+// What differs between the screen and the page.
+struct Medium {
+    double shift;               // added to every x
+    const LabelSlots* captions; // page: print these; screen (nullptr): set the slots
+};
+
+class Sheet {
+public:
+    Sheet(DrawTarget& t, const Medium& m, char sep) : m_t(t), m_m(m), m_sep(sep) {}
+
+    void line(double x1, double y1, double x2, double y2)
+    {
+        m_t.line(static_cast<float>(x1 + m_m.shift), static_cast<float>(y1),
+                 static_cast<float>(x2 + m_m.shift), static_cast<float>(y2));
+    }
+    void circle(double x, double y, double r)
+    {
+        m_t.circle(static_cast<float>(x + m_m.shift), static_cast<float>(y), static_cast<float>(r));
+    }
+    void intoMark(double x, double y)
+    {
+        circle(x, y, 100);
+        line(x - 100, y - 100, x + 100, y + 100);
+        line(x - 100, y + 100, x + 100, y - 100);
+    }
+    void outMark(double x, double y)
+    {
+        circle(x, y, 100);
+        for (int r = 50; r >= 1; --r)
+            circle(x, y, r);
+    }
+    // A mark pair for a signed value: the into-mark at `pos` when v > 0, at `neg` when v < 0.
+    void couple(double v, double px, double py, double nx, double ny)
+    {
+        if (v > 0) {
+            intoMark(px, py);
+            outMark(nx, ny);
+        } else if (v < 0) {
+            intoMark(nx, ny);
+            outMark(px, py);
+        }
+    }
+    // Screen: slot `s` shows `text` at (left, top). Page: the slot's caption is printed there.
+    void label(Slot s, double left, double top, const std::string& text, bool red = false)
+    {
+        const float l = static_cast<float>(left + m_m.shift), tp = static_cast<float>(top);
+        if (!m_m.captions) {
+            if (red)
+                m_t.setSlotColor(s, kRed);
+            m_t.text(s, l, tp, text);
+            return;
+        }
+        if (red)
+            m_t.setForeColor(kRed);
+        m_t.text(s, l, tp, (*m_m.captions)[s].caption);
+        if (red)
+            m_t.setForeColor(kBlack);
+    }
+    bool onPage() const { return m_m.captions != nullptr; }
+    std::string single(float v) const { return singleText(v, m_sep); }
+    std::string dbl(double v) const { return doubleText(v, m_sep); }
+
+private:
+    DrawTarget& m_t;
+    const Medium& m_m;
+    char m_sep;
+};
+
+void rectangleOutline(Sheet& s, double k, double B, double H)
+{
+    const double hb = Int(k * B / 2), hh = Int(k * H / 2), c = 4000;
+    s.line(c - hb, c - hh, c + hb, c - hh);
+    s.line(c - hb, c + hh, c + hb, c + hh);
+    s.line(c - hb, c - hh, c - hb, c + hh);
+    s.line(c + hb, c - hh, c + hb, c + hh);
+    s.line(c - hb, c, 4500 + hb, c);
+    s.line(4500 + hb, c, 4400 + hb, 4100);
+    s.line(4500 + hb, c, 4400 + hb, 3900);
+    s.line(c, c + hh, c, 3500 - hh);
+    s.line(c, 3500 - hh, 3900, 3600 - hh);
+    s.line(c, 3500 - hh, 4100, 3600 - hh);
+}
+
+void triangleOutline(Sheet& s, double k, double B, double H)
+{
+    const double b = Int(k * B), h = Int(k * H), b3 = Int(k * B / 3), c = 4000;
+    s.line(c, c, 4500 + b, c);
+    s.line(4500 + b, c, 4400 + b, 3900);
+    s.line(4500 + b, c, 4400 + b, 4100);
+    s.line(c, c + h, c, c - h);
+    s.line(c, c - h, c + b, c);
+    s.line(c, c + h, c + b, c);
+    s.line(c + b3, c + h, c + b3, 3500 - h);
+    s.line(c + b3, 3500 - h, 4100 + b3, 3600 - h);
+    s.line(c + b3, 3500 - h, 3900 + b3, 3600 - h);
+}
+
+// The outline radius is the true radius at the scale the forces use, k*D/2.
+void circleOutline(Sheet& s, double k, double D)
+{
+    const double R = Int(k * D / 2), c = 4000;
+    s.circle(c, c, R);
+    s.line(c - R, c, 4500 + R, c);
+    s.line(4500 + R, c, 4400 + R, 3900);
+    s.line(4500 + R, c, 4400 + R, 4100);
+    s.line(c, c + R, c, 3500 - R);
+    s.line(c, 3500 - R, 4100, 3600 - R);
+    s.line(c, 3500 - R, 3900, 3600 - R);
+}
+
+// |sigmaN*A| as the kind shows it in Label1.
+std::string forceText(const Sheet& s, const SectionProblem& p, const SectionResult& r)
+{
+    switch (r.shape) {
+    case SectionShape::Rectangle:
+        return s.single(std::fabs(static_cast<float>(p.B) * r.sigmaN * static_cast<float>(p.H)));
+    case SectionShape::Triangle:
+        return s.single(std::fabs(r.sigmaN * static_cast<float>(r.A)));
+    case SectionShape::Circle:
+        return s.dbl(std::fabs(static_cast<double>(p.D) * p.D * 3.14 / 4 * r.sigmaN));
+    case SectionShape::Own:
+        return s.single(std::fabs(r.sigmaN * p.S));
+    }
+    return {};
+}
+
+SectionRefusal drawSection(SectionShape shape, SectionProblem& p, DrawTarget& t, const Medium& m)
+{
+    const SectionSolution sol = solveSection(p, shape);
+    if (!sol.ok())
+        return sol.refusal;
+    const SectionResult& r = sol.result;
+    Sheet s(t, m, p.decimalSeparator);
+    if (s.onPage())
+        t.setDrawWidth(2);
+
+    const double k = sectionScale(p, shape);
+    const double B = p.B, H = p.H;
+    switch (shape) {
+    case SectionShape::Rectangle:
+    case SectionShape::Own:
+        rectangleOutline(s, k, B, H);
+        break;
+    case SectionShape::Triangle:
+        triangleOutline(s, k, B, H);
+        break;
+    case SectionShape::Circle:
+        circleOutline(s, k, p.D);
+        break;
+    }
+    const double cx = shape == SectionShape::Triangle ? 4000 + Int(k * B / 3) : 4000;
+
+    // Forces (forceCount is known to be good: the solve went ahead).
+    const int n = *forceCount(p);
+    for (int i = 1; i <= n; ++i) {
+        const SectionForce& f = p.force(i);
+        if (f.F == 0)
+            continue;
+        const double x = cx + Int(k * f.X), y = kCy - Int(k * f.Y);
+        if (f.dir == 1)
+            s.intoMark(x, y);
+        else if (f.dir == 0)
+            s.outMark(x, y);
+    }
+
+    // Resultant N.
+    if (r.sigmaN > 0)
+        s.intoMark(cx, kCy);
+    else if (r.sigmaN < 0)
+        s.outMark(cx, kCy);
+    s.label(Slot::Label1, cx + 200, 3800, forceText(s, p, r) + kForceUnit);
+
+    // The couples of Mx (about the x axis, marks above and below) and My.
+    s.couple(r.Mx, cx, 2500, cx, 5500);
+    s.label(Slot::Label2, cx + 200, 2400, kMxPrefix + s.single(std::fabs(r.Mx)) + kMomentUnit);
+    s.couple(r.My, cx + 1500, kCy, cx - 1500, kCy);
+    s.label(Slot::Label3, cx + 1700, 3800, kMyPrefix + s.single(std::fabs(r.My)) + kMomentUnit);
+
+    // Neutral line.
+    if (r.hasNeutralLine()) {
+        const double yL = kCy - neutralLineRise(r, k, -1000);
+        const double yR = kCy - neutralLineRise(r, k, 1200);
+        s.line(cx - 1000, yL, cx + 1200, yR);
+        s.label(Slot::Label4, cx - 800, yL, kFiPrefix + s.dbl(*r.fi) + kFiUnit);
+    } else if (r.Mx != 0) {
+        s.line(cx - 1000, kCy, cx + 1000, kCy);
+    } else if (r.My != 0) {
+        s.line(cx, 5000, cx, 3000);
+    }
+
+    if (shape != SectionShape::Rectangle || !r.hasNeutralLine())
+        return SectionRefusal::None;
+
+    // Corner A: the Left places keep their fraction, the Top places are floored.
+    if (r.corner != Corner::None) {
+        const double halfB = k * B / 2, hh = Int(k * H / 2);
+        const bool right = r.corner == Corner::BottomRight || r.corner == Corner::TopRight;
+        const bool bottom = r.corner == Corner::BottomRight || r.corner == Corner::BottomLeft;
+        const double left = right ? halfB + (cx + 100) : (cx - 100) - halfB;
+        const double top = bottom ? hh + 4200 : 3700 - hh;
+        s.label(Slot::Label5, left, top, kCornerPrefix + s.single(*r.sigmaA) + kStressUnit, true);
+    }
+
+    // Direction sketch left of the section, centred on (cx - 2500, 4000):
+    // one segment along the neutral line, one across it.
+    const double Ix = r.Ix, Iy = r.Iy, Mx = r.Mx, My = r.My;
+    const double sl = My * Ix / (Iy * Mx);
+    s.line(cx - 3000, Int(4000 - 500 * sl), cx - 2000, Int(4000 + 500 * sl));
+    s.line(cx - 3000, Int(4000 - Iy * Mx * (-500) / (My * Ix)), cx - 2000,
+           Int(4000 - Iy * Mx * 500 / (My * Ix)));
+    return SectionRefusal::None;
+}
+} // namespace
+
+double sectionScale(const SectionProblem& p, SectionShape shape)
+{
+    double k = 2000;
+    switch (shape) {
+    case SectionShape::Rectangle:
+    case SectionShape::Triangle:
+        k = 2000.0 / std::max(p.B, p.H);
+        break;
+    case SectionShape::Circle:
+        k = 1000.0 / p.D;
+        break;
+    case SectionShape::Own:
+        break;
+    }
+    // Held as its number text: every use reads back 15 significant digits.
+    const std::string text = doubleText(k, p.decimalSeparator);
+    return parseNumber(text, p.decimalSeparator).value_or(k);
+}
+
+double pageShift(SectionShape shape) { return shape == SectionShape::Triangle ? 700 : 1500; }
+
+SectionRefusal drawSectionScreen(SectionShape shape, SectionProblem& p, DrawTarget& window)
+{
+    const Medium m{0, nullptr};
+    return drawSection(shape, p, window, m);
+}
+
+SectionRefusal drawSectionPage(SectionShape shape, SectionProblem& p, DrawTarget& page,
+                               const LabelSlots& captions)
+{
+    const Medium m{pageShift(shape), &captions};
+    return drawSection(shape, p, page, m);
+}
+
+SectionRefusal pryam(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Rectangle, p, w); }
+SectionRefusal treygolnik(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Triangle, p, w); }
+SectionRefusal krug(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Circle, p, w); }
+SectionRefusal svoi(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Own, p, w); }
+
+SectionRefusal pryam1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+{
+    return drawSectionPage(SectionShape::Rectangle, p, page, c);
+}
+SectionRefusal treygolnik1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+{
+    return drawSectionPage(SectionShape::Triangle, p, page, c);
+}
+SectionRefusal krug1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+{
+    return drawSectionPage(SectionShape::Circle, p, page, c);
+}
+SectionRefusal svoi1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+{
+    return drawSectionPage(SectionShape::Own, p, page, c);
+}
+
+} // namespace krivel

@@ -1,0 +1,164 @@
+#include "section/sectionsolver.h"
+
+#include "basic/rounding.h"
+
+#include <cmath>
+
+namespace krivel {
+
+namespace {
+constexpr double kPi = 3.14;
+
+struct Properties {
+    double A = 0;
+    float Ix = 0;
+    float Iy = 0;
+};
+
+Properties properties(const SectionProblem& p, SectionShape shape)
+{
+    const double B = p.B, H = p.H, D = p.D;
+    const long long bh = static_cast<long long>(p.B) * p.H; // wide: never wraps
+    switch (shape) {
+    case SectionShape::Rectangle:
+        return {static_cast<float>(bh), static_cast<float>(H * H * H * B / 12),
+                static_cast<float>(B * B * B * H / 12)};
+    case SectionShape::Triangle:
+        return {static_cast<float>(bh) / 2.0f, static_cast<float>(H * H * H * B / 36),
+                static_cast<float>(B * B * B * H / 36)};
+    case SectionShape::Circle: {
+        const float I = static_cast<float>(D * D * D * D * kPi / 64);
+        return {D * D * kPi / 4, I, I};
+    }
+    case SectionShape::Own:
+        return {p.S, p.Ix, p.Iy};
+    }
+    return {};
+}
+} // namespace
+
+const char* refusalText(SectionRefusal refusal)
+{
+    switch (refusal) {
+    case SectionRefusal::None:
+    case SectionRefusal::NoShape:
+        return "";
+    case SectionRefusal::BadForceCount:
+        return "Количество сил должно быть целым числом от 0 до 25 !";
+    case SectionRefusal::ZeroArea:
+        return "Введите размеры сечения: B и H не должны быть равны нулю !";
+    case SectionRefusal::ZeroDiameter:
+        return "Введите диаметр сечения: D не должен быть равен нулю !";
+    case SectionRefusal::OwnZeroArea:
+        return "Введите площадь своего сечения (S сечен.) !";
+    case SectionRefusal::OwnZeroIy:
+        return "Введите свой Iy: при Mx и My, не равных нулю, он не должен быть равен нулю !";
+    case SectionRefusal::OwnZeroIx:
+        return "Введите свой Ix: при Mx и My, не равных нулю, он не должен быть равен нулю !";
+    }
+    return "";
+}
+
+SectionSolution solveSection(SectionProblem& problem)
+{
+    const auto shape = problem.shape();
+    if (!shape)
+        return {SectionRefusal::NoShape, {}};
+    return solveSection(problem, *shape);
+}
+
+SectionSolution solveSection(SectionProblem& p, SectionShape shape)
+{
+    SectionSolution out;
+    SectionResult& r = out.result;
+    r.shape = shape;
+
+    const auto count = forceCount(p);
+    if (!count)
+        return {SectionRefusal::BadForceCount, {}};
+    if ((shape == SectionShape::Rectangle || shape == SectionShape::Triangle) &&
+        static_cast<long long>(p.B) * p.H == 0)
+        return {SectionRefusal::ZeroArea, {}};
+    if (shape == SectionShape::Circle && p.D == 0)
+        return {SectionRefusal::ZeroDiameter, {}};
+    if (shape == SectionShape::Own && p.S == 0)
+        return {SectionRefusal::OwnZeroArea, {}};
+
+    // 1. Section properties.
+    const Properties prop = properties(p, shape);
+    r.A = prop.A;
+    r.Ix = prop.Ix;
+    r.Iy = prop.Iy;
+
+    // 2. Resultants, each new partial sum rounded to single.
+    for (int i = 1; i <= *count; ++i) {
+        const SectionForce& f = p.force(i);
+        double sign;
+        if (f.dir == 1)
+            sign = 1;
+        else if (f.dir == 0)
+            sign = -1;
+        else
+            continue;
+        const double F = static_cast<float>(f.F);
+        r.N = static_cast<float>(r.N + sign * F);
+        r.Mx = static_cast<float>(r.Mx + sign * (F * f.Y));
+        r.My = static_cast<float>(r.My + sign * (F * f.X));
+    }
+
+    if (shape == SectionShape::Own && r.hasNeutralLine()) {
+        if (r.Iy == 0)
+            return {SectionRefusal::OwnZeroIy, {}};
+        if (r.Ix == 0)
+            return {SectionRefusal::OwnZeroIx, {}};
+    }
+
+    // 3. Axial stress.
+    r.sigmaN = static_cast<float>(r.N / r.A);
+
+    // 4. Neutral line.
+    if (r.hasNeutralLine()) {
+        const double slope = -(static_cast<double>(r.My) * r.Ix) / (static_cast<double>(r.Iy) * r.Mx);
+        r.fi = Int(std::atan(slope) * 180 / kPi);
+    }
+
+    // 5. Corner A, rectangle only: sigma at the corner beyond the x axis from y0.
+    if (shape == SectionShape::Rectangle && r.hasNeutralLine()) {
+        r.y0 = static_cast<float>(-(static_cast<double>(r.sigmaN) * r.Ix) / r.Mx);
+        const double sN = r.sigmaN;
+        const double mx = static_cast<double>(r.Mx) * p.H / (2.0 * r.Ix); // Mx*(H/2)/Ix
+        const double my = static_cast<double>(r.My) * p.B / (2.0 * r.Iy); // My*(B/2)/Iy
+        const double fi = *r.fi;
+        double sigma = 0;
+        if (fi == 0)
+            r.corner = Corner::None;
+        else if (r.y0 >= 0 && fi > 0)
+            r.corner = Corner::BottomRight, sigma = sN - mx + my;
+        else if (r.y0 >= 0)
+            r.corner = Corner::BottomLeft, sigma = sN - mx - my;
+        else if (fi > 0)
+            r.corner = Corner::TopLeft, sigma = sN + mx - my;
+        else
+            r.corner = Corner::TopRight, sigma = sN + mx + my;
+        if (r.corner != Corner::None)
+            r.sigmaA = static_cast<float>(std::fabs(sigma));
+    }
+
+    // Write-back, only for a build that goes ahead.
+    if (shape == SectionShape::Own) {
+        p.B = 1;
+        p.H = 1;
+    } else {
+        p.Ix = r.Ix;
+        p.Iy = r.Iy;
+    }
+    return out;
+}
+
+double neutralLineRise(const SectionResult& r, double k, double dx)
+{
+    const double Ix = r.Ix, Iy = r.Iy, Mx = r.Mx, My = r.My, sN = r.sigmaN;
+    return Int(k * ((My * Ix * (-dx)) / (k * (Iy * Mx)) - sN * Ix / Mx));
+}
+
+} // namespace krivel

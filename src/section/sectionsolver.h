@@ -1,0 +1,89 @@
+#pragma once
+// solveSection: eccentric tension-compression of a bar, textbook theory.
+//
+// The stress at a point (x, y) of the section (metres from its centre, x to
+// the right, y upwards) is
+//     sigma(x, y) = sigmaN + Mx*y/Ix + My*x/Iy,    sigmaN = N/A,
+// where N is the signed sum of the forces (into the section positive),
+// Mx = sum of +-F*Y and My = sum of +-F*X. The neutral line is sigma = 0:
+//     y(x) = -(My*Ix/(Iy*Mx))*x - sigmaN*Ix/Mx.
+// Pi is 3.14 throughout. Units: N, N*m, Pa, m^4.
+//
+// Section properties (B, H, D 16-bit integers; powers in double, kept as single):
+//     Rectangle  Ix = H^3*B/12   Iy = B^3*H/12   A = B*H
+//     Triangle   Ix = H^3*B/36   Iy = B^3*H/36   A = B*H/2
+//     Circle     Ix = Iy = D^4*3.14/64           A = D^2*3.14/4 (double)
+//     Own        the problem's Ix, Iy and S
+// B*H is formed in a wide integer, so large sections keep their true area.
+//
+// Sums are kept as single: each term F*Y is formed in double and each new
+// partial sum rounded to float. A successful build writes back into the
+// problem: the computed Ix, Iy of a standard kind, or B = H = 1 for Own (the
+// sheet draws Own as a unit square). A refused build changes nothing.
+#include "section/sectionproblem.h"
+
+#include <optional>
+#include <string>
+
+namespace krivel {
+
+// Why a build cannot be made. Each is checked before anything is computed
+// into the problem or drawn.
+enum class SectionRefusal {
+    None,           // the build goes ahead
+    NoShape,        // the combo text selects no kind (the window says nothing)
+    BadForceCount,  // the ks text is not a whole number 0..25
+    ZeroArea,       // Rectangle or Triangle with B*H = 0: A = 0, sigmaN = N/0
+    ZeroDiameter,   // Circle with D = 0: A = 0 and the scale 1000/D divides by 0
+    OwnZeroArea,    // Own with S = 0: sigmaN = N/0
+    OwnZeroIy,      // Own with Iy = 0 while Mx and My are both non-zero (slope divides by Iy)
+    OwnZeroIx       // Own with Ix = 0 while Mx and My are both non-zero (sigma = Mx*y/Ix)
+};
+
+// The Russian message the window shows for a refusal (empty for None and NoShape).
+const char* refusalText(SectionRefusal refusal);
+
+// Corner A of a rectangle: the corner on the other side of the x axis than
+// the neutral line's crossing y0 of the y axis, chosen with the sign of fi.
+enum class Corner { None, BottomRight, BottomLeft, TopLeft, TopRight };
+
+struct SectionResult {
+    SectionShape shape = SectionShape::Rectangle;
+    double A = 0;  // area; a single's value except for the circle (double)
+    float Ix = 0;  // m^4
+    float Iy = 0;  // m^4
+    float N = 0;   // N, into the section positive
+    float Mx = 0;  // N*m, sum of +-F*Y
+    float My = 0;  // N*m, sum of +-F*X
+    float sigmaN = 0; // Pa, N/A rounded to single
+
+    // Mx != 0 and My != 0 only: the neutral line's slope -My*Ix/(Iy*Mx) and
+    // fi = Int(arctan(slope)*180/3.14), whole degrees rounded down.
+    bool hasNeutralLine() const { return Mx != 0 && My != 0; }
+    std::optional<double> fi;
+
+    // Rectangle with a neutral line only: y0 = -sigmaN*Ix/Mx (single), the
+    // corner A (None when fi = 0) and sigmaA = |sigma| at A, single.
+    float y0 = 0;
+    Corner corner = Corner::None;
+    std::optional<float> sigmaA;
+};
+
+struct SectionSolution {
+    SectionRefusal refusal = SectionRefusal::None;
+    SectionResult result; // meaningful when ok()
+    bool ok() const { return refusal == SectionRefusal::None; }
+};
+
+// Solves for the kind the combo text selects.
+SectionSolution solveSection(SectionProblem& problem);
+// Solves for a given kind (the sheets of each kind call this).
+SectionSolution solveSection(SectionProblem& problem, SectionShape shape);
+
+// The neutral line on the sheet: k*y(dx/k) rounded down, where dx is a
+// horizontal offset in twips from the centre and k the scale in twips per
+// metre, formed as Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)).
+// Only for a result with a neutral line.
+double neutralLineRise(const SectionResult& r, double k, double dx);
+
+} // namespace krivel

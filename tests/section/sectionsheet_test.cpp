@@ -1,0 +1,391 @@
+// The section sheets on a recording target: every line, circle, mark and
+// text of the worked examples, on the screen and on the page.
+#include "section/sectionsheet.h"
+
+#include "draw/recordingtarget.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace krivel {
+namespace {
+
+using Ops = std::vector<std::string>;
+
+std::string num(double v)
+{
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+std::string line(double x1, double y1, double x2, double y2)
+{
+    return "line " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2);
+}
+std::string circle(double x, double y, double r) { return "circle " + num(x) + " " + num(y) + " " + num(r); }
+
+void append(Ops& to, const Ops& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+Ops intoMark(double x, double y)
+{
+    return {circle(x, y, 100), line(x - 100, y - 100, x + 100, y + 100), line(x - 100, y + 100, x + 100, y - 100)};
+}
+Ops outMark(double x, double y)
+{
+    Ops o{circle(x, y, 100)};
+    for (int r = 50; r >= 1; --r)
+        o.push_back(circle(x, y, r));
+    return o;
+}
+
+// The rectangle's outline and axes at scale k, moved right by d.
+Ops rectangleOutline(double hb, double hh, double d)
+{
+    const double c = 4000 + d;
+    return {line(c - hb, 4000 - hh, c + hb, 4000 - hh), line(c - hb, 4000 + hh, c + hb, 4000 + hh),
+            line(c - hb, 4000 - hh, c - hb, 4000 + hh),        line(c + hb, 4000 - hh, c + hb, 4000 + hh),
+            line(c - hb, 4000, c + 500 + hb, 4000),            line(c + 500 + hb, 4000, c + 400 + hb, 4100),
+            line(c + 500 + hb, 4000, c + 400 + hb, 3900),      line(c, 4000 + hh, c, 3500 - hh),
+            line(c, 3500 - hh, c - 100, 3600 - hh),            line(c, 3500 - hh, c + 100, 3600 - hh)};
+}
+
+SectionProblem problem(const char* combo, int16_t B, int16_t H, int16_t D = 0)
+{
+    SectionProblem p;
+    p.comboText = combo;
+    p.B = B, p.H = H, p.D = D;
+    return p;
+}
+
+void addForce(SectionProblem& p, int16_t F, float X, float Y, int16_t dir)
+{
+    const int n = *forceCount(p) + 1;
+    p.force(n) = {F, X, Y, dir};
+    p.ksText = std::to_string(n);
+}
+
+bool has(const Ops& ops, const std::string& op) { return std::find(ops.begin(), ops.end(), op) != ops.end(); }
+bool hasPrefix(const Ops& ops, const std::string& prefix)
+{
+    return std::any_of(ops.begin(), ops.end(), [&](const std::string& o) { return o.rfind(prefix, 0) == 0; });
+}
+
+TEST(SectionSheet, ScaleIsReadBackFromItsFifteenDigitText)
+{
+    struct Case {
+        const char* name;
+        const char* combo;
+        int16_t B, H, D;
+        double k;
+    };
+    const Case cases[] = {
+        {"rectangle", "Прямоугольник", 2, 4, 0, 500},
+        {"square", "Прямоугольник", 3, 3, 0, 666.666666666667},
+        {"triangle", "Пр. треугольник", 3, 6, 0, 333.333333333333},
+        {"circle", "Круг", 0, 0, 10, 100},
+        {"own", "Свой Ix", 1, 1, 0, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SectionProblem p = problem(c.combo, c.B, c.H, c.D);
+        EXPECT_EQ(sectionScale(p, *p.shape()), c.k);
+    }
+}
+
+// The worked rectangle, B = 2, H = 4, one force of 100 at (1, 1) into the section.
+Ops workedRectangleScreen()
+{
+    Ops o = rectangleOutline(500, 1000, 0);
+    append(o, intoMark(4500, 3500));
+    append(o, intoMark(4000, 4000));
+    o.push_back("text Label1 4200 3800 100H");
+    append(o, intoMark(4000, 2500));
+    append(o, outMark(4000, 5500));
+    o.push_back("text Label2 4200 2400 Mx= 100H*м");
+    append(o, intoMark(5500, 4000));
+    append(o, outMark(2500, 4000));
+    o.push_back("text Label3 5700 3800 My= 100H*м");
+    o.push_back(line(3000, 667, 5200, 9467));
+    o.push_back("text Label4 3200 667 fi= -77гр.");
+    o.push_back("slotcolor Label5 255");
+    o.push_back("text Label5 4600 2700 A  68.75Па");
+    o.push_back(line(1000, 2000, 2000, 6000));
+    o.push_back(line(1000, 4125, 2000, 3875));
+    return o;
+}
+
+TEST(SectionSheet, WorkedRectangleOnTheScreen)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, 1, 1, 1);
+    RecordingTarget w;
+    EXPECT_EQ(pryam(p, w), SectionRefusal::None);
+    EXPECT_EQ(w.strs(), workedRectangleScreen());
+    EXPECT_EQ(w.labelSlots()[Slot::Label5].color, kRed);
+}
+
+TEST(SectionSheet, WorkedRectangleOnThePagePrintsTheScreenCaptions)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, 1, 1, 1);
+    RecordingTarget w;
+    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    // The page prints whatever the screen left in the slots.
+    w.labelSlots()[Slot::Label1].caption = "N-caption";
+    RecordingTarget page;
+    EXPECT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
+
+    Ops o{"width 2"};
+    append(o, rectangleOutline(500, 1000, 1500));
+    append(o, intoMark(6000, 3500));
+    append(o, intoMark(5500, 4000));
+    o.push_back("text Label1 5700 3800 N-caption");
+    append(o, intoMark(5500, 2500));
+    append(o, outMark(5500, 5500));
+    o.push_back("text Label2 5700 2400 Mx= 100H*м");
+    append(o, intoMark(7000, 4000));
+    append(o, outMark(4000, 4000));
+    o.push_back("text Label3 7200 3800 My= 100H*м");
+    o.push_back(line(4500, 667, 6700, 9467));
+    o.push_back("text Label4 4700 667 fi= -77гр.");
+    o.push_back("color 255");
+    o.push_back("text Label5 6100 2700 A  68.75Па");
+    o.push_back("color 0");
+    o.push_back(line(2500, 2000, 3500, 6000));
+    o.push_back(line(2500, 4125, 3500, 3875));
+    EXPECT_EQ(page.strs(), o);
+}
+
+TEST(SectionSheet, SameForceOutOfTheSectionSwapsTheMarks)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, 1, 1, 0);
+    RecordingTarget w;
+    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+
+    Ops o = rectangleOutline(500, 1000, 0);
+    append(o, outMark(4500, 3500));
+    append(o, outMark(4000, 4000));
+    o.push_back("text Label1 4200 3800 100H");
+    append(o, intoMark(4000, 5500));
+    append(o, outMark(4000, 2500));
+    o.push_back("text Label2 4200 2400 Mx= 100H*м");
+    append(o, intoMark(2500, 4000));
+    append(o, outMark(5500, 4000));
+    o.push_back("text Label3 5700 3800 My= 100H*м");
+    o.push_back(line(3000, 667, 5200, 9467));
+    o.push_back("text Label4 3200 667 fi= -77гр.");
+    o.push_back("slotcolor Label5 255");
+    o.push_back("text Label5 4600 2700 A  68.75Па");
+    o.push_back(line(1000, 2000, 2000, 6000));
+    o.push_back(line(1000, 4125, 2000, 3875));
+    EXPECT_EQ(w.strs(), o);
+}
+
+TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
+{
+    SectionProblem p = problem("Пр. треугольник", 3, 6);
+    addForce(p, 100, 0, 0, 1);
+    RecordingTarget w;
+    ASSERT_EQ(treygolnik(p, w), SectionRefusal::None);
+    // b = 999, h = 1999, b3 = 333: the centre is at (4333, 4000).
+    Ops o{line(4000, 4000, 5499, 4000), line(5499, 4000, 5399, 3900), line(5499, 4000, 5399, 4100),
+          line(4000, 5999, 4000, 2001), line(4000, 2001, 4999, 4000), line(4000, 5999, 4999, 4000),
+          line(4333, 5999, 4333, 1501), line(4333, 1501, 4433, 1601), line(4333, 1501, 4233, 1601)};
+    append(o, intoMark(4333, 4000));
+    append(o, intoMark(4333, 4000));
+    // |sigmaN*A| with A = B*H/2 = 9 is the force itself.
+    o.push_back("text Label1 4533 3800 100H");
+    o.push_back("text Label2 4533 2400 Mx= 0H*м");
+    o.push_back("text Label3 6033 3800 My= 0H*м");
+    EXPECT_EQ(w.strs(), o);
+
+    RecordingTarget page;
+    ASSERT_EQ(treygolnik1(p, page, w.labelSlots()), SectionRefusal::None);
+    EXPECT_EQ(page.strs()[4], line(4700, 5999, 4700, 2001));
+    EXPECT_TRUE(has(page.strs(), "text Label1 5233 3800 100H"));
+}
+
+TEST(SectionSheet, CircleShowsNAsADoubleAndItsTrueRadius)
+{
+    SectionProblem p = problem("Круг", 0, 0, 10);
+    addForce(p, 100, 0, 0, 1);
+    RecordingTarget w;
+    ASSERT_EQ(krug(p, w), SectionRefusal::None);
+    Ops o{circle(4000, 4000, 500),      line(3500, 4000, 5000, 4000), line(5000, 4000, 4900, 3900),
+          line(5000, 4000, 4900, 4100), line(4000, 4500, 4000, 3000), line(4000, 3000, 4100, 3100),
+          line(4000, 3000, 3900, 3100)};
+    append(o, intoMark(4000, 4000));
+    append(o, intoMark(4000, 4000));
+    o.push_back("text Label1 4200 3800 100.000001490116H");
+    o.push_back("text Label2 4200 2400 Mx= 0H*м");
+    o.push_back("text Label3 5700 3800 My= 0H*м");
+    EXPECT_EQ(w.strs(), o);
+
+    // A force on the rim (X = D/2) is marked on the outline.
+    addForce(p, 100, 5, 0, 1);
+    w.clear();
+    ASSERT_EQ(krug(p, w), SectionRefusal::None);
+    EXPECT_TRUE(has(w.strs(), circle(4500, 4000, 100)));
+}
+
+TEST(SectionSheet, ForcesOnOneAxisDrawTheFixedLineAndNoAngle)
+{
+    struct Case {
+        const char* name;
+        float X, Y;
+        std::string screenLine, pageLine;
+    };
+    const Case cases[] = {
+        {"y_axis_only", 0, 1, line(3000, 4000, 5000, 4000), line(4500, 4000, 6500, 4000)},
+        {"x_axis_only", 0.5f, 0, line(4000, 5000, 4000, 3000), line(5500, 5000, 5500, 3000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p = problem("Прямоугольник", 2, 4);
+        addForce(p, 100, c.X, c.Y, 1);
+        RecordingTarget w;
+        ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+        RecordingTarget page;
+        ASSERT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
+        for (const RecordingTarget* t : {&w, &page}) {
+            const Ops ops = t->strs();
+            EXPECT_EQ(ops.back(), t == &w ? c.screenLine : c.pageLine); // nothing after the line
+            EXPECT_FALSE(hasPrefix(ops, "text Label4"));
+            EXPECT_FALSE(hasPrefix(ops, "text Label5"));
+        }
+    }
+}
+
+TEST(SectionSheet, AnAngleOfZeroDegreesPrintsNoCornerButTheSketch)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, -0.001f, 1, 1);
+    RecordingTarget w;
+    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    RecordingTarget page;
+    ASSERT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
+    const Ops ops = page.strs();
+    const float top = w.labelSlots()[Slot::Label4].top;
+    EXPECT_TRUE(has(ops, "text Label4 4700 " + num(top) + " fi= 0гр."));
+    EXPECT_FALSE(hasPrefix(ops, "text Label5"));
+    EXPECT_FALSE(has(ops, "color 255"));
+    EXPECT_EQ(ops[ops.size() - 2].rfind("line 2500 ", 0), 0u);
+    EXPECT_EQ(ops.back().rfind("line 2500 ", 0), 0u);
+}
+
+TEST(SectionSheet, MarksOnlyForcesIntoOrOutOfTheSection)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 0, 1, 1, 1);   // no magnitude
+    addForce(p, 100, 1, 1, 2); // neither direction
+    addForce(p, 100, 0.5f, -2, 0);
+    RecordingTarget w;
+    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    const Ops ops = w.strs();
+    EXPECT_FALSE(has(ops, circle(4500, 3500, 100)));
+    EXPECT_TRUE(has(ops, circle(4250, 5000, 100)));
+    EXPECT_TRUE(has(ops, circle(4250, 5000, 1)));
+    // Slots beyond the count are not read.
+    p.ksText = "0";
+    w.clear();
+    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    Ops bare = rectangleOutline(500, 1000, 0);
+    append(bare, {"text Label1 4200 3800 0H", "text Label2 4200 2400 Mx= 0H*м", "text Label3 5700 3800 My= 0H*м"});
+    EXPECT_EQ(w.strs(), bare);
+}
+
+TEST(SectionSheet, OwnIsAUnitSquareWhateverBAndHHeld)
+{
+    SectionProblem p = problem("Свой Ix", 7, 3);
+    p.Ix = 2, p.Iy = 1, p.S = 4;
+    addForce(p, 10, 0, 0, 0);
+    RecordingTarget w;
+    ASSERT_EQ(svoi(p, w), SectionRefusal::None);
+    EXPECT_EQ(p.B, 1);
+    EXPECT_EQ(p.H, 1);
+    Ops o = rectangleOutline(1000, 1000, 0);
+    append(o, outMark(4000, 4000));
+    append(o, outMark(4000, 4000));
+    append(o, {"text Label1 4200 3800 10H", "text Label2 4200 2400 Mx= 0H*м", "text Label3 5700 3800 My= 0H*м"});
+    EXPECT_EQ(w.strs(), o);
+
+    RecordingTarget page;
+    ASSERT_EQ(svoi1(p, page, w.labelSlots()), SectionRefusal::None);
+    EXPECT_EQ(page.strs()[1], line(4500, 3000, 6500, 3000));
+    EXPECT_EQ(page.strs()[2], line(4500, 5000, 6500, 5000));
+}
+
+TEST(SectionSheet, OwnWithBothCouplesDrawsTheLineAndAngleButNoCorner)
+{
+    SectionProblem p = problem("Свой Ix", 1, 1);
+    p.Ix = 3, p.Iy = 3, p.S = 2;
+    addForce(p, 100, 0.25f, 0.25f, 1);
+    RecordingTarget w;
+    ASSERT_EQ(svoi(p, w), SectionRefusal::None);
+    // The angle is the sheet's last act: no corner text and no direction sketch.
+    EXPECT_EQ(w.strs().back().rfind("text Label4 3200 ", 0), 0u);
+    EXPECT_FALSE(hasPrefix(w.strs(), "text Label5"));
+}
+
+// The page is the screen moved right by its shift: the same lines and circles
+// in the same order, every x larger by 1500 (700 for the triangle).
+TEST(SectionSheet, PageIsTheScreenMovedRight)
+{
+    struct Case {
+        const char* name;
+        const char* combo;
+        int16_t B, H, D;
+        double shift;
+    };
+    const Case cases[] = {{"rectangle", "Прямоугольник", 3, 5, 0, 1500},
+                          {"triangle", "Пр. треугольник", 4, 2, 0, 700},
+                          {"circle", "Круг", 0, 0, 8, 1500},
+                          {"own", "Свой Ix", 0, 0, 0, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p = problem(c.combo, c.B, c.H, c.D);
+        p.Ix = 2, p.Iy = 5, p.S = 3;
+        addForce(p, 120, 0.7f, -0.4f, 1);
+        addForce(p, 40, -1.1f, 0.9f, 0);
+        addForce(p, 75, 0.2f, 1.3f, 1);
+        RecordingTarget w, page;
+        ASSERT_EQ(drawSectionScreen(*p.shape(), p, w), SectionRefusal::None);
+        ASSERT_EQ(drawSectionPage(*p.shape(), p, page, w.labelSlots()), SectionRefusal::None);
+        EXPECT_EQ(page.drawWidth(), 2);
+        EXPECT_EQ(page.foreColor(), kBlack);
+
+        std::vector<DrawOp> shown, printed;
+        for (const DrawOp& op : w.ops())
+            if (op.kind != DrawOp::Kind::SlotColor)
+                shown.push_back(op);
+        for (const DrawOp& op : page.ops())
+            if (op.kind != DrawOp::Kind::Width && op.kind != DrawOp::Kind::Color)
+                printed.push_back(op);
+        ASSERT_EQ(shown.size(), printed.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            DrawOp moved = shown[i];
+            moved.a = static_cast<float>(moved.a + c.shift);
+            if (moved.kind == DrawOp::Kind::Line)
+                moved.c = static_cast<float>(moved.c + c.shift);
+            EXPECT_EQ(printed[i].str(), moved.str()) << "op " << i;
+        }
+    }
+}
+
+TEST(SectionSheet, ARefusedBuildDrawsNothing)
+{
+    SectionProblem p = problem("Прямоугольник", 0, 4);
+    addForce(p, 100, 1, 1, 1);
+    RecordingTarget w;
+    EXPECT_EQ(pryam(p, w), SectionRefusal::ZeroArea);
+    EXPECT_EQ(pryam1(p, w, w.labelSlots()), SectionRefusal::ZeroArea);
+    EXPECT_TRUE(w.ops().empty());
+}
+
+} // namespace
+} // namespace krivel
