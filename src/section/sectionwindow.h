@@ -1,6 +1,29 @@
 #pragma once
-// SectionWindow (Form6): the eccentric tension-compression input window. (Placeholder.)
+// SectionWindow (Form6): the eccentric tension-compression input window.
+//
+// It owns the SectionProblem for the whole run. The kind comes from the combo
+// box Combo1 (picked or typed), the dimensions and the forces from series of
+// input boxes, the own Ix, Iy and S from Text1..Text3; ks gives the number of
+// forces. Every command reads Combo1 and ks afresh. "Построить сечение" draws
+// the sheet of the kind on the drawing window and offers to print it; a page
+// that reaches the printer ends the run.
+//
+// Validation on every change of ks, Text1, Text2, Text3 (the text read as a
+// 16-bit integer, rounded half to even): ks 0..25, Text1 and Text2 >= 0,
+// Text3 > 0. A refused text brings "Введите корректное значение !" and the
+// box is set back to "0" without a second check, so that Text3, whose "0" is
+// itself refused, does not ask again and again; the record keeps its value.
+#include "section/sectionproblem.h"
+
 #include <QWidget>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace krivel {
 class Shell;
@@ -10,8 +33,45 @@ class SectionWindow : public QWidget {
 public:
     explicit SectionWindow(Shell& shell, QWidget* parent = nullptr);
 
+    // The record as it stands (the window's state).
+    const SectionProblem& problem() const { return m_problem; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void createControls();
+    void placeControls();
+    void connectSignals();
+
+    // Combo1, ks and the decimal separator into the record.
+    void readControls();
+    void validate(QLineEdit* box);
+
+    // One input box, asked again after an answer that is not a value of the
+    // field; false when cancelled (the field is left as it was).
+    bool askInt16(const std::string& prompt, int16_t& field);
+    bool askSingle(const std::string& prompt, float& field);
+    // The number of forces the force commands ask for (0: none).
+    int forcesToAsk();
+
+    void enterMagnitudes();
+    void enterCoordinates();
+    void enterDirections();
+    void enterDimensions();
+    void showDataTable();
+    void build();
+
     Shell& m_shell;
+    SectionProblem m_problem;
+    bool m_resetting = false;
+
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_ks = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    QLineEdit* m_text3 = nullptr;
+    QPushButton* m_command[8] = {}; // Command1..Command7 at 1..7
 };
 
 } // namespace krivel
