@@ -3,16 +3,78 @@
 // printer at all the page goes to a PDF file in the user's documents folder
 // (home when there is none), named with the date and time.
 //
-// Page coordinates are twips from the top-left corner of the printable area.
-// DrawWidth is in printer pixels taken at a nominal 600 dpi, so the sheet looks
-// the same at any resolution. Text is printed with its top-left corner at
-// (CurrentX, CurrentY); a text with "\r\n" is printed as lines that each start
-// at the same CurrentX.
+// Page coordinates are twips from the top-left corner of the printable area:
+// device x = twips * resolution / 1440. DrawWidth is in printer pixels taken
+// at a nominal 600 dpi (width w is w/600 inch at any resolution), so the sheet
+// looks the same on every printer. ForeColor colours lines and texts. Text is
+// printed with its top-left corner at (CurrentX, CurrentY) in the current
+// FontSize (points) and FontBold; a text with "\r\n" is printed as lines that
+// each start at the same CurrentX, one line height apart.
+//
+// Outcomes of finish(): Printed when the job was handed to the scheduler;
+// SavedToFile(path) when there was no printer and the page went to a PDF;
+// Failed(reason in Russian) when the printer refused the job.
 #include "draw/printing.h"
 
+#include <QFont>
+#include <QPainter>
 #include <QString>
 
+#include <memory>
+
+class QPrinter;
+
 namespace krivel {
+
+// The page of the PDF files this program writes itself (no printer, or a
+// path given for tests): A4 portrait, this margin on every side.
+constexpr double kPdfMarginPoints = 18; // a quarter inch, as on most printers
+// The print font until FontSize / FontBold change it.
+constexpr double kPageDefaultFontPoints = 12;
+// Where a page goes when there is no printer: the documents folder
+// (QStandardPaths), home when there is none or it cannot be made.
+QString fallbackPdfFolder();
+// A new, empty file "krivel-yyyy-MM-dd-HHmmss.pdf" in `folder` (with "-2",
+// "-3"... when that name is taken; an existing file is never overwritten).
+// Empty when no file can be made there.
+QString reserveDatedPdf(const QString& folder);
+
+class PageTarget : public PrintPage {
+public:
+    // `printer` is set up; `savedTo` non-empty says the page is a PDF file
+    // written because there is no printer (finish() then reports SavedToFile).
+    // Begins painting; check active() before drawing.
+    PageTarget(std::unique_ptr<QPrinter> printer, QString savedTo);
+    ~PageTarget() override;
+
+    bool active() const { return m_painter.isActive(); }
+    // Device units per inch of the page (its resolution).
+    int resolution() const;
+
+    void line(float x1, float y1, float x2, float y2) override;
+    void circle(float cx, float cy, float r) override;
+    void setDrawWidth(int16_t width) override;
+    void setForeColor(Color color) override;
+    void text(Slot slot, float left, float top, const std::string& text) override;
+    void setSlotColor(Slot, Color) override {}
+    void setFontSize(float points) override;
+    void setFontBold(bool bold) override;
+
+    PrintOutcome finish() override;
+
+private:
+    QPointF toDevice(double x, double y) const;
+    void applyPen();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_savedTo;
+    QPainter m_painter;
+    double m_perTwip = 1;
+    int16_t m_width = 1;
+    Color m_color = kBlack;
+    QFont m_font;
+    bool m_finished = false;
+};
 
 class QtPagePrinter : public PagePrinter {
 public:
