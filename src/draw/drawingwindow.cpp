@@ -14,6 +14,14 @@ namespace {
 constexpr double kClientTwips = 8580;
 
 QColor qcolor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); }
+
+QImage blankImage(QSize logical, qreal dpr)
+{
+    QImage image(logical * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    return image;
+}
 } // namespace
 
 DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / 1440.0)
@@ -24,10 +32,7 @@ DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(log
     setAttribute(Qt::WA_OpaquePaintEvent);
     setClientTwips(this, kClientTwips, kClientTwips);
 
-    const qreal dpr = devicePixelRatioF();
-    m_image = QImage(QSize(width(), height()) * dpr, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(dpr);
-    m_image.fill(Qt::white);
+    m_image = blankImage(size(), devicePixelRatioF());
 
     for (int i = 0; i < kSlotCount; ++i) {
         const Slot s = static_cast<Slot>(i);
@@ -43,8 +48,18 @@ DrawingWindow::~DrawingWindow() = default;
 
 QPointF DrawingWindow::toPx(double x, double y) const { return QPointF(x * m_pxPerTwip, y * m_pxPerTwip); }
 
+QPen DrawingWindow::pen() const
+{
+    // Width in logical pixels (not cosmetic), so the device pixel ratio scales it.
+    QPen pen(qcolor(m_color));
+    pen.setWidth(m_width);
+    return pen;
+}
+
 void DrawingWindow::line(float x1, float y1, float x2, float y2)
 {
+    if (m_pending.isEmpty())
+        update(); // one repaint request per batch, not per line
     m_pending.append(QLineF(toPx(x1, y1), toPx(x2, y2)));
 }
 
@@ -53,23 +68,16 @@ void DrawingWindow::flush()
     if (m_pending.isEmpty())
         return;
     QPainter p(&m_image);
-    QPen pen(qcolor(m_color));
-    pen.setWidth(m_width);
-    pen.setCosmetic(true);
-    p.setPen(pen);
+    p.setPen(pen());
     p.drawLines(m_pending);
-    m_pending.clear();
-    update();
+    m_pending.clear(); // keeps its capacity for the next batch
 }
 
 void DrawingWindow::circle(float cx, float cy, float r)
 {
     flush();
     QPainter p(&m_image);
-    QPen pen(qcolor(m_color));
-    pen.setWidth(m_width);
-    pen.setCosmetic(true);
-    p.setPen(pen);
+    p.setPen(pen());
     p.setBrush(Qt::NoBrush);
     const double rp = r * m_pxPerTwip;
     p.drawEllipse(toPx(cx, cy), rp, rp);
@@ -97,9 +105,10 @@ void DrawingWindow::text(Slot slot, float left, float top, const std::string& te
     s.top = top;
     s.caption = text;
     QLabel* l = label(slot);
-    l->setText(toQ(text));
-    l->move(QPoint(static_cast<int>(left * m_pxPerTwip), static_cast<int>(top * m_pxPerTwip)));
-    l->adjustSize();
+    QString shown = toQ(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    l->setText(shown);
+    moveTwips(l, left, top); // moves and sizes the label to its text
 }
 
 void DrawingWindow::setSlotColor(Slot slot, Color color)
@@ -131,8 +140,24 @@ QImage DrawingWindow::image()
     return m_image;
 }
 
+void DrawingWindow::matchScreen()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (qFuzzyCompare(m_image.devicePixelRatio(), dpr))
+        return;
+    // Moved to a screen of another pixel ratio: keep the drawing, rescaled.
+    flush();
+    QImage image = blankImage(size(), dpr);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), m_image);
+    p.end();
+    m_image = image;
+}
+
 void DrawingWindow::paintEvent(QPaintEvent*)
 {
+    matchScreen();
     flush();
     QPainter p(this);
     p.drawImage(0, 0, m_image);

@@ -8,11 +8,16 @@
 //
 // Lines in the same pen are collected and reach the image in one batch, when
 // the pen changes or before the window paints.
+//
+// Twips become logical pixels (15 twips a pixel at 96 dpi); a pen width is in
+// logical pixels, so on a HiDPI screen (devicePixelRatio 2) a width-1 line is
+// two device pixels wide, as thick to the eye as on any other screen.
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
 
 #include <QImage>
 #include <QLineF>
+#include <QPen>
 #include <QVector>
 #include <QWidget>
 
@@ -57,6 +62,8 @@ protected:
 private:
     void flush();
     QPointF toPx(double x, double y) const;
+    QPen pen() const;
+    void matchScreen(); // the backing image follows the screen's pixel ratio
 
     QImage m_image;
     double m_pxPerTwip;
