@@ -1,0 +1,47 @@
+#pragma once
+// MenuWindow (Form5): the main menu. All its controls stand in Frame1; the
+// buttons only say what was chosen (the program opens the windows):
+//   izg "И З Г И Б"                    -> beamChosen()
+//   vrs "Внецентренное раст. - сж."    -> sectionChosen()
+//   ht  "HELP и Теория"                -> nothing at all
+//   Command1 "Р А М А" (never visible) -> sketchChosen()
+//   exzt "ВЫХОД"                       -> exitChosen()
+// Client area 4680 x 6375 twips.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace krivel {
+
+// The drawing window's caption after each menu choice.
+extern const char* const kBeamSheetCaption;    // "СТЕРЖЕНЬ"
+extern const char* const kSectionSheetCaption; // "СЕЧЕНИЕ"
+
+class MenuWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuWindow(QWidget* parent = nullptr);
+
+signals:
+    void beamChosen();
+    void sectionChosen();
+    void sketchChosen();
+    void exitChosen();
+
+private:
+    void createControls();
+    void placeControls();
+    void connectSignals();
+
+    QGroupBox* m_frame1 = nullptr;
+    QLabel* m_label1 = nullptr;
+    QPushButton* m_izg = nullptr;
+    QPushButton* m_vrs = nullptr;
+    QPushButton* m_ht = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_exzt = nullptr;
+};
+
+} // namespace krivel

@@ -1,0 +1,139 @@
+#include "app/program.h"
+
+#include "app/menuwindow.h"
+#include "app/splashwindow.h"
+#include "basic/qtext.h"
+#include "beam/beamwindow.h"
+#include "beam/tablewindow.h"
+#include "draw/drawingwindow.h"
+#include "draw/pagetarget.h"
+#include "draw/qtdialogs.h"
+#include "section/sectionwindow.h"
+#include "sketch/sketchwindow.h"
+
+#include <QCoreApplication>
+
+namespace krivel {
+
+namespace {
+// Shows a window modeless, or brings it back up.
+void bringUp(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+} // namespace
+
+Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> endHook)
+    : m_dialogs(dialogs), m_printer(printer), m_endHook(std::move(endHook))
+{
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<QtDialogs>();
+        m_dialogs = m_ownDialogs.get();
+    }
+    m_splash = new SplashWindow;
+    connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
+}
+
+Program::~Program()
+{
+    // Top-level windows have no parent: whatever is left goes with the program.
+    const QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
+    for (const QWidget* w : windows)
+        delete w;
+}
+
+SplashWindow* Program::splash() const { return m_splash; }
+MenuWindow* Program::menu() const { return m_menu; }
+BeamWindow* Program::beamWindow() const { return m_beam; }
+SectionWindow* Program::sectionWindow() const { return m_section; }
+SketchWindow* Program::sketchWindow() const { return m_sketch; }
+DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
+TableWindow* Program::tableWindow() const { return m_table; }
+
+void Program::start() { m_splash->show(); }
+
+void Program::showMenu()
+{
+    if (!m_menu) {
+        m_menu = new MenuWindow;
+        connect(m_menu, &MenuWindow::beamChosen, this, &Program::openBeam);
+        connect(m_menu, &MenuWindow::sectionChosen, this, &Program::openSection);
+        connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
+        connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
+    }
+    bringUp(m_menu);
+}
+
+void Program::openBeam()
+{
+    if (!m_beam)
+        m_beam = new BeamWindow(*this);
+    bringUp(m_beam);
+    setSheetCaption(kBeamSheetCaption);
+}
+
+void Program::openSection()
+{
+    if (!m_section)
+        m_section = new SectionWindow(*this);
+    bringUp(m_section);
+    setSheetCaption(kSectionSheetCaption);
+}
+
+void Program::openSketch()
+{
+    if (!m_sketch)
+        m_sketch = new SketchWindow(*this);
+    bringUp(m_sketch);
+}
+
+void Program::setSheetCaption(const char* caption)
+{
+    // Made hidden if need be; the task that draws shows it.
+    drawingWindow().setWindowTitle(toQ(caption));
+}
+
+Dialogs& Program::dialogs() { return *m_dialogs; }
+
+DrawingWindow& Program::drawingWindow()
+{
+    if (!m_drawing)
+        m_drawing = new DrawingWindow;
+    return *m_drawing;
+}
+
+TableView& Program::tableView()
+{
+    if (!m_table)
+        m_table = new TableWindow;
+    return *m_table;
+}
+
+PagePrinter& Program::printer()
+{
+    if (!m_printer) {
+        m_ownPrinter = std::make_unique<QtPagePrinter>();
+        m_printer = m_ownPrinter.get();
+    }
+    return *m_printer;
+}
+
+char Program::decimalSeparator() const { return systemDecimalSeparator(); }
+
+void Program::end()
+{
+    // Closing destroys the task windows later (WA_DeleteOnClose), never under
+    // the feet of the button that asked for the end.
+    QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
+    for (QWidget* w : windows)
+        if (w)
+            w->close();
+    if (m_endHook)
+        m_endHook();
+    else
+        QCoreApplication::exit(0);
+}
+
+} // namespace krivel

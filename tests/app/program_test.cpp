@@ -1,0 +1,301 @@
+// The program around the windows: the splash countdown, the menu's choices,
+// windows made on demand and kept, and the end of the run.
+#include "app/menuwindow.h"
+#include "app/program.h"
+#include "app/splashwindow.h"
+#include "beam/beamwindow.h"
+#include "beam/tablewindow.h"
+#include "draw/drawingwindow.h"
+#include "draw/recordingprinter.h"
+#include "draw/scripteddialogs.h"
+#include "section/sectionwindow.h"
+#include "sketch/sketchwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace krivel {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() : program(&dialogs, &recorder, [this] { ++ended; }) {}
+
+    QString countdown() const
+    {
+        return program.splash()->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    }
+    // Starts the program and finishes the countdown at once.
+    MenuWindow& menu()
+    {
+        program.start();
+        for (int i = 0; i < 10; ++i)
+            program.splash()->tick();
+        return *program.menu();
+    }
+    void click(const char* button)
+    {
+        auto* b = program.menu()->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        if (b->isVisible())
+            QTest::mouseClick(b, Qt::LeftButton);
+        else
+            b->click(); // the hidden "Р А М А" can only be clicked from code
+    }
+    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    ScriptedDialogs dialogs;
+    RecordingPrinter recorder;
+    int ended = 0;
+    Program program;
+};
+
+TEST_F(ProgramTest, SplashCountsDownTenTicksThenGivesWayToTheMenuOnce)
+{
+    QSignalSpy finished(program.splash(), &SplashWindow::countdownFinished);
+    program.start();
+    EXPECT_TRUE(program.splash()->isVisible());
+    EXPECT_TRUE(program.splash()->timer()->isActive());
+    EXPECT_EQ(program.splash()->timer()->interval(), 100);
+    EXPECT_EQ(countdown(), QStringLiteral("10"));
+    for (int tick = 1; tick <= 9; ++tick) {
+        program.splash()->tick();
+        EXPECT_EQ(countdown(), QString::number(10 - tick));
+        EXPECT_EQ(program.menu(), nullptr) << "after tick " << tick;
+        EXPECT_TRUE(program.splash()->isVisible());
+    }
+    program.splash()->tick();
+    EXPECT_EQ(countdown(), QStringLiteral("0"));
+    ASSERT_NE(program.menu(), nullptr);
+    EXPECT_TRUE(program.menu()->isVisible());
+    EXPECT_FALSE(program.splash()->isVisible());
+    EXPECT_NE(program.splash(), nullptr); // hidden, not gone
+    EXPECT_FALSE(program.splash()->timer()->isActive());
+    // Ticks that still come change nothing: never a negative count, never a
+    // second menu.
+    program.splash()->tick();
+    program.splash()->tick();
+    EXPECT_EQ(countdown(), QStringLiteral("0"));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(ProgramTest, TheRealTimerEndsTheCountdownAfterAboutOneSecond)
+{
+    QSignalSpy finished(program.splash(), &SplashWindow::countdownFinished);
+    QElapsedTimer clock;
+    clock.start();
+    program.start();
+    std::vector<int> seen;
+    while (!program.menu() && clock.elapsed() < 5000) {
+        const int n = countdown().toInt();
+        if (seen.empty() || seen.back() != n)
+            seen.push_back(n);
+        QTest::qWait(5);
+    }
+    ASSERT_NE(program.menu(), nullptr);
+    EXPECT_GE(clock.elapsed(), 900);
+    QTest::qWait(300);
+    EXPECT_EQ(countdown(), QStringLiteral("0"));
+    EXPECT_EQ(finished.count(), 1);
+    for (int n : seen)
+        EXPECT_GE(n, 0);
+}
+
+TEST_F(ProgramTest, TheDrawingWindowCaptionFollowsTheLastMenuChoice)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> clicks;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"beam", {"izg"}, "СТЕРЖЕНЬ"},
+        {"section", {"vrs"}, "СЕЧЕНИЕ"},
+        {"beam_then_section", {"izg", "vrs"}, "СЕЧЕНИЕ"},
+        {"section_then_beam", {"vrs", "izg"}, "СТЕРЖЕНЬ"},
+        {"beam_twice", {"izg", "izg"}, "СТЕРЖЕНЬ"},
+    };
+    menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (DrawingWindow* d = program.existingDrawingWindow())
+            d->setWindowTitle(QString());
+        for (const char* b : c.clicks)
+            click(b);
+        ASSERT_NE(program.existingDrawingWindow(), nullptr);
+        EXPECT_EQ(program.existingDrawingWindow()->windowTitle(), QString::fromUtf8(c.caption));
+        // made, but shown only by the task that draws on it
+        EXPECT_FALSE(program.existingDrawingWindow()->isVisible());
+    }
+}
+
+TEST_F(ProgramTest, MenuOpensEachWindowModelessBesideTheMenu)
+{
+    menu();
+    click("izg");
+    click("vrs");
+    click("Command1");
+    ASSERT_NE(program.beamWindow(), nullptr);
+    ASSERT_NE(program.sectionWindow(), nullptr);
+    ASSERT_NE(program.sketchWindow(), nullptr);
+    EXPECT_EQ(program.beamWindow()->objectName(), QStringLiteral("Form2"));
+    EXPECT_EQ(program.sectionWindow()->objectName(), QStringLiteral("Form6"));
+    EXPECT_EQ(program.sketchWindow()->objectName(), QStringLiteral("Form8"));
+    for (QWidget* w : std::vector<QWidget*>{program.menu(), program.beamWindow(), program.sectionWindow(),
+                                            program.sketchWindow()}) {
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(w->isModal()) << w->objectName().toStdString();
+    }
+    EXPECT_FALSE(program.menu()->findChild<QPushButton*>(QStringLiteral("Command1"))->isVisible());
+}
+
+TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
+{
+    struct Case {
+        const char* name;
+        const char* button;
+        std::function<QWidget*()> window;
+        const char* box; // a text box of the window and a valid entry for it
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"beam", "izg", [this] { return static_cast<QWidget*>(program.beamWindow()); }, "lo", "7"},
+        {"section", "vrs", [this] { return static_cast<QWidget*>(program.sectionWindow()); }, "ks", "2"},
+        {"sketch", "Command1", [this] { return static_cast<QWidget*>(program.sketchWindow()); }, "comstr", "lin"},
+    };
+    menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.button);
+        QWidget* first = c.window();
+        ASSERT_NE(first, nullptr);
+        first->setProperty("entered", true);
+        QLineEdit* box = first->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        if (box)
+            box->setText(QString::fromLatin1(c.entry));
+        click(c.button);
+        EXPECT_EQ(c.window(), first);
+        EXPECT_TRUE(first->property("entered").toBool());
+        if (box) {
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.entry));
+        }
+
+        first->close(); // the frame's close box
+        deleteClosed();
+        EXPECT_EQ(c.window(), nullptr);
+        click(c.button);
+        ASSERT_NE(c.window(), nullptr);
+        EXPECT_TRUE(c.window()->isVisible());
+        EXPECT_FALSE(c.window()->property("entered").isValid());
+        if (QLineEdit* fresh = c.window()->findChild<QLineEdit*>(QString::fromLatin1(c.box))) {
+            EXPECT_NE(fresh->text(), QString::fromLatin1(c.entry));
+        }
+    }
+    EXPECT_EQ(ended, 0);
+}
+
+// What can be seen of the program from outside: which windows exist and
+// show, the drawing window's caption, the boxes asked, the end.
+std::string state(const Program& p, const ScriptedDialogs& d, int ended)
+{
+    std::string s;
+    const QWidget* const windows[] = {p.splash(), p.menu(), p.beamWindow(), p.sectionWindow(),
+                                      p.sketchWindow(), p.existingDrawingWindow(), p.tableWindow()};
+    for (const QWidget* w : windows)
+        s += !w ? "-" : w->isVisible() ? "V" : "h";
+    if (p.existingDrawingWindow())
+        s += " " + p.existingDrawingWindow()->windowTitle().toStdString();
+    return s + " boxes " + std::to_string(d.log().size()) + " ended " + std::to_string(ended);
+}
+
+TEST_F(ProgramTest, HelpAndTheoryChangesNothing)
+{
+    menu();
+    const std::string atStart = state(program, dialogs, ended);
+    click("ht");
+    EXPECT_EQ(state(program, dialogs, ended), atStart);
+    click("izg");
+    const std::string withBeam = state(program, dialogs, ended);
+    click("ht");
+    click("ht");
+    EXPECT_EQ(state(program, dialogs, ended), withBeam);
+}
+
+TEST_F(ProgramTest, ExitClosesEveryWindowAndEndsTheRunOnce)
+{
+    menu();
+    click("izg");
+    click("vrs");
+    click("Command1");
+    program.tableView().showTable();
+    program.drawingWindow().showSheet();
+    click("exzt");
+    EXPECT_EQ(ended, 1);
+    const QWidget* const windows[] = {program.splash(), program.menu(), program.beamWindow(),
+                                      program.sectionWindow(), program.sketchWindow(),
+                                      program.existingDrawingWindow(), program.tableWindow()};
+    for (const QWidget* w : windows) {
+        if (w) {
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        }
+    }
+    deleteClosed();
+    EXPECT_EQ(program.beamWindow(), nullptr);
+    EXPECT_EQ(program.sectionWindow(), nullptr);
+    EXPECT_EQ(program.sketchWindow(), nullptr);
+    EXPECT_EQ(program.existingDrawingWindow(), nullptr);
+    EXPECT_EQ(program.tableWindow(), nullptr);
+    EXPECT_TRUE(dialogs.log().empty()); // no question, no saving
+}
+
+TEST_F(ProgramTest, ClosingTheLastVisibleWindowEndsTheRunDespiteTheHiddenSplash)
+{
+    menu(); // the splash is hidden now, and stays
+    click("izg"); // the beam window, and a hidden drawing window
+    ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
+    bool stillRunning = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, [&] { program.menu()->close(); });
+    QTimer::singleShot(50, [&] {
+        stillRunning = true; // the beam window alone kept the run going
+        program.beamWindow()->close();
+    });
+    watchdog.start(3000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(watchdog.isActive()) << "the run did not end";
+    EXPECT_EQ(ended, 0); // no end() was needed
+}
+
+TEST_F(ProgramTest, ShellGivesTheTasksTheirSharedWindowsAndSeams)
+{
+    EXPECT_EQ(&program.dialogs(), &dialogs);
+    EXPECT_EQ(&program.printer(), &recorder);
+    DrawingWindow& drawing = program.drawingWindow();
+    EXPECT_EQ(&program.drawingWindow(), &drawing);
+    EXPECT_EQ(drawing.objectName(), QStringLiteral("Form3"));
+    EXPECT_FALSE(drawing.isVisible());
+    program.tableView().setTableText("x");
+    ASSERT_NE(program.tableWindow(), nullptr);
+    EXPECT_EQ(program.tableWindow()->objectName(), QStringLiteral("Form4"));
+    EXPECT_FALSE(program.tableWindow()->isVisible());
+    EXPECT_EQ(program.tableView().tableText(), "x");
+}
+
+} // namespace
+} // namespace krivel
