@@ -33,7 +33,7 @@ constexpr const char* kAskPrint = "Распечатать ?";
 constexpr const char* kComboList[] = {"Пр. треугольник", "Круг", "Свой Ix", "Прямоугольник"};
 constexpr int kComboInitial = 3; // "Прямоугольник"
 
-enum class Look { Plain, Bold, Title, BoldDarkRed, BoldWrapped };
+enum class Look { Plain, Wrapped, Bold, Title, BoldDarkRed, BoldWrapped };
 
 // Labels: name, caption, place in twips (width 0: sized to its text), look.
 struct LabelSpec {
@@ -57,7 +57,7 @@ const LabelSpec kLabels[] = {
      "(аналогично и для произвольного сечения)",
      120, 4080, 6855, 495, Look::BoldWrapped},
     {"Label7", "Введите количество сил: ", 120, 4920, 2295, 255, Look::Bold},
-    {"Label8", "В сечение - 1 , из сечения - 0", 5640, 5520, 1215, 375, Look::Plain},
+    {"Label8", "В сечение - 1 , из сечения - 0", 5640, 5520, 1215, 375, Look::Wrapped},
     {"Label4", "Свой Ix: ", 240, 5280, 735, 255, Look::Plain},
     {"Label14", "м^4", 2040, 5280, 0, 0, Look::Plain},
     {"Label15", "Свой Iy: ", 240, 5640, 735, 255, Look::Plain},
@@ -108,6 +108,10 @@ void SectionWindow::createControls()
         l->setObjectName(QString::fromLatin1(s.name));
         switch (s.look) {
         case Look::Plain:
+            break;
+        case Look::Wrapped:
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             break;
         case Look::Title:
             l->setFont(sansFont(12, true));

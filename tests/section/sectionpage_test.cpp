@@ -1,0 +1,72 @@
+// The printed section sheet on the real page, as Qt's own PDF: the texts land
+// at their places (20 twips a point, from the page margin).
+#include "section/sectionsheet.h"
+
+#include "draw/pagetarget.h"
+#include "draw/recordingtarget.h"
+#include "draw/scripteddialogs.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace krivel {
+namespace {
+
+TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
+{
+    SectionProblem p;
+    p.B = 2, p.H = 4, p.ksText = "1";
+    p.force(1) = {100, 1, 1, 1};
+    RecordingTarget screen;
+    ASSERT_EQ(pryam(p, screen), SectionRefusal::None);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("section.pdf");
+    QtPagePrinter printer(pdf);
+    ScriptedDialogs dialogs;
+    const bool ended = printPage(printer, dialogs, [&](DrawTarget& page) {
+        EXPECT_EQ(pryam1(p, page, screen.labelSlots()), SectionRefusal::None);
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.messages().empty());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(f.read(5).startsWith("%PDF"));
+
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox", pdf, "-"});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+
+    struct Case {
+        const char* word;
+        double left, top; // twips on the page
+    };
+    const Case cases[] = {{"100H", 5700, 3800},   {"Mx=", 5700, 2400}, {"My=", 7200, 3800},
+                          {"fi=", 4700, 667},     {"A", 6100, 2700}};
+    // Left edges on the page; heights against the N text, so that the check
+    // is of this sheet's places and not of the font's ascent.
+    double topOfN = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const QRegularExpression re("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" +
+                                    QRegularExpression::escape(QString::fromUtf8(c.word)) + "<");
+        const auto m = re.match(html);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_NEAR(m.captured(1).toDouble(), c.left / 20 + kPdfMarginPoints, 1.0);
+        const double top = m.captured(2).toDouble();
+        if (&c == &cases[0])
+            topOfN = top;
+        EXPECT_NEAR(top - topOfN, (c.top - 3800) / 20, 0.5);
+    }
+}
+
+} // namespace
+} // namespace krivel
