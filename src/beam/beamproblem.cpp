@@ -1,0 +1,17 @@
+#include "beam/beamproblem.h"
+
+#include "basic/parse.h"
+
+namespace krivel {
+
+std::optional<int> loadCount(const std::string& countText, char separator)
+{
+    if (countText == "0")
+        return 0;
+    const auto n = parseInt16(countText, separator);
+    if (!n || *n < 0 || *n > kLoadSlots)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+} // namespace krivel

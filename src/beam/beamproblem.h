@@ -1,0 +1,93 @@
+#pragma once
+// BeamProblem: a statically determinate beam as the beam window states it.
+// Lengths are in L (from the left end of the beam), forces in q*L, moments in
+// q*L^2, distributed loads in q; every load field is a 16-bit whole number.
+//
+// The scalar fields are kept as the texts the student typed: the solvers read
+// and convert them at build time, with the decimal separator `separator`.
+// The three load tables have 25 slots numbered 1..25; slots are never cleared,
+// and a count text says how many leading slots are in use.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace krivel {
+
+// dir: 1 = upwards, 0 = downwards; any other value takes no part and is not drawn.
+struct PointForce {
+    int16_t pos = 0;   // L
+    int16_t value = 0; // q*L
+    int16_t dir = 0;
+};
+
+// dir: 1 = counter-clockwise, 0 = clockwise; any other value takes no part
+// (its glyph still shows the vertical stroke).
+struct PointMoment {
+    int16_t pos = 0;   // L
+    int16_t value = 0; // q*L^2
+    int16_t dir = 0;
+};
+
+// Uniform load from l1 to l2 of intensity q; dir as for a force.
+struct SpanLoad {
+    int16_t l1 = 0; // L
+    int16_t l2 = 0; // L
+    int16_t q = 0;  // q
+    int16_t dir = 0;
+};
+
+enum class SupportScheme {
+    TwoHinges, // hinged supports at ps and vs
+    FixedLeft  // clamped at the left end, free at the right; ps and vs unused
+};
+
+constexpr int kLoadSlots = 25;
+
+// 25 one-based slots; every access is checked against 1..25.
+template <class T>
+class LoadTable {
+public:
+    T& at(int slot)
+    {
+        check(slot);
+        return m_slots[static_cast<size_t>(slot - 1)];
+    }
+    const T& at(int slot) const
+    {
+        check(slot);
+        return m_slots[static_cast<size_t>(slot - 1)];
+    }
+
+private:
+    static void check(int slot)
+    {
+        if (slot < 1 || slot > kLoadSlots)
+            throw std::out_of_range("load slot outside 1..25");
+    }
+    std::array<T, kLoadSlots> m_slots{};
+};
+
+struct BeamProblem {
+    std::string lo = "0";  // beam length
+    std::string ps = "0";  // first hinge
+    std::string vs = "0";  // second hinge
+    std::string ks = "0";  // number of forces
+    std::string km = "0";  // number of moments
+    std::string krn = "0"; // number of distributed loads
+    SupportScheme scheme = SupportScheme::TwoHinges;
+    LoadTable<PointForce> forces;
+    LoadTable<PointMoment> moments;
+    LoadTable<SpanLoad> spanLoads;
+    int16_t zoom = 0;               // 0 = automatic, else 1..1000
+    std::string uv = "Automatic";   // the zoom as the window shows it
+    char separator = '.';           // decimal separator of the texts
+};
+
+// How many leading slots a count text puts in use: exactly "0" is none (and
+// is not parsed); otherwise the text as a 16-bit whole number (halves to
+// even). nullopt when the text is no number or lies outside 0..25.
+std::optional<int> loadCount(const std::string& countText, char separator);
+
+} // namespace krivel

@@ -1,0 +1,51 @@
+#pragma once
+// The beam sheets: the loaded beam (row 1), the beam with its reactions
+// (row 2), the Qy and Mx diagrams with their extremes in red.
+//
+// Layout, twips, y downwards: x0 = 700 on the screen, 2400 on the page; row 1
+// at y0 = 1450, row 2 at y0 + 1500, the Qy baseline at y0 + 3000, the Mx
+// baseline at y0 + 5200; the beam runs from x0 to x0 + lo*scale. Positive
+// ordinates are drawn upwards. Pen widths: rows, baselines and the fixed-end
+// mark 2 on the screen and 5 on the page, the rest 1 and 2.
+//
+// The screen sheets (sharnir: two hinges, zadelka: fixed left end) set the
+// label slots of the drawing window. The page sheets (sharnir1, zadelka1)
+// print instead the captions the screen sheet of the same build left in those
+// slots (maq and mam are not printed), then " I N F O" and the report, which
+// is assembled in the table window's text (otchet) and printed from there.
+//
+// Each routine solves first; on a refusal it draws nothing and says why.
+// Ordinates, marker ends and label places that leave the 16-bit range (a
+// large manual zoom) are held at the range's ends, so the drawing runs off
+// the sheet instead of wrapping.
+#include "beam/beamproblem.h"
+#include "beam/beamsolver.h"
+#include "draw/drawtarget.h"
+#include "draw/labelslots.h"
+#include "draw/tableview.h"
+
+namespace krivel {
+
+struct BeamSheet {
+    BeamRefusal refusal = BeamRefusal::None;
+    BeamResults results; // meaningful when refusal is None
+    bool ok() const { return refusal == BeamRefusal::None; }
+};
+
+constexpr int kScreenX0 = 700;
+constexpr int kPageX0 = 2400;
+constexpr int kSheetY0 = 1450;
+
+// Why the screen sheet of the problem's scheme cannot be built (None when it
+// can): what the window checks before it shows the drawing window.
+BeamRefusal screenRefusal(const BeamProblem& problem);
+
+BeamSheet sharnir(DrawTarget& window, const BeamProblem& problem);
+BeamSheet zadelka(DrawTarget& window, const BeamProblem& problem);
+
+BeamSheet sharnir1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
+                   TableView& table);
+BeamSheet zadelka1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
+                   TableView& table);
+
+} // namespace krivel

@@ -1,0 +1,102 @@
+#include "beam/beamtexts.h"
+
+#include "basic/numbertext.h"
+#include "basic/rounding.h"
+
+#include <cmath>
+
+namespace krivel {
+
+namespace {
+
+const char* const kForcePlaces = "     Расположение сил: ";
+const char* const kForceValues = "     Величины сил: ";
+const char* const kForceDirs = "     Направления сил: ";
+const char* const kMomentPlaces = "     Расположение моментов: ";
+const char* const kMomentValues = "     Величины моментов: ";
+const char* const kMomentDirs = "     Направление моментов: ";
+const char* const kSpanPlaces = "     Расположение распр. нагрузок: ";
+const char* const kSpanValues = "     Величины распр. нагрузок: ";
+const char* const kSpanDirs = "     Направление распр. нагрузок: ";
+
+const char* const kFirstSupport = "     Реакция первой опоры: ";
+const char* const kSecondSupport = "     Реакция второй опоры: ";
+const char* const kWallMoment = "     Момент заделки: ";
+const char* const kWallReaction = "     Реакция заделки: ";
+const char* const kMaxShear = "    Максимальное Qy: ";
+const char* const kMaxMoment = "     Максимальное Mx: ";
+
+const char* const kCrlf = "\r\n";
+
+int listed(const std::string& countText, char separator)
+{
+    return loadCount(countText, separator).value_or(0);
+}
+
+template <class Table, class Item>
+std::string line(const char* heading, const Table& table, int count, Item item)
+{
+    std::string s = heading;
+    for (int i = 1; i <= count; ++i)
+        s += " " + intText(i) + ") " + item(table.at(i));
+    return s;
+}
+
+std::string magnitude(float v, char sep) { return singleText(std::fabs(v), sep); }
+
+// Whole L from the left end of a sheet x.
+std::string wholeL(int16_t x, const BeamResults& r)
+{
+    return intText(idiv(static_cast<long long>(x) - r.x0, r.scale));
+}
+
+} // namespace
+
+std::string loadListing(const BeamProblem& p)
+{
+    const int ks = listed(p.ks, p.separator);
+    const int km = listed(p.km, p.separator);
+    const int krn = listed(p.krn, p.separator);
+    std::string s;
+    s += line(kForcePlaces, p.forces, ks, [](const PointForce& f) { return intText(f.pos) + "L"; });
+    s += kCrlf;
+    s += line(kForceValues, p.forces, ks, [](const PointForce& f) { return intText(f.value) + "q*L"; });
+    s += kCrlf;
+    s += line(kForceDirs, p.forces, ks, [](const PointForce& f) { return intText(f.dir); });
+    s += kCrlf;
+    s += line(kMomentPlaces, p.moments, km, [](const PointMoment& m) { return intText(m.pos) + "L"; });
+    s += kCrlf;
+    s += line(kMomentValues, p.moments, km,
+              [](const PointMoment& m) { return intText(m.value) + "q*(L^2)"; });
+    s += kCrlf;
+    s += line(kMomentDirs, p.moments, km, [](const PointMoment& m) { return intText(m.dir); });
+    s += kCrlf;
+    s += line(kSpanPlaces, p.spanLoads, krn,
+              [](const SpanLoad& d) { return intText(d.l1) + "L - " + intText(d.l2) + "L"; });
+    s += kCrlf;
+    s += line(kSpanValues, p.spanLoads, krn, [](const SpanLoad& d) { return intText(d.q) + "q"; });
+    s += kCrlf;
+    s += line(kSpanDirs, p.spanLoads, krn, [](const SpanLoad& d) { return intText(d.dir); });
+    return s;
+}
+
+std::string reportLines(const BeamProblem& p, const BeamResults& r)
+{
+    const char sep = p.separator;
+    std::string s = std::string(kCrlf) + kCrlf;
+    if (p.scheme == SupportScheme::TwoHinges) {
+        s += kFirstSupport + magnitude(r.R1, sep) + "q*L";
+        s += kCrlf + std::string(kSecondSupport) + magnitude(r.R2, sep) + "q*L";
+    } else {
+        s += kWallMoment + magnitude(r.M0, sep) + "q*(L^2)";
+        s += kCrlf + std::string(kWallReaction) + magnitude(r.R0, sep) + "q*L";
+    }
+    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.zQ, r) + "L";
+    s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) + "q*(L^2) при z= " +
+         wholeL(r.zM, r) + "L";
+    return s;
+}
+
+void otchet(TableView& table, const BeamProblem& problem) { table.setTableText(loadListing(problem)); }
+
+} // namespace krivel

@@ -1,0 +1,28 @@
+#pragma once
+// The texts of the beam task: the nine-line load listing of the table window
+// and the result lines of the printed report. Lines are joined by "\r\n",
+// with no break after the last one; numbers are written as number text.
+#include "beam/beamproblem.h"
+#include "beam/beamsolver.h"
+#include "draw/tableview.h"
+
+#include <string>
+
+namespace krivel {
+
+// Nine lines: positions, magnitudes, directions of the forces, the couples
+// and the distributed loads, each a heading and one item " i) value" per
+// counted slot. A count text of exactly "0", or one that is no count, lists
+// nothing.
+std::string loadListing(const BeamProblem& problem);
+
+// What the report appends to the listing: "\r\n\r\n", then the two reaction
+// lines of the scheme and the two extremes with their positions in whole L,
+// (z - x0) \ scale truncating.
+std::string reportLines(const BeamProblem& problem, const BeamResults& results);
+
+// The report buffer: writes the listing into the table window's text without
+// showing the window.
+void otchet(TableView& table, const BeamProblem& problem);
+
+} // namespace krivel

@@ -1,0 +1,352 @@
+// The beam sheets on a RecordingTarget: the order of the steps, the curves,
+// the extremes in red, the label slots on the screen and what the page prints.
+#include "beam/beamsheet.h"
+
+#include "beam/beamtexts.h"
+#include "beamfixture.h"
+#include "support/testshell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace krivel {
+namespace {
+
+using test::cantilever;
+using test::force;
+using test::hinged;
+using Strs = std::vector<std::string>;
+
+bool has(const Strs& ops, const std::string& op) { return std::find(ops.begin(), ops.end(), op) != ops.end(); }
+
+// The ops from the first one equal to `from` on, `count` of them.
+Strs slice(const Strs& ops, const std::string& from, size_t count)
+{
+    auto it = std::find(ops.begin(), ops.end(), from);
+    if (it == ops.end())
+        return {"missing: " + from};
+    const size_t left = static_cast<size_t>(ops.end() - it);
+    return Strs(it, it + static_cast<long>(std::min(count, left)));
+}
+
+BeamProblem exampleBeam()
+{
+    BeamProblem p = hinged("10", "0", "10");
+    force(p, 5, 1);
+    return p;
+}
+
+TEST(ScreenSheet, ExampleBeamStepsInOrder)
+{
+    RecordingTarget t;
+    ASSERT_TRUE(sharnir(t, exampleBeam()).ok());
+    const Strs ops = t.strs();
+    const Strs head(ops.begin(), ops.begin() + 45);
+    const Strs expected = {
+        "width 2", "line 700 1450 7700 1450", "width 1",
+        // hinges at 0 and 10
+        "width 2", "line 700 1450 600 1650", "line 600 1650 800 1650", "line 800 1650 700 1450", "width 1",
+        "width 2", "line 7700 1450 7600 1650", "line 7600 1650 7800 1650", "line 7800 1650 7700 1450", "width 1",
+        // the force at 5 on row 1
+        "line 4200 1450 4200 950", "line 4200 1450 4100 1350", "line 4200 1450 4300 1350",
+        "width 2", "line 700 2950 7700 2950", "width 1",
+        // both reactions point up from below row 2
+        "line 700 2950 700 3450", "line 700 2950 600 3050", "line 700 2950 800 3050",
+        "text Label1 750 3150 0.5q*L",
+        "line 7700 2950 7700 3450", "line 7700 2950 7600 3050", "line 7700 2950 7800 3050",
+        "text Label2 7750 3150 0.5q*L",
+        "line 4200 2950 4200 2450", "line 4200 2950 4100 2850", "line 4200 2950 4300 2850",
+        "width 2", "line 700 4450 7700 4450", "width 1", "text Label3 7900 4250 Qy",
+        // the Qy curve from the right end, with the hatch of sample 0
+        "line 7700 4450 7700 5250", "line 7700 5250 7700 4450", "line 7700 5250 7699 5250",
+    };
+    EXPECT_EQ(Strs(head.begin(), head.begin() + long(expected.size())), expected);
+
+    // 800 twips below the baseline to x = 4201, above it from 4200 to 701.
+    EXPECT_TRUE(has(ops, "line 4202 5250 4201 5250"));
+    EXPECT_TRUE(has(ops, "line 4201 5250 4200 3650"));
+    EXPECT_TRUE(has(ops, "line 702 3650 701 3650"));
+    EXPECT_TRUE(has(ops, "line 701 3650 700 4450"));
+    EXPECT_TRUE(has(ops, "line 700 4450 700 4450")); // hatch of the last sample
+    EXPECT_TRUE(has(ops, "line 4200 3650 4200 4450")); // hatch at sample 3500
+
+    EXPECT_EQ(slice(ops, "slotcolor Label4 255", 8),
+              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255", "line 701 4450 701 3650",
+                    "text maq 681 4700 0 L", "line 701 4050 901 3650", "text Label4 1001 3450 0.5q*L",
+                    "color 0"}));
+    // The Mx curve peaks 800 twips above its baseline at 4200.
+    EXPECT_TRUE(has(ops, "line 4201 5850 4200 5850"));
+    EXPECT_EQ(slice(ops, "slotcolor Label6 255", 8),
+              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255", "line 4200 6650 4200 5850",
+                    "text mam 4180 6900 5 L", "line 4200 6250 4400 5850",
+                    "text Label6 4500 5650 2.5q*(L^2)", "color 0"}));
+    EXPECT_EQ(ops.back(), "color 0");
+    EXPECT_EQ(t.foreColor(), kBlack);
+
+    // Two curves of 7001 segments and 71 hatch lines each, besides the rest.
+    EXPECT_EQ(t.strs(DrawOp::Kind::Line).size(), 2u * (7001 + 71) + 4 + 6 + 3 * 4 + 4);
+}
+
+TEST(ScreenSheet, ManualZoomScalesOrdinates)
+{
+    BeamProblem p = exampleBeam();
+    test::manualZoom(p, 100);
+    RecordingTarget t;
+    sharnir(t, p);
+    const Strs ops = t.strs();
+    EXPECT_TRUE(has(ops, "line 702 4400 701 4400"));  // 0.5 * 100 above the Qy baseline
+    EXPECT_TRUE(has(ops, "line 4201 6400 4200 6400")); // 2.5 * 100 above the Mx baseline
+    EXPECT_TRUE(has(ops, "text Label4 1001 3825 0.5q*L"));
+}
+
+TEST(ScreenSheet, PositionsBesideTheBaselinesAreWholeHundredths)
+{
+    struct Case {
+        const char* name;
+        const char* ps;
+        int upwardAt;
+        std::string maq;
+    };
+    const Case cases[] = {
+        // a negative Qmax at zQ = 2000, z = 13/7: above the baseline
+        {"negative_at_13_7", "1.857", 5, "text maq 1980 4200 1.85 L"},
+        // 5.6 L, which binary floating point would floor to 5.59
+        {"exactly_5_6", "5.6", 7, "text maq 4600 4200 5.6 L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamProblem p = hinged("10", c.ps, "10");
+        force(p, c.upwardAt, 1, 1);
+        RecordingTarget t;
+        const BeamSheet s = sharnir(t, p);
+        EXPECT_LT(s.results.Qmax, 0);
+        EXPECT_TRUE(has(t.strs(), c.maq));
+    }
+}
+
+TEST(ScreenSheet, ZeroDiagramsAreFlatAndLeaveTheirSlots)
+{
+    for (int at : {0, 10}) {
+        SCOPED_TRACE(at);
+        BeamProblem p = hinged("10", "0", "10");
+        force(p, at, 1);
+        RecordingTarget t;
+        t.labelSlots()[Slot::Label4].caption = "earlier";
+        ASSERT_TRUE(sharnir(t, p).ok());
+        const Strs ops = t.strs();
+        EXPECT_FALSE(has(ops, "color 255"));
+        for (const DrawOp& op : t.ops()) {
+            if (op.kind == DrawOp::Kind::Text) {
+                EXPECT_TRUE(op.slot != Slot::Label4 && op.slot != Slot::Label6 && op.slot != Slot::maq &&
+                            op.slot != Slot::mam)
+                    << op.str();
+            }
+        }
+        EXPECT_EQ(t.labelSlots()[Slot::Label4].caption, "earlier");
+        EXPECT_EQ(t.labelSlots()[Slot::Label4].color, kRed); // still coloured
+        EXPECT_TRUE(has(ops, "line 4201 4450 4200 4450"));
+        EXPECT_TRUE(has(ops, "line 4201 6650 4200 6650"));
+        // The reaction of 0 draws no arrow and leaves its slot.
+        const Slot zero = at == 0 ? Slot::Label2 : Slot::Label1;
+        EXPECT_EQ(t.labelSlots()[zero].caption, "");
+    }
+}
+
+TEST(ScreenSheet, LargeManualZoomRunsOffTheSheet)
+{
+    BeamProblem p = hinged("10", "0", "10");
+    force(p, 5, 30000);
+    test::manualZoom(p, 1000);
+    RecordingTarget t;
+    ASSERT_TRUE(sharnir(t, p).ok());
+    const Strs ops = t.strs();
+    EXPECT_TRUE(has(ops, "line 4200 6650 4200 -32768"));  // Mx marker held at the range end
+    EXPECT_TRUE(has(ops, "line 702 -32768 701 -32768")); // the Qy curve too
+    EXPECT_TRUE(has(ops, "text Label6 4500 -32768 75000q*(L^2)"));
+}
+
+TEST(ScreenSheet, RefusedBeamDrawsNothing)
+{
+    BeamProblem p = hinged("10", "0", "10");
+    force(p, 46, 1); // 46 * 700 fits, the screen x 32900 does not
+    RecordingTarget t;
+    const BeamSheet s = sharnir(t, p);
+    EXPECT_EQ(s.refusal, BeamRefusal::Overflow);
+    EXPECT_TRUE(t.ops().empty());
+    EXPECT_EQ(screenRefusal(p), BeamRefusal::Overflow);
+}
+
+TEST(ScreenSheet, CantileverTipForce)
+{
+    BeamProblem p = cantilever("10");
+    force(p, 10, 1);
+    RecordingTarget t;
+    t.labelSlots()[Slot::maq].caption = "kept";
+    const BeamSheet s = zadelka(t, p);
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.results.M0, -10.0f);
+    EXPECT_EQ(s.results.R0, -1.0f);
+    const Strs ops = t.strs();
+    const Strs expected = {
+        "width 2", "line 700 1450 7700 1450", "line 800 1400 600 1400", "line 600 1400 600 1500",
+        "line 600 1500 800 1500", "width 1",
+        "line 7700 1450 7700 950", "line 7700 1450 7600 1350", "line 7700 1450 7800 1350",
+        "width 2", "line 700 2950 7700 2950", "width 1",
+        "line 7700 2950 7700 2450", "line 7700 2950 7600 2850", "line 7700 2950 7800 2850",
+        // wall moment counter-clockwise (M0 < 0), reaction upwards
+        "line 700 2350 700 3550", "line 700 3550 900 3550", "line 700 2350 500 2350",
+        "line 900 3550 850 3600", "line 900 3550 850 3500", "line 500 2350 550 2400", "line 500 2350 550 2300",
+        "line 700 2950 700 3450", "line 700 2950 600 3050", "line 700 2950 800 3050",
+        "text Label1 500 2150 10q*(L^2)", "text Label2 500 3650 1q*L",
+        "width 2", "line 700 4450 7700 4450", "width 1", "text Label3 7900 4250 Qy",
+    };
+    EXPECT_EQ(Strs(ops.begin(), ops.begin() + long(expected.size())), expected);
+    EXPECT_EQ(slice(ops, "slotcolor Label4 255", 3),
+              (Strs{"slotcolor Label4 255", "color 255", "line 701 4450 701 3650"}));
+    EXPECT_TRUE(has(ops, "text Label4 1001 3450 1q*L"));
+    EXPECT_TRUE(has(ops, "text Label6 1001 7550 9.998571q*(L^2)"));
+    EXPECT_FALSE(has(ops, "slotcolor maq 255"));
+    EXPECT_FALSE(has(ops, "slotcolor mam 255"));
+    EXPECT_EQ(t.labelSlots()[Slot::maq].caption, "kept");
+}
+
+TEST(ScreenSheet, CantileverLabelsSetEvenWhenZero)
+{
+    BeamProblem p = cantilever("10");
+    test::couple(p, 5, 2, 1);
+    RecordingTarget t;
+    const BeamSheet s = zadelka(t, p);
+    EXPECT_EQ(s.results.Qmax, 0.0f);
+    EXPECT_TRUE(has(t.strs(), "text Label2 500 3650 0q*L"));
+    EXPECT_TRUE(has(t.strs(), "text Label1 500 2150 2q*(L^2)"));
+}
+
+// The page: the screen sheet of the same build first, then its twin with the
+// captions the screen left.
+struct Printed {
+    Strs ops;
+    std::string report;
+    BeamSheet sheet;
+};
+Printed printed(const BeamProblem& p)
+{
+    RecordingTarget screen, page;
+    test::FakeTable table;
+    table.text = "the section table";
+    const bool fixed = p.scheme == SupportScheme::FixedLeft;
+    if (fixed)
+        zadelka(screen, p);
+    else
+        sharnir(screen, p);
+    Printed out;
+    out.sheet = fixed ? zadelka1(page, p, screen.labelSlots(), table)
+                      : sharnir1(page, p, screen.labelSlots(), table);
+    out.ops = page.strs();
+    out.report = table.text;
+    EXPECT_EQ(table.shown, 0); // the table window is not shown
+    return out;
+}
+
+TEST(PageSheet, ExampleBeam)
+{
+    const Printed pr = printed(exampleBeam());
+    const Strs expected = {
+        "fontsize 18", "fontbold 1", "text Label1 5000 200 О Т Ч Е Т", "fontsize 10", "fontbold 0",
+        "width 2", "width 5", "line 2400 1450 9400 1450", "width 2",
+        "width 5", "line 2400 1450 2300 1650", "line 2300 1650 2500 1650", "line 2500 1650 2400 1450", "width 1",
+        "width 5", "line 9400 1450 9300 1650", "line 9300 1650 9500 1650", "line 9500 1650 9400 1450", "width 1",
+        "line 5900 1450 5900 950", "line 5900 1450 5800 1350", "line 5900 1450 6000 1350",
+        "width 5", "line 2400 2950 9400 2950", "width 2",
+        "line 2400 2950 2400 3450", "line 2400 2950 2300 3050", "line 2400 2950 2500 3050",
+        "text Label1 2450 3150 0.5q*L",
+        "line 9400 2950 9400 3450", "line 9400 2950 9300 3050", "line 9400 2950 9500 3050",
+        "text Label2 9450 3150 0.5q*L",
+        "line 5900 2950 5900 2450", "line 5900 2950 5800 2850", "line 5900 2950 6000 2850",
+        "width 5", "line 2400 4450 9400 4450", "width 2", "text Label3 9600 4250 Qy",
+        "line 9400 4450 9400 5250",
+    };
+    EXPECT_EQ(Strs(pr.ops.begin(), pr.ops.begin() + long(expected.size())), expected);
+    EXPECT_EQ(slice(pr.ops, "color 255", 5),
+              (Strs{"color 255", "line 2401 4450 2401 3650", "line 2401 4050 2601 3650",
+                    "text Label4 2701 3450 0.5q*L", "color 0"}));
+    EXPECT_TRUE(has(pr.ops, "text Label5 9600 6450 Mx"));
+    const std::string report = loadListing(exampleBeam()) +
+                               "\r\n\r\n     Реакция первой опоры: 0.5q*L"
+                               "\r\n     Реакция второй опоры: 0.5q*L"
+                               "\r\n    Максимальное Qy: 0.5q*L при z= 0L"
+                               "\r\n     Максимальное Mx: 2.5q*(L^2) при z= 5L";
+    EXPECT_EQ(pr.report, report);
+    const Strs end(pr.ops.end() - 11, pr.ops.end());
+    EXPECT_EQ(end, (Strs{"color 255", "line 5900 6650 5900 5850", "line 5900 6250 6100 5850",
+                         "text Label6 6200 5650 2.5q*(L^2)", "color 0", "fontsize 18", "fontbold 1",
+                         "text Label1 5000 8250  I N F O", "fontsize 10", "fontbold 0",
+                         "text Label1 500 8750 " + report}));
+    for (const std::string& op : pr.ops)
+        EXPECT_TRUE(op.rfind("text maq", 0) != 0 && op.rfind("text mam", 0) != 0 &&
+                    op.rfind("slotcolor", 0) != 0)
+            << op;
+}
+
+TEST(PageSheet, CantileverExample)
+{
+    BeamProblem p = cantilever("10");
+    force(p, 10, 1);
+    const Printed pr = printed(p);
+    EXPECT_EQ(Strs(pr.ops.begin() + 5, pr.ops.begin() + 13),
+              (Strs{"width 2", "width 5", "line 2400 1450 9400 1450", "line 2500 1400 2300 1400",
+                    "line 2300 1400 2300 1500", "line 2300 1500 2500 1500", "width 2",
+                    "line 9400 1450 9400 950"}));
+    EXPECT_TRUE(has(pr.ops, "text Label1 2200 2150 10q*(L^2)"));
+    EXPECT_TRUE(has(pr.ops, "text Label2 2200 3650 1q*L"));
+    EXPECT_EQ(pr.report, loadListing(p) +
+                             "\r\n\r\n     Момент заделки: 10q*(L^2)"
+                             "\r\n     Реакция заделки: 1q*L"
+                             "\r\n    Максимальное Qy: 1q*L при z= 0L"
+                             "\r\n     Максимальное Mx: 9.998571q*(L^2) при z= 0L");
+}
+
+TEST(PageSheet, EdgeCases)
+{
+    // A hinge reaction of 0: no arrow and no text, but its report line.
+    BeamProblem overHinge = hinged("10", "0", "10");
+    force(overHinge, 0, 1);
+    const Printed zeroReaction = printed(overHinge);
+    for (const std::string& op : zeroReaction.ops)
+        EXPECT_TRUE(op.rfind("text Label2", 0) != 0 && op.rfind("line 9400 2950", 0) != 0) << op;
+    EXPECT_NE(zeroReaction.report.find("     Реакция второй опоры: 0q*L\r\n"), std::string::npos);
+    // Qmax = 0: red is set and taken back with nothing between.
+    EXPECT_EQ(slice(zeroReaction.ops, "color 255", 2), (Strs{"color 255", "color 0"}));
+    EXPECT_NE(zeroReaction.report.find("    Максимальное Qy: 0q*L при z= 0L"), std::string::npos);
+
+    // An extreme 3.7 L from the left end is reported at 3 L (3.7 on the screen).
+    BeamProblem overhang = hinged("10", "0", "3.7");
+    force(overhang, 10, 1);
+    const Printed at37 = printed(overhang);
+    EXPECT_NE(at37.report.find("q*(L^2) при z= 3L"), std::string::npos) << at37.report;
+    RecordingTarget screen;
+    sharnir(screen, overhang);
+    EXPECT_EQ(screen.labelSlots()[Slot::mam].caption, "3.7 L");
+
+    // Fixed-end labels are printed even when the values are 0.
+    BeamProblem couples = cantilever("10");
+    test::couple(couples, 5, 2, 1);
+    const Printed wall = printed(couples);
+    EXPECT_TRUE(has(wall.ops, "text Label2 2200 3650 0q*L"));
+}
+
+TEST(PageSheet, LoadBeyondTheSixteenBitPageIsDrawnWhereItBelongs)
+{
+    BeamProblem p = hinged("10", "0", "10");
+    force(p, 5, 1);
+    force(p, 44, 1); // screen x 31500 fits; page x 33200 does not
+    ASSERT_EQ(screenRefusal(p), BeamRefusal::None);
+    const Printed pr = printed(p);
+    EXPECT_TRUE(pr.sheet.ok());
+    EXPECT_TRUE(has(pr.ops, "line 33200 1450 33200 950"));
+}
+
+} // namespace
+} // namespace krivel
