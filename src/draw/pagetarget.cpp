@@ -15,12 +15,17 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+
 namespace krivel {
 
 namespace {
 // Every Russian text of the page, in one place.
 const char* const kRefusedAtStart = "принтер «%1» не принял задание";
 const char* const kRefusedAtEnd = "принтер не принял лист";
+const char* const kQueueRefused = "принтер «%1» не принял лист (%2)";
 const char* const kNoFileMade = "не удалось создать файл в папке %1";
 const char* const kFileNotWritten = "не удалось записать файл %1";
 
@@ -40,6 +45,32 @@ void setUpPdf(QPrinter& printer, const QString& path)
     const QMarginsF margins(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                                       QPageLayout::Point));
+}
+
+// Qt hands a finished page to CUPS with cupsPrintFile() and drops its answer,
+// so a queue that rejects jobs would look printed. The answer is still
+// libcups's last status on this thread (IPP: 0x0400 and above are errors);
+// libcups is asked only when Qt's print plugin has already loaded it.
+QString cupsRefusal()
+{
+#if __has_include(<dlfcn.h>)
+    void* lib = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib)
+        return QString();
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    auto lastError = reinterpret_cast<LastError>(dlsym(lib, "cupsLastError"));
+    auto lastErrorString = reinterpret_cast<LastErrorString>(dlsym(lib, "cupsLastErrorString"));
+    QString refusal;
+    if (lastError && lastError() >= 0x0400) {
+        const char* why = lastErrorString ? lastErrorString() : nullptr;
+        refusal = why && *why ? QString::fromUtf8(why) : QStringLiteral("IPP %1").arg(lastError(), 0, 16);
+    }
+    dlclose(lib);
+    return refusal;
+#else
+    return QString();
+#endif
 }
 
 std::unique_ptr<QPrinter> newPrinter()
@@ -172,6 +203,11 @@ PrintOutcome PageTarget::finish()
     }
     if (!m_savedTo.isEmpty())
         return {PrintOutcome::Kind::SavedToFile, fromQ(QDir::toNativeSeparators(m_savedTo))};
+    if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+        const QString refusal = cupsRefusal();
+        if (!refusal.isEmpty())
+            return {PrintOutcome::Kind::Failed, fromQ(ru(kQueueRefused).arg(m_printer->printerName(), refusal))};
+    }
     return {PrintOutcome::Kind::Printed, {}};
 }
 

@@ -303,5 +303,25 @@ TEST(CupsPrint, SheetReachesThePdfQueue)
     QFile::remove(pdfs[0]);
 }
 
+// A queue that rejects jobs: the student is told, and the run goes on.
+TEST(CupsPrint, RejectingQueueIsReportedNotPrinted)
+{
+    if (!test::underPrivateCups())
+        GTEST_SKIP() << "needs tests/support/cups/with-cups";
+    ASSERT_FALSE(test::runTool(QStringLiteral("cupsreject"), {QStringLiteral("PDF")}).isNull());
+    struct Accept {
+        ~Accept() { test::runTool(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}); }
+    } acceptAgain;
+    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+
+    QtPagePrinter printer;
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(printPage(printer, dialogs, [](DrawTarget& t) { sila1(t, 3000, 3000, 0); }));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const std::string msg = dialogs.messages()[0];
+    EXPECT_EQ(msg.rfind(std::string(kNotPrintedMessage) + "принтер «PDF» не принял лист (", 0), 0u) << msg;
+    EXPECT_TRUE(test::pdfsSince(test::cupsPdfDir(), since).isEmpty());
+}
+
 } // namespace
 } // namespace krivel
