@@ -150,6 +150,13 @@ TEST_F(DrawingWindowTest, LabelSlotsTakeTextPlaceAndColour)
     EXPECT_EQ(slot.top, 3000);
     EXPECT_EQ(slot.color, kRed);
     EXPECT_EQ(window->labelSlots()[Slot::Label2].color, kBlack);
+
+    // A two-line text shows as two lines; the slot keeps it as given, for the page.
+    window->text(Slot::Label3, 120, 960, "Ra = 1\r\nRb = 2");
+    QLabel* l3 = window->label(Slot::Label3);
+    EXPECT_EQ(l3->text(), QStringLiteral("Ra = 1\nRb = 2"));
+    EXPECT_GE(l3->height(), 2 * l3->fontMetrics().height());
+    EXPECT_EQ(window->labelSlots()[Slot::Label3].caption, "Ra = 1\r\nRb = 2");
 }
 
 TEST(DrawingWindowLife, CloseDiscardsAndTheNextIsBlank)
