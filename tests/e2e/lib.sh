@@ -1,0 +1,224 @@
+# Helpers of the end-to-end runs, sourced by e2e.sh and measure.sh: a private
+# Xvfb on a free display, screenshots, windows found by their titles, clicks
+# at controls' places in twips, typing, input boxes, the program's end.
+# The caller sets `flow` (a name for messages), `krivel` (the executable) and
+# `shots` (the screenshot folder) before sourcing.
+
+for tool in Xvfb xdotool xdpyinfo import; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool not found (scripts/setup installs it)" >&2; exit 77; }
+done
+
+rm -rf "$shots"
+mkdir -p "$shots"
+xvfb_pid='' krivel_pid='' step=0
+
+cleanup() {
+    [ -n "$krivel_pid" ] && kill "$krivel_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e $flow: FAILED: $*" >&2
+    shot failure
+    echo "screenshots and the program's output: $shots" >&2
+    exit 1
+}
+
+# ---- display --------------------------------------------------------------
+
+start_xvfb() {
+    local n start
+    for n in $(seq 100 199); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$shots/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        start=$SECONDS
+        while kill -0 "$xvfb_pid" 2>/dev/null && [ $((SECONDS - start)) -lt 10 ]; do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                # Another test may have taken the number at the same moment:
+                # the display is ours only if our server is still running.
+                sleep 0.2
+                if kill -0 "$xvfb_pid" 2>/dev/null; then
+                    export DISPLAY=":$n"
+                    return 0
+                fi
+                break
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=''
+    done
+    echo "e2e: no free X display in :100..:199" >&2
+    exit 1
+}
+
+shot() {
+    step=$((step + 1))
+    import -window root "$(printf '%s/%02d-%s.png' "$shots" "$step" "$1")" 2>/dev/null || true
+}
+
+# ---- windows --------------------------------------------------------------
+
+# Visible windows whose title is exactly $1 (an extended regular expression).
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+
+# Waits for a visible window titled $1 that is not among the ids in $2;
+# prints its id.
+wait_window() {
+    local title=$1 except=${2:-} limit=${3:-15} start=$SECONDS id
+    while [ $((SECONDS - start)) -lt "$limit" ]; do
+        for id in $(visible "$title"); do
+            case " $except " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+        done
+        alive || fail "the program ended while waiting for \"$title\""
+        sleep 0.1
+    done
+    fail "no window \"$title\" within ${limit}s"
+}
+
+# Waits until window $1 is no longer shown.
+wait_gone() {
+    local id=$1 start=$SECONDS
+    while [ $((SECONDS - start)) -lt 10 ]; do
+        visible '.*' | grep -qx "$id" || return 0
+        sleep 0.1
+    done
+    fail "window $id still shown after 10s"
+}
+
+alive() { kill -0 "$krivel_pid" 2>/dev/null; }
+
+# twips -> pixels at 96 dpi (15 twips a pixel), rounded
+px() { echo $(( ($1 * 96 + 720) / 1440 )); }
+
+# Clicks the middle of the control at LEFT TOP WIDTH HEIGHT (twips) of window $1.
+click() {
+    local id=$1 x y
+    x=$(px $(($2 + $4 / 2))) y=$(px $(($3 + $5 / 2)))
+    xdotool windowraise "$id" mousemove --window "$id" "$x" "$y" click 1
+    sleep 0.3
+}
+
+# Replaces the text of the box at LEFT TOP WIDTH HEIGHT of window $1 by $6.
+type_into() {
+    click "$1" "$2" "$3" "$4" "$5"
+    xdotool key ctrl+a type --delay 60 "$6"
+    sleep 0.3
+}
+
+# The program's windows titled "КРИВЕЛЬ" that are not the menu are its
+# message and input boxes. Answers the next input box with $1 and Return.
+answer() {
+    local box
+    box=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
+    xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
+    sleep 0.2
+    xdotool type --delay 60 "$1"
+    shot "answer-$1"
+    xdotool key Return
+    wait_gone "$box"
+}
+
+# Waits up to $1 seconds for the program to end; checks its status is 0.
+expect_exit_0() {
+    local limit=${1:-15} start=$SECONDS rc
+    while alive && [ $((SECONDS - start)) -lt "$limit" ]; do sleep 0.1; done
+    alive && fail "the program still runs ${limit}s later"
+    wait "$krivel_pid"
+    rc=$?
+    krivel_pid=''
+    [ "$rc" -eq 0 ] || fail "exit status $rc, not 0"
+    shot ended
+}
+
+# ---- the program's places (twips) -----------------------------------------
+
+# Form5: buttons 3135 x 495 at x 600 within Frame1, which stands at 240,120.
+menu_button() { click "$menu" $((240 + 600)) $((120 + $1)) 3135 495; }
+MENU_IZG=1320 MENU_VRS=2040 MENU_EXZT=4200
+BEAM_TITLE='Расчет на изгиб стат\. опр\. стержня'
+SECTION_TITLE='Внецентренное растяжение - сжатие'
+
+start_program() {
+    "$krivel" >"$shots/krivel.log" 2>&1 &
+    krivel_pid=$!
+    local splash
+    splash=$(wait_window 'КРИВЕЛЬ' '' 10) || exit 1
+    shot splash
+    # The menu takes the splash's place about a second later.
+    local start=$SECONDS
+    while visible 'КРИВЕЛЬ' | grep -qx "$splash"; do
+        [ $((SECONDS - start)) -lt 10 ] || fail "the splash is still shown after 10s"
+        sleep 0.1
+    done
+    menu=$(wait_window 'КРИВЕЛЬ' "$splash" 5) || exit 1
+    [ "$(visible 'КРИВЕЛЬ' | wc -l)" -eq 1 ] || fail "more than the menu is shown"
+    # Aside, so that the task windows (placed at the corner) never cover it.
+    xdotool windowmove --sync "$menu" 820 0
+    shot menu
+}
+
+open_beam() {
+    menu_button $MENU_IZG
+    beam=$(wait_window "$BEAM_TITLE") || exit 1
+    shot beam-window
+}
+
+open_section() {
+    menu_button $MENU_VRS
+    section=$(wait_window "$SECTION_TITLE") || exit 1
+    shot section-window
+}
+
+# After a build: the sheet, then "Распечатать ?" answered Yes (its default
+# button, Return); the printout ends the run.
+print_and_end() {
+    wait_window 'СТЕРЖЕНЬ|СЕЧЕНИЕ' >/dev/null || exit 1
+    local box
+    box=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
+    shot sheet-and-question
+    xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
+    sleep 0.2
+    xdotool key Return
+    expect_exit_0 30
+    [ -n "${CUPS_SERVER:-}" ] || fail "no private printer queue (run under with-cups)"
+    "$with_cups" --wait-jobs 1 60 || fail "no completed print job"
+    local jobs
+    jobs=$(lpstat -W completed -o 2>/dev/null | grep -c .)
+    [ "$jobs" -eq 1 ] || fail "$jobs completed jobs, not 1"
+}
+
+# Form2: a beam of length 10 on hinges at 0 and 10 with one force of 1
+# pointing down at 5.
+enter_beam() {
+    type_into "$beam" 2160 2280 735 285 10 # lo
+    type_into "$beam" 240 3120 495 285 10  # vs (ps stays 0)
+    type_into "$beam" 2760 3840 615 285 1  # ks
+    click "$beam" 3720 3840 975 375        # "L сил"
+    answer 5
+    click "$beam" 4800 3840 975 375 # "Величина "
+    answer 1
+    click "$beam" 5880 3840 1215 375 # "Направление": down
+    answer 0
+}
+build_beam() { click "$beam" 2640 6240 1935 375; } # "Построить стержень"
+
+# Form6: a rectangle B 2, H 4 with one force of 100 at (1, 1) into the section.
+enter_section() {
+    click "$section" 4680 2760 2175 375 # "Ввести параметры" of "Прямоугольник"
+    answer 2                            # B
+    answer 4                            # H
+    type_into "$section" 2520 4920 615 285 1 # ks
+    click "$section" 3480 4920 1695 375      # "Величина F"
+    answer 100
+    click "$section" 5400 4920 1695 375 # "Координаты X, Y"
+    answer 1
+    answer 1
+    click "$section" 3480 5520 1695 375 # "Направление": into the section
+    answer 1
+}
+build_section() { click "$section" 2640 6120 2055 375; } # "Построить сечение"
