@@ -1,6 +1,21 @@
 #pragma once
-// BeamWindow (Form2): the beam bending input window. (Placeholder.)
+// BeamWindow (Form2): the beam bending input window. It keeps the beam's
+// texts in its text boxes and the three load tables in its own state; the
+// build reads them into a BeamProblem, has the core solve and draw it on the
+// drawing window, and offers the printed sheet. The window computes nothing
+// itself.
+#include "beam/beamproblem.h"
+#include "beam/beamsolver.h"
+
 #include <QWidget>
+
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace krivel {
 class Shell;
@@ -10,8 +25,48 @@ class BeamWindow : public QWidget {
 public:
     explicit BeamWindow(Shell& shell, QWidget* parent = nullptr);
 
+    // The problem as the controls and the tables hold it now.
+    BeamProblem problem() const;
+    // The results of the last build (M0 and R0 of a cantilever included).
+    const BeamResults& lastResults() const { return m_results; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    enum class Check { Count, Length, Hinge };
+    // What one prompt button asks: the prompt and the slot field it fills.
+    using Store = void (*)(BeamProblem&, int slot, int16_t value);
+    struct Series {
+        QLineEdit* count;
+        const char* prompts[2];
+        Store stores[2];
+    };
+
+    void createControls();
+    void placeControls();
+    void connectSignals();
+
+    QLabel* addLabel(const char* name, const char* text);
+    QLineEdit* addBox(const char* name);
+    QPushButton* addButton(const char* name, const char* text);
+
+    void validate(QLineEdit* box, Check check);
+    void askSeries(const Series& series);
+    void showListing();
+    void build();
+    void zoomChanged(int value);
+
     Shell& m_shell;
+    BeamProblem m_tables; // the load tables; the texts live in the boxes
+    BeamResults m_results;
+    bool m_resetting = false;
+
+    QLineEdit *m_lo = nullptr, *m_ps = nullptr, *m_vs = nullptr;
+    QLineEdit *m_ks = nullptr, *m_km = nullptr, *m_krn = nullptr;
+    QCheckBox *m_check1 = nullptr, *m_check2 = nullptr;
+    QScrollBar* m_scroll = nullptr;
+    QLabel* m_uv = nullptr;
 };
 
 } // namespace krivel

@@ -1,8 +1,14 @@
 #pragma once
-// TableWindow (Form4): the shared table window with its text field `znach`. (Placeholder.)
+// TableWindow (Form4): the shared table window. Its one text field `znach`
+// holds the beam load listing, the section data table or the beam report;
+// lines are separated by "\r\n". The text is kept exactly as it was set; the
+// field shows it broken at each "\r\n" and wrapped at word boundaries in its
+// fixed area, without scrolling.
 #include "draw/tableview.h"
 
 #include <QWidget>
+
+#include <string>
 
 class QLabel;
 
@@ -17,7 +23,12 @@ public:
     std::string tableText() const override;
 
 private:
-    QLabel* m_znach;
+    void createControls();
+    void placeControls();
+
+    QLabel* m_title = nullptr;
+    QLabel* m_znach = nullptr;
+    std::string m_text;
 };
 
 } // namespace krivel
