@@ -1,0 +1,75 @@
+// One full beam build as "Построить стержень" makes it on the drawing window:
+// 10 forces, 10 couples and 10 distributed loads on two hinges (solve, both
+// walks, both beam rows, both diagrams, labels), then a repaint; and the
+// printed page of the same beam written into a PDF by Qt. The QApplication of
+// the benchmarks lives in draw_bench.cpp.
+#include "beam/beamsheet.h"
+#include "draw/drawingwindow.h"
+#include "draw/pagetarget.h"
+#include "draw/scripteddialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace krivel;
+
+BeamProblem thirtyLoads()
+{
+    BeamProblem p;
+    p.lo = "20";
+    p.ps = "2";
+    p.vs = "17";
+    p.ks = p.km = p.krn = "10";
+    for (int i = 1; i <= 10; ++i) {
+        p.forces.at(i) = {int16_t(2 * i - 1), int16_t(i), int16_t(i % 2)};
+        p.moments.at(i) = {int16_t(2 * i), int16_t(3 * i), int16_t(i % 2)};
+        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3), int16_t((i + 1) % 2)};
+    }
+    return p;
+}
+
+class NoTable : public TableView {
+public:
+    void showTable() override {}
+    void setTableText(const std::string& t) override { text = t; }
+    std::string tableText() const override { return text; }
+    std::string text;
+};
+
+void BM_BeamBuildOnTheDrawingWindow(benchmark::State& state)
+{
+    DrawingWindow w;
+    w.show();
+    const BeamProblem p = thirtyLoads();
+    if (!sharnir(w, p).ok())
+        state.SkipWithError("the beam was refused");
+    for (auto _ : state) {
+        w.clearDrawing();
+        sharnir(w, p);
+        benchmark::DoNotOptimize(w.image().constBits());
+        w.repaint();
+    }
+}
+BENCHMARK(BM_BeamBuildOnTheDrawingWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BeamPageIntoPdf(benchmark::State& state)
+{
+    DrawingWindow w;
+    const BeamProblem p = thirtyLoads();
+    sharnir(w, p);
+    const QString path = QDir::temp().filePath(QStringLiteral("krivel-beam-bench.pdf"));
+    ScriptedDialogs dialogs;
+    NoTable table;
+    for (auto _ : state) {
+        QtPagePrinter printer(path);
+        printPage(printer, dialogs, [&](DrawTarget& page) { sharnir1(page, p, w.labelSlots(), table); });
+    }
+    state.counters["pdf_kb"] = QFileInfo(path).size() / 1024.0;
+}
+BENCHMARK(BM_BeamPageIntoPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
