@@ -22,6 +22,10 @@ trap cleanup EXIT
 fail() {
     echo "e2e $flow: FAILED: $*" >&2
     shot failure
+    local id
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  shown: $id \"$(xdotool getwindowname "$id" 2>/dev/null)\"" >&2
+    done
     echo "screenshots and the program's output: $shots" >&2
     exit 1
 }

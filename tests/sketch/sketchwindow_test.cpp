@@ -171,6 +171,26 @@ TEST_F(SketchWindowTest, LinesAccumulateAndArePaintedAgain)
     }
 }
 
+TEST_F(SketchWindowTest, FarEndsStillDrawTheVisiblePart)
+{
+    // Lines along x - y = 1000 (window twips) with their ends far outside.
+    for (const char* far : {"1e5", "1e7", "1e9", "1e12"}) {
+        SCOPED_TRACE(far);
+        const std::string minus = std::string("-") + far;
+        run(QStringLiteral("line"), {minus.c_str(), far, far, ",", minus.c_str()});
+        const QImage img = window->grab().toImage();
+        EXPECT_TRUE(blackNear(img, 5000, 4000));
+        EXPECT_TRUE(blackNear(img, 2000, 1000));
+        window.reset(new SketchWindow(shell));
+        comstr = window->findChild<QLineEdit*>(QStringLiteral("comstr"));
+        enter = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+    }
+    // The largest singles come back with a window painted, whatever it shows.
+    run(QStringLiteral("line"), {"-3e38", "3e38", "3e38", "<", "45"});
+    ASSERT_EQ(window->lines().size(), 1u);
+    EXPECT_FALSE(window->grab().toImage().isNull());
+}
+
 TEST(SketchWindowSeparator, NumbersFollowTheLocaleSeparator)
 {
     test::TestShell shell;
