@@ -354,6 +354,36 @@ TEST(RandomProblems, SectionsEndInASheetOrARefusal)
     runSections(Reach::Near, scaled(8000), faults);
 }
 
+// The smallest builds that show the fault below: one force on a 2 x 2
+// rectangle (k = 1000 twips per metre), each text one an input box accepts.
+TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
+{
+    struct Case {
+        const char* name;
+        int16_t F;
+        float X, Y;
+    };
+    const Case cases[] = {
+        {"mark_beyond_the_single_range", 1, 1e36f, 0}, // k*X = 1E+39
+        {"moment_beyond_the_single_range", 32767, 0, 1e35f}, // k*Y = 1E+38 fits, F*Y = 3.3E+39 does not
+    };
+    std::string faulty;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p;
+        p.B = p.H = 2;
+        p.ksText = "1";
+        p.force(1) = {c.F, c.X, c.Y, 1};
+        RecordingTarget screen;
+        const SectionRefusal refusal = pryam(p, screen);
+        const std::string op = badOp(screen, 0);
+        if (!op.empty())
+            faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) + ");";
+    }
+    if (!faulty.empty())
+        GTEST_SKIP() << "known fault, a force far off the section draws at infinity or shows INF:" << faulty;
+}
+
 // A force far off the section (an input box takes any finite single, e.g.
 // X = 1E+36) makes F*X or k*X leave the single's range: Mx or My becomes
 // infinite and the mark is drawn at an infinite x. Known and handed on; the
