@@ -3,13 +3,12 @@
 // printout, or the last visible window closed (exit status 0 each time).
 #include "app/emblem.h"
 #include "app/program.h"
+#include "app/qttranslation.h"
 #include "basic/qtext.h"
 #include "draw/qtdialogs.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -17,11 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(krivel::toQ(krivel::kAppTitle));
     QApplication::setWindowIcon(QIcon(krivel::emblem()));
 
-    // Qt's own Russian texts (standard buttons, the line edit's menu),
-    // whatever the system language.
-    QTranslator qtRussian;
-    if (qtRussian.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtRussian);
+    krivel::installQtRussian();
 
     krivel::Program program;
     program.start();

@@ -1,7 +1,9 @@
 // The program around the windows: the splash countdown, the menu's choices,
 // windows made on demand and kept, and the end of the run.
+#include "app/emblem.h"
 #include "app/menuwindow.h"
 #include "app/program.h"
+#include "app/qttranslation.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
 #include "beam/tablewindow.h"
@@ -184,14 +186,12 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
         ASSERT_NE(first, nullptr);
         first->setProperty("entered", true);
         QLineEdit* box = first->findChild<QLineEdit*>(QString::fromLatin1(c.box));
-        if (box)
-            box->setText(QString::fromLatin1(c.entry));
+        ASSERT_NE(box, nullptr);
+        box->setText(QString::fromLatin1(c.entry));
         click(c.button);
         EXPECT_EQ(c.window(), first);
         EXPECT_TRUE(first->property("entered").toBool());
-        if (box) {
-            EXPECT_EQ(box->text(), QString::fromLatin1(c.entry));
-        }
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.entry));
 
         first->close(); // the frame's close box
         deleteClosed();
@@ -200,10 +200,11 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
         ASSERT_NE(c.window(), nullptr);
         EXPECT_TRUE(c.window()->isVisible());
         EXPECT_FALSE(c.window()->property("entered").isValid());
-        if (QLineEdit* fresh = c.window()->findChild<QLineEdit*>(QString::fromLatin1(c.box))) {
-            EXPECT_NE(fresh->text(), QString::fromLatin1(c.entry));
-        }
+        QLineEdit* fresh = c.window()->findChild<QLineEdit*>(QString::fromLatin1(c.box));
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_NE(fresh->text(), QString::fromLatin1(c.entry));
     }
+    EXPECT_TRUE(dialogs.messages().empty()); // the entries were valid
     EXPECT_EQ(ended, 0);
 }
 
@@ -234,30 +235,49 @@ TEST_F(ProgramTest, HelpAndTheoryChangesNothing)
     EXPECT_EQ(state(program, dialogs, ended), withBeam);
 }
 
-TEST_F(ProgramTest, ExitClosesEveryWindowAndEndsTheRunOnce)
+TEST_F(ProgramTest, EveryExitClosesEveryWindowAndEndsTheRunOnce)
 {
+    struct Case {
+        const char* name;
+        std::function<QPushButton*()> button;
+    };
+    const Case cases[] = {
+        {"menu", [this] { return program.menu()->findChild<QPushButton*>(QStringLiteral("exzt")); }},
+        {"beam_window",
+         [this] { return program.beamWindow()->findChild<QPushButton*>(QStringLiteral("Command5")); }},
+        {"section_window",
+         [this] { return program.sectionWindow()->findChild<QPushButton*>(QStringLiteral("Command7")); }},
+    };
     menu();
-    click("izg");
-    click("vrs");
-    click("Command1");
-    program.tableView().showTable();
-    program.drawingWindow().showSheet();
-    click("exzt");
-    EXPECT_EQ(ended, 1);
-    const QWidget* const windows[] = {program.splash(), program.menu(), program.beamWindow(),
-                                      program.sectionWindow(), program.sketchWindow(),
-                                      program.existingDrawingWindow(), program.tableWindow()};
-    for (const QWidget* w : windows) {
-        if (w) {
-            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended = 0;
+        program.menu()->show(); // a new run, as far as the windows go
+        click("izg");
+        click("vrs");
+        click("Command1");
+        program.tableView().showTable();
+        program.drawingWindow().showSheet();
+        QPushButton* exit = c.button();
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(exit->text(), QStringLiteral("ВЫХОД"));
+        QTest::mouseClick(exit, Qt::LeftButton);
+        EXPECT_EQ(ended, 1);
+        const QWidget* const windows[] = {program.splash(), program.menu(), program.beamWindow(),
+                                          program.sectionWindow(), program.sketchWindow(),
+                                          program.existingDrawingWindow(), program.tableWindow()};
+        for (const QWidget* w : windows) {
+            if (w) {
+                EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+            }
         }
+        deleteClosed();
+        EXPECT_EQ(program.beamWindow(), nullptr);
+        EXPECT_EQ(program.sectionWindow(), nullptr);
+        EXPECT_EQ(program.sketchWindow(), nullptr);
+        EXPECT_EQ(program.existingDrawingWindow(), nullptr);
+        EXPECT_EQ(program.tableWindow(), nullptr);
     }
-    deleteClosed();
-    EXPECT_EQ(program.beamWindow(), nullptr);
-    EXPECT_EQ(program.sectionWindow(), nullptr);
-    EXPECT_EQ(program.sketchWindow(), nullptr);
-    EXPECT_EQ(program.existingDrawingWindow(), nullptr);
-    EXPECT_EQ(program.tableWindow(), nullptr);
     EXPECT_TRUE(dialogs.log().empty()); // no question, no saving
 }
 
@@ -295,6 +315,15 @@ TEST_F(ProgramTest, ShellGivesTheTasksTheirSharedWindowsAndSeams)
     EXPECT_EQ(program.tableWindow()->objectName(), QStringLiteral("Form4"));
     EXPECT_FALSE(program.tableWindow()->isVisible());
     EXPECT_EQ(program.tableView().tableText(), "x");
+}
+
+TEST(AppResources, EmblemAndQtsRussianTexts)
+{
+    const QPixmap picture = emblem();
+    EXPECT_EQ(picture.size(), QSize(85, 71));
+    ASSERT_TRUE(installQtRussian());
+    EXPECT_TRUE(installQtRussian()); // once is enough
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 }
 
 } // namespace
