@@ -22,6 +22,42 @@ constexpr const char* kStressUnit = "Па";
 
 constexpr double kCy = 4000; // y of the centre on both sheets
 
+// How far around the sheet a drawing reaches, in twips: some 700 inches,
+// far beyond any window or page, and well inside the single range.
+constexpr double kReach = 1e6;
+
+// Liang-Barsky: cuts the segment to the square |x|, |y| <= kReach; false when
+// nothing of it lies inside (or a coordinate is not a number).
+bool clip(double& x1, double& y1, double& x2, double& y2)
+{
+    if (std::fabs(x1) <= kReach && std::fabs(y1) <= kReach && std::fabs(x2) <= kReach &&
+        std::fabs(y2) <= kReach)
+        return true;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return false;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 + kReach, kReach - x1, y1 + kReach, kReach - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    x1 = ax, y1 = ay, x2 = bx, y2 = by;
+    return true;
+}
+
 // What differs between the screen and the page.
 struct Medium {
     double shift;               // added to every x
@@ -32,14 +68,25 @@ class Sheet {
 public:
     Sheet(DrawTarget& t, const Medium& m, char sep) : m_t(t), m_m(m), m_sep(sep) {}
 
+    // A line is cut to the reach of the sheet (kReach twips around it), so a
+    // neutral line of a huge slope or a mark far off the section keeps its
+    // true course across the window without leaving the single range.
     void line(double x1, double y1, double x2, double y2)
     {
-        m_t.line(static_cast<float>(x1 + m_m.shift), static_cast<float>(y1),
-                 static_cast<float>(x2 + m_m.shift), static_cast<float>(y2));
+        x1 += m_m.shift;
+        x2 += m_m.shift;
+        if (!clip(x1, y1, x2, y2))
+            return;
+        m_t.line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                 static_cast<float>(y2));
     }
+    // A circle wholly beyond the reach is not drawn: it could never be seen.
     void circle(double x, double y, double r)
     {
-        m_t.circle(static_cast<float>(x + m_m.shift), static_cast<float>(y), static_cast<float>(r));
+        x += m_m.shift;
+        if (!(std::fabs(x) <= kReach && std::fabs(y) <= kReach))
+            return;
+        m_t.circle(static_cast<float>(x), static_cast<float>(y), static_cast<float>(r));
     }
     void intoMark(double x, double y)
     {
@@ -67,7 +114,8 @@ public:
     // Screen: slot `s` shows `text` at (left, top). Page: the slot's caption is printed there.
     void label(Slot s, double left, double top, const std::string& text, bool red = false)
     {
-        const float l = static_cast<float>(left + m_m.shift), tp = static_cast<float>(top);
+        const float l = static_cast<float>(std::clamp(left + m_m.shift, -kReach, kReach));
+        const float tp = static_cast<float>(std::clamp(top, -kReach, kReach));
         if (!m_m.captions) {
             if (red)
                 m_t.setSlotColor(s, kRed);

@@ -2,7 +2,9 @@
 
 #include "basic/rounding.h"
 
+#include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace krivel {
 
@@ -35,6 +37,15 @@ Properties properties(const SectionProblem& p, SectionShape shape)
     }
     return {};
 }
+
+// A double stored as a single, or nothing when it does not fit: converting a
+// value beyond the single range is undefined and would show as infinity.
+std::optional<float> single(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+        return std::nullopt;
+    return static_cast<float>(v);
+}
 } // namespace
 
 const char* refusalText(SectionRefusal refusal)
@@ -55,6 +66,8 @@ const char* refusalText(SectionRefusal refusal)
         return "Введите свой Iy: при Mx и My, не равных нулю, он не должен быть равен нулю !";
     case SectionRefusal::OwnZeroIx:
         return "Введите свой Ix: при Mx и My, не равных нулю, он не должен быть равен нулю !";
+    case SectionRefusal::TooLarge:
+        return "Силы или их координаты слишком велики для расчёта !";
     }
     return "";
 }
@@ -101,9 +114,14 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
         else
             continue;
         const double F = static_cast<float>(f.F);
-        r.N = static_cast<float>(r.N + sign * F);
-        r.Mx = static_cast<float>(r.Mx + sign * (F * f.Y));
-        r.My = static_cast<float>(r.My + sign * (F * f.X));
+        const auto N = single(r.N + sign * F);
+        const auto Mx = single(r.Mx + sign * (F * f.Y));
+        const auto My = single(r.My + sign * (F * f.X));
+        if (!N || !Mx || !My)
+            return {SectionRefusal::TooLarge, {}};
+        r.N = *N;
+        r.Mx = *Mx;
+        r.My = *My;
     }
 
     if (shape == SectionShape::Own && r.hasNeutralLine()) {
@@ -114,7 +132,10 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
     }
 
     // 3. Axial stress.
-    r.sigmaN = static_cast<float>(r.N / r.A);
+    const auto sigmaN = single(r.N / r.A);
+    if (!sigmaN)
+        return {SectionRefusal::TooLarge, {}};
+    r.sigmaN = *sigmaN;
 
     // 4. Neutral line.
     if (r.hasNeutralLine()) {
@@ -124,7 +145,10 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
 
     // 5. Corner A, rectangle only: sigma at the corner beyond the x axis from y0.
     if (shape == SectionShape::Rectangle && r.hasNeutralLine()) {
-        r.y0 = static_cast<float>(-(static_cast<double>(r.sigmaN) * r.Ix) / r.Mx);
+        const auto y0 = single(-(static_cast<double>(r.sigmaN) * r.Ix) / r.Mx);
+        if (!y0)
+            return {SectionRefusal::TooLarge, {}};
+        r.y0 = *y0;
         const double sN = r.sigmaN;
         const double mx = static_cast<double>(r.Mx) * p.H / (2.0 * r.Ix); // Mx*(H/2)/Ix
         const double my = static_cast<double>(r.My) * p.B / (2.0 * r.Iy); // My*(B/2)/Iy
@@ -140,8 +164,12 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
             r.corner = Corner::TopLeft, sigma = sN + mx - my;
         else
             r.corner = Corner::TopRight, sigma = sN + mx + my;
-        if (r.corner != Corner::None)
-            r.sigmaA = static_cast<float>(std::fabs(sigma));
+        if (r.corner != Corner::None) {
+            const auto sigmaA = single(std::fabs(sigma));
+            if (!sigmaA)
+                return {SectionRefusal::TooLarge, {}};
+            r.sigmaA = *sigmaA;
+        }
     }
 
     // Write-back, only for a build that goes ahead.

@@ -37,7 +37,9 @@ enum class SectionRefusal {
     ZeroDiameter,   // Circle with D = 0: A = 0 and the scale 1000/D divides by 0
     OwnZeroArea,    // Own with S = 0: sigmaN = N/0
     OwnZeroIy,      // Own with Iy = 0 while Mx and My are both non-zero (slope divides by Iy)
-    OwnZeroIx       // Own with Ix = 0 while Mx and My are both non-zero (sigma = Mx*y/Ix)
+    OwnZeroIx,      // Own with Ix = 0 while Mx and My are both non-zero (sigma = Mx*y/Ix)
+    TooLarge        // a sum or stress leaves the single range (a force far off the section,
+                    // e.g. F*Y above 3.4E+38): it would show as infinity
 };
 
 // The Russian message the window shows for a refusal (empty for None and NoShape).

@@ -156,6 +156,7 @@ const char* sectionRefusalName(SectionRefusal r)
     case SectionRefusal::OwnZeroArea: return "OwnZeroArea";
     case SectionRefusal::OwnZeroIy: return "OwnZeroIy";
     case SectionRefusal::OwnZeroIx: return "OwnZeroIx";
+    case SectionRefusal::TooLarge: return "TooLarge";
     }
     return "not a refusal of the program";
 }
@@ -380,21 +381,19 @@ TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
         if (!op.empty())
             faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) + ");";
     }
-    if (!faulty.empty())
-        GTEST_SKIP() << "known fault, a force far off the section draws at infinity or shows INF:" << faulty;
+    EXPECT_TRUE(faulty.empty()) << "a force far off the section draws at infinity or shows INF:" << faulty;
 }
 
 // A force far off the section (an input box takes any finite single, e.g.
-// X = 1E+36) makes F*X or k*X leave the single's range: Mx or My becomes
-// infinite and the mark is drawn at an infinite x. Known and handed on; the
-// test passes once such a build is refused or held in range.
+// X = 1E+36) makes F*X or k*X leave the single's range: such a build is
+// refused (Mx or My would be infinite) or its mark lies beyond the sheet's
+// reach and is not drawn.
 TEST(RandomProblems, SectionsWithForcesAnywhere)
 {
-    Faults faults(true);
+    Faults faults;
     runSections(Reach::Anywhere, scaled(2000), faults);
-    if (faults.any())
-        GTEST_SKIP() << "known fault, forces far off the section overflow the single range; first case:\n"
-                     << faults.first();
+    EXPECT_FALSE(faults.any()) << "forces far off the section overflow the single range; first case:\n"
+                               << faults.first();
 }
 
 } // namespace

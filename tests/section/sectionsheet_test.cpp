@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -385,6 +386,34 @@ TEST(SectionSheet, ARefusedBuildDrawsNothing)
     EXPECT_EQ(pryam(p, w), SectionRefusal::ZeroArea);
     EXPECT_EQ(pryam1(p, w, w.labelSlots()), SectionRefusal::ZeroArea);
     EXPECT_TRUE(w.ops().empty());
+}
+
+
+// A force far off the section: its mark lies beyond any window and is not
+// drawn, and the neutral line it tilts to near-vertical is cut to the sheet's
+// reach instead of being carried to a coordinate beyond the single range.
+TEST(SectionSheet, FarForcesStayWithinTheSheetsReach)
+{
+    SectionProblem p;
+    p.B = p.H = 2; // k = 1000 twips per metre
+    p.ksText = "2";
+    p.force(1) = {1, 1e30f, 0, 1};  // mark at x = 1E+33 twips
+    p.force(2) = {1, 0, 1e-20f, 1}; // a tiny Mx: slope -My*Ix/(Iy*Mx) ~ -1E+50
+    for (bool page : {false, true}) {
+        SCOPED_TRACE(page ? "page" : "screen");
+        RecordingTarget t;
+        SectionProblem q = p;
+        ASSERT_EQ(page ? pryam1(q, t, LabelSlots()) : pryam(q, t), SectionRefusal::None);
+        int circles = 0;
+        for (const DrawOp& op : t.ops()) {
+            for (float v : {op.a, op.b, op.c, op.d})
+                EXPECT_LE(std::fabs(v), 1e6f) << op.str();
+            circles += op.kind == DrawOp::Kind::Circle;
+        }
+        // The marks of N (1 circle), of the two couples (2 x 52) and of force 2
+        // at the centre (1); none for force 1.
+        EXPECT_EQ(circles, 106);
+    }
 }
 
 } // namespace

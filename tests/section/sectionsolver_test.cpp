@@ -185,7 +185,7 @@ TEST(SectionSolver, AnAngleThatRoundsToZeroChoosesNoCorner)
     EXPECT_EQ(solveSection(p).result.fi, -1);
 }
 
-TEST(SectionSolver, RefusesWhatWouldDivideByZeroAndChangesNothing)
+TEST(SectionSolver, RefusesWhatCannotBeComputedAndChangesNothing)
 {
     struct Case {
         const char* name;
@@ -206,6 +206,8 @@ TEST(SectionSolver, RefusesWhatWouldDivideByZeroAndChangesNothing)
         {"own_without_S", "Свой Ix", 2, 4, 0, 5, 5, 0, "1", 1, 1, SectionRefusal::OwnZeroArea},
         {"own_without_Iy", "Свой Ix", 2, 4, 0, 5, 0, 3, "1", 1, 1, SectionRefusal::OwnZeroIy},
         {"own_without_Ix", "Свой Ix", 2, 4, 0, 0, 5, 3, "1", 1, 1, SectionRefusal::OwnZeroIx},
+        // 100 N at Y = 1E+37 m: Mx = 1E+39 N*m lies beyond the single range.
+        {"moment_beyond_single_range", "Прямоугольник", 2, 2, 0, 0, 0, 0, "1", 0, 1e37f, SectionRefusal::TooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
