@@ -1,0 +1,47 @@
+// The solves alone, without any drawing: the beam of 30 loads (reactions,
+// both walks over 7001 samples, the extremes) and a section of 25 forces.
+#include "beam/beamsolver.h"
+#include "section/sectionsolver.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace krivel;
+
+void BM_BeamSolve(benchmark::State& state)
+{
+    BeamProblem p;
+    p.lo = "20";
+    p.ps = "2";
+    p.vs = "17";
+    p.ks = p.km = p.krn = "10";
+    for (int i = 1; i <= 10; ++i) {
+        p.forces.at(i) = {int16_t(2 * i - 1), int16_t(i), int16_t(i % 2)};
+        p.moments.at(i) = {int16_t(2 * i), int16_t(3 * i), int16_t(i % 2)};
+        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3), int16_t((i + 1) % 2)};
+    }
+    const BeamSolver solver(p);
+    if (solver.refusal() != BeamRefusal::None)
+        state.SkipWithError("the beam was refused");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solver.solve(700));
+}
+BENCHMARK(BM_BeamSolve)->Unit(benchmark::kMillisecond);
+
+void BM_SectionSolve(benchmark::State& state)
+{
+    SectionProblem p;
+    p.B = 2;
+    p.H = 4;
+    p.ksText = "25";
+    for (int i = 1; i <= 25; ++i)
+        p.force(i) = {int16_t(10 * i), 0.04f * i, -0.03f * i, int16_t(i % 2)};
+    for (auto _ : state) {
+        SectionProblem q = p;
+        benchmark::DoNotOptimize(solveSection(q));
+    }
+}
+BENCHMARK(BM_SectionSolve)->Unit(benchmark::kMicrosecond);
+
+} // namespace
