@@ -32,25 +32,26 @@ fail() {
 
 # ---- display --------------------------------------------------------------
 
+# The X server writes its pid into /tmp/.X<n>-lock, taken atomically: the
+# display is ours when that pid is our server's (two tests starting at once
+# may both try the same number; the loser moves on to the next).
 start_xvfb() {
-    local n start
+    local n start owner
     for n in $(seq 100 199); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$shots/xvfb.log" 2>&1 &
         xvfb_pid=$!
         start=$SECONDS
         while kill -0 "$xvfb_pid" 2>/dev/null && [ $((SECONDS - start)) -lt 10 ]; do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                # Another test may have taken the number at the same moment:
-                # the display is ours only if our server is still running.
-                sleep 0.2
-                if kill -0 "$xvfb_pid" 2>/dev/null; then
-                    export DISPLAY=":$n"
-                    return 0
-                fi
-                break
+            owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)
+            if [ -n "$owner" ] && [ "$owner" != "$xvfb_pid" ]; then
+                break # another server has this number
             fi
-            sleep 0.1
+            if [ "$owner" = "$xvfb_pid" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.05
         done
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid" 2>/dev/null

@@ -6,6 +6,8 @@
 #     "Распечатать ?" (goal: under 80 MB), for the beam and for the section.
 #
 #   measure.sh KRIVEL [SHOTDIR]      (MEASURE_TASKS="beam section" by default)
+#
+# Exit status 1 when a figure misses its goal.
 set -uo pipefail
 
 flow=measure krivel=${1:?krivel executable} shots=${2:-$(mktemp -d)/measure}
@@ -33,6 +35,8 @@ done
 sorted=$(printf '%s\n' "${times[@]}" | sort -n | tr '\n' ' ')
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
 echo "start to splash shown: median ${median} ms (runs: $sorted)"
+missed=0
+[ "$median" -lt 300 ] || { echo "goal missed: the splash takes ${median} ms, not under 300" >&2; missed=1; }
 
 # Ten builds with "Нет" (Escape) to the question; the sheet window stays.
 ten_builds() {
@@ -58,8 +62,11 @@ for task in ${MEASURE_TASKS:-beam section}; do
         ten_builds build_section
     fi
     shot "after-ten-$task-builds"
-    echo "after ten $task builds: $(rss_mb) MB resident"
+    rss=$(rss_mb)
+    echo "after ten $task builds: $rss MB resident"
+    awk -v r="$rss" 'BEGIN { exit !(r < 80) }' || { echo "goal missed: $rss MB after ten $task builds, not under 80" >&2; missed=1; }
     kill "$krivel_pid"
     wait "$krivel_pid" 2>/dev/null
     krivel_pid=''
 done
+exit "$missed"
