@@ -13,9 +13,10 @@
 #   section_exit      the section window's "ВЫХОД" ends the run with status 0
 #   beam_print        a beam (L 10, hinges at 0 and 10, force 1 down at 5) is
 #                     built and printed; the run ends with status 0 and one
-#                     completed job in the queue
+#                     completed job in the queue, whose page is drawn on
 #   section_print     a rectangle B 2, H 4 with the force 100 at (1, 1) into
 #                     the section is built and printed, likewise
+# Each flow also checks the drawing window's caption the menu set.
 # The print flows must run under tests/support/cups/with-cups (CUPS_SERVER set).
 # A screenshot of the whole screen is taken at every step into SHOTDIR, so a
 # failure can be seen. Exit status 0: passed; 1: failed; 77: a tool is missing.
@@ -55,7 +56,7 @@ beam_print)
     enter_beam
     shot beam-entered
     build_beam
-    print_and_end
+    print_and_end 'СТЕРЖЕНЬ'
     ;;
 section_print)
     start_program
@@ -63,7 +64,7 @@ section_print)
     enter_section
     shot section-entered
     build_section
-    print_and_end
+    print_and_end 'СЕЧЕНИЕ'
     ;;
 *)
     echo "e2e: unknown flow $flow" >&2

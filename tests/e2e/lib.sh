@@ -179,22 +179,30 @@ open_section() {
     shot section-window
 }
 
-# After a build: the sheet, then "Распечатать ?" answered Yes (its default
-# button, Return); the printout ends the run.
+# After a build: the sheet in the drawing window captioned $1 as the menu
+# set it, then "Распечатать ?" answered Yes (its default button, Return); the
+# printout ends the run.
 print_and_end() {
-    wait_window 'СТЕРЖЕНЬ|СЕЧЕНИЕ' >/dev/null || exit 1
+    wait_window "$1" >/dev/null || exit 1
     local box
     box=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
     shot sheet-and-question
+    touch "$shots/.before-print"
     xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
     sleep 0.2
     xdotool key Return
     expect_exit_0 30
     [ -n "${CUPS_SERVER:-}" ] || fail "no private printer queue (run under with-cups)"
     "$with_cups" --wait-jobs 1 60 || fail "no completed print job"
-    local jobs
+    local jobs pdf mean
     jobs=$(lpstat -W completed -o 2>/dev/null | grep -c .)
     [ "$jobs" -eq 1 ] || fail "$jobs completed jobs, not 1"
+    # The page that came out of the queue, drawn on: not a blank sheet.
+    pdf=$(find "$("$with_cups" --pdf-dir)" -name '*.pdf' -newer "$shots/.before-print" 2>/dev/null | head -n 1)
+    [ -n "$pdf" ] || fail "the queue wrote no PDF"
+    pdftoppm -r 40 -png -singlefile "$pdf" "$shots/printed-page" || fail "the printed PDF does not render"
+    mean=$(convert "$shots/printed-page.png" -colorspace Gray -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.999) }' || fail "the printed page is blank (mean $mean)"
 }
 
 # Form2: a beam of length 10 on hinges at 0 and 10 with one force of 1
