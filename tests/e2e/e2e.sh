@@ -16,7 +16,7 @@
 #                     completed job in the queue, whose page is drawn on
 #   section_print     a rectangle B 2, H 4 with the force 100 at (1, 1) into
 #                     the section is built and printed, likewise
-# Each flow also checks the drawing window's caption the menu set.
+# The print flows also check the drawing window's caption the menu set.
 # The print flows must run under tests/support/cups/with-cups (CUPS_SERVER set).
 # A screenshot of the whole screen is taken at every step into SHOTDIR, so a
 # failure can be seen. Exit status 0: passed; 1: failed; 77: a tool is missing.
