@@ -3,6 +3,7 @@
 // walks, both beam rows, both diagrams, labels), then a repaint; and the
 // printed page of the same beam written into a PDF by Qt. The QApplication of
 // the benchmarks lives in draw_bench.cpp.
+#include "benchproblems.h"
 #include "beam/beamsheet.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
@@ -16,21 +17,7 @@
 namespace {
 
 using namespace krivel;
-
-BeamProblem thirtyLoads()
-{
-    BeamProblem p;
-    p.lo = "20";
-    p.ps = "2";
-    p.vs = "17";
-    p.ks = p.km = p.krn = "10";
-    for (int i = 1; i <= 10; ++i) {
-        p.forces.at(i) = {int16_t(2 * i - 1), int16_t(i), int16_t(i % 2)};
-        p.moments.at(i) = {int16_t(2 * i), int16_t(3 * i), int16_t(i % 2)};
-        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3), int16_t((i + 1) % 2)};
-    }
-    return p;
-}
+using bench::thirtyLoads;
 
 class NoTable : public TableView {
 public:

@@ -1,5 +1,6 @@
 // The solves alone, without any drawing: the beam of 30 loads (reactions,
 // both walks over 7001 samples, the extremes) and a section of 25 forces.
+#include "benchproblems.h"
 #include "beam/beamsolver.h"
 #include "section/sectionsolver.h"
 
@@ -11,16 +12,7 @@ using namespace krivel;
 
 void BM_BeamSolve(benchmark::State& state)
 {
-    BeamProblem p;
-    p.lo = "20";
-    p.ps = "2";
-    p.vs = "17";
-    p.ks = p.km = p.krn = "10";
-    for (int i = 1; i <= 10; ++i) {
-        p.forces.at(i) = {int16_t(2 * i - 1), int16_t(i), int16_t(i % 2)};
-        p.moments.at(i) = {int16_t(2 * i), int16_t(3 * i), int16_t(i % 2)};
-        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3), int16_t((i + 1) % 2)};
-    }
+    const BeamProblem p = bench::thirtyLoads();
     const BeamSolver solver(p);
     if (solver.refusal() != BeamRefusal::None)
         state.SkipWithError("the beam was refused");

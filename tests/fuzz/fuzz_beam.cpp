@@ -6,24 +6,14 @@
 #include "basic/parse.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
-#include "sheetcheck.h"
+#include "fuzzsupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 using namespace krivel;
 
 namespace {
-std::string text(FuzzedDataProvider& in)
-{
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0:
-        return std::to_string(in.ConsumeIntegralInRange<int>(-40000, 40000));
-    case 1:
-        return std::to_string(in.ConsumeIntegralInRange<int>(0, 12));
-    default:
-        return in.ConsumeRandomLengthString(12);
-    }
-}
+std::string text(FuzzedDataProvider& in) { return fuzz::typedText(in, 12); }
 
 void answer(FuzzedDataProvider& in, int16_t& field, char sep)
 {

@@ -5,24 +5,14 @@
 #include "basic/parse.h"
 #include "section/sectionsheet.h"
 #include "section/sectiontable.h"
-#include "sheetcheck.h"
+#include "fuzzsupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 using namespace krivel;
 
 namespace {
-std::string text(FuzzedDataProvider& in)
-{
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-    case 0:
-        return std::to_string(in.ConsumeIntegralInRange<int>(-40000, 40000));
-    case 1:
-        return std::to_string(in.ConsumeIntegralInRange<int>(0, 30));
-    default:
-        return in.ConsumeRandomLengthString(14);
-    }
-}
+std::string text(FuzzedDataProvider& in) { return fuzz::typedText(in, 30); }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
