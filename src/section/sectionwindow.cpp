@@ -11,6 +11,7 @@
 #include "section/sectiontable.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -138,6 +139,9 @@ void SectionWindow::createControls()
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed text is compared with the kinds exactly: the completer must not
+    // turn "прямоугольник" into the list's "Прямоугольник" on Enter.
+    m_combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
     for (const char* item : kComboList)
         m_combo->addItem(toQ(item));
     m_combo->setCurrentIndex(kComboInitial);

@@ -295,6 +295,39 @@ TEST_F(SectionWindowTest, ParametersAskWhatTheKindNeeds)
     EXPECT_EQ(window->problem().D, 3);
 }
 
+TEST_F(SectionWindowTest, TypedKindIsComparedExactlyAfterEnter)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::vector<std::string> prompts;
+    };
+    const Case cases[] = {
+        {"lower_case_rectangle", "прямоугольник", {}},
+        {"lower_case_circle", "круг", {}},
+        {"own_in_other_case", "свой ix", {}},
+        {"exact_circle", "Круг", {"Введите D"}},
+        {"exact_triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
+    };
+    auto* edit = child<QComboBox>("Combo1")->lineEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.scripted.clearLog();
+        edit->selectAll();
+        for (QChar ch : QString::fromUtf8(c.typed)) {
+            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(child<QComboBox>("Combo1")->currentText().toStdString(), c.typed);
+        shell.scripted.answer("3").answer("5");
+        click("Command4");
+        EXPECT_EQ(shell.scripted.prompts(), c.prompts);
+        while (!shell.scripted.allAnswered())
+            shell.scripted.input("", "");
+    }
+}
+
 TEST_F(SectionWindowTest, PickingFromTheListChoosesTheKind)
 {
     child<QComboBox>("Combo1")->setCurrentIndex(1); // "Круг"
