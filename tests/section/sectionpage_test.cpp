@@ -1,10 +1,15 @@
 // The printed section sheet on the real page, as Qt's own PDF: the texts land
-// at their places (20 twips a point, from the page margin).
+// at their places (20 twips a point, from the page margin). With
+// KRIVEL_SECTION_SHOTS set to a folder the test also leaves there the page
+// (section-page.pdf), the screen sheet of the same example and the window.
 #include "section/sectionsheet.h"
 
+#include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
 #include "draw/recordingtarget.h"
 #include "draw/scripteddialogs.h"
+#include "section/sectionwindow.h"
+#include "support/testshell.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,6 +70,21 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
         if (&c == &cases[0])
             topOfN = top;
         EXPECT_NEAR(top - topOfN, (c.top - 3800) / 20, 0.5);
+    }
+
+    if (const QByteArray shots = qgetenv("KRIVEL_SECTION_SHOTS"); !shots.isEmpty()) {
+        const QString out = QString::fromLocal8Bit(shots);
+        QFile::remove(out + QStringLiteral("/section-page.pdf"));
+        QFile::copy(pdf, out + QStringLiteral("/section-page.pdf"));
+        SectionProblem q = p;
+        DrawingWindow sheet;
+        sheet.showSheet();
+        ASSERT_EQ(pryam(q, sheet), SectionRefusal::None);
+        sheet.grab().save(out + QStringLiteral("/section-sheet.png")); // with its labels
+        test::TestShell shell;
+        SectionWindow window(shell);
+        window.show();
+        window.grab().save(out + QStringLiteral("/section-window.png"));
     }
 }
 
