@@ -90,6 +90,39 @@ TEST(ScreenSheet, ExampleBeamStepsInOrder)
     EXPECT_EQ(t.strs(DrawOp::Kind::Line).size(), 2u * (7001 + 71) + 4 + 6 + 3 * 4 + 4);
 }
 
+// An overhang: hinges at 0 and 5, a downward force of 1 at the free end 10.
+// R1 = +1 (a downward support force), R2 = -2; Qmax = -1 at 701 (ties with
+// +1 right of the hinge, the leftmost wins), Mmax = -5 over the second hinge.
+BeamProblem overhangBeam()
+{
+    BeamProblem p = hinged("10", "0", "5");
+    force(p, 10, 1);
+    return p;
+}
+
+TEST(ScreenSheet, ExtremesBelowTheBaselineAndADownwardReaction)
+{
+    RecordingTarget t;
+    const BeamSheet s = sharnir(t, overhangBeam());
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.results.R1, 1.0f);
+    EXPECT_EQ(s.results.R2, -2.0f);
+    const Strs ops = t.strs();
+    // R1 > 0: the arrow comes down onto row 2 and its label stands above it.
+    EXPECT_EQ(slice(ops, "line 700 2950 700 2450", 8),
+              (Strs{"line 700 2950 700 2450", "line 700 2950 600 2850", "line 700 2950 800 2850",
+                    "text Label1 750 2650 1q*L", "line 4200 2950 4200 3450", "line 4200 2950 4100 3050",
+                    "line 4200 2950 4300 3050", "text Label2 4250 3150 2q*L"}));
+    EXPECT_EQ(slice(ops, "slotcolor Label4 255", 8),
+              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255", "line 701 4450 701 5250",
+                    "text maq 681 4200 0 L", "line 701 4850 901 5350", "text Label4 1001 5350 1q*L",
+                    "color 0"}));
+    EXPECT_EQ(slice(ops, "slotcolor Label6 255", 8),
+              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255", "line 4200 6650 4200 7450",
+                    "text mam 4180 6400 5 L", "line 4200 7050 4400 7550", "text Label6 4500 7550 5q*(L^2)",
+                    "color 0"}));
+}
+
 TEST(ScreenSheet, ManualZoomScalesOrdinates)
 {
     BeamProblem p = exampleBeam();
@@ -306,6 +339,24 @@ TEST(PageSheet, CantileverExample)
                              "\r\n     Реакция заделки: 1q*L"
                              "\r\n    Максимальное Qy: 1q*L при z= 0L"
                              "\r\n     Максимальное Mx: 9.998571q*(L^2) при z= 0L");
+}
+
+TEST(PageSheet, ExtremesBelowTheBaselineAndADownwardReaction)
+{
+    const Printed pr = printed(overhangBeam());
+    EXPECT_EQ(slice(pr.ops, "line 2400 2950 2400 2450", 4),
+              (Strs{"line 2400 2950 2400 2450", "line 2400 2950 2300 2850", "line 2400 2950 2500 2850",
+                    "text Label1 2450 2650 1q*L"}));
+    EXPECT_EQ(slice(pr.ops, "color 255", 5),
+              (Strs{"color 255", "line 2401 4450 2401 5250", "line 2401 4850 2601 5350",
+                    "text Label4 2701 5350 1q*L", "color 0"}));
+    EXPECT_TRUE(has(pr.ops, "text Label6 6200 7550 5q*(L^2)"));
+    EXPECT_TRUE(has(pr.ops, "line 5900 7050 6100 7550"));
+    EXPECT_NE(pr.report.find("\r\n     Реакция первой опоры: 1q*L\r\n     Реакция второй опоры: 2q*L"
+                             "\r\n    Максимальное Qy: 1q*L при z= 0L"
+                             "\r\n     Максимальное Mx: 5q*(L^2) при z= 5L"),
+              std::string::npos)
+        << pr.report;
 }
 
 TEST(PageSheet, EdgeCases)
