@@ -64,6 +64,17 @@ protected:
         shell.scripted.clearLog();
     }
     std::string slot(Slot s) { return shell.drawingWindow().labelSlots()[s].caption; }
+    // Dark pixels of the drawing inside a rectangle given in twips.
+    int darkPixels(double left, double top, double right, double bottom)
+    {
+        const QImage img = shell.drawingWindow().image();
+        const double px = img.width() / 8580.0;
+        int n = 0;
+        for (int y = int(top * px); y < int(bottom * px); ++y)
+            for (int x = int(left * px); x < int(right * px); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    }
 
     test::TestShell shell;
     std::unique_ptr<BeamWindow> window;
@@ -217,10 +228,15 @@ TEST_F(BeamWindowTest, BuildShowsTheSheetAndAsksToPrint)
     EXPECT_EQ(shell.recorder.opened, 0);
     EXPECT_EQ(shell.ended, 0);
 
-    // Fixed end only: the cantilever, its M0 and R0 kept by the window.
+    // Fixed end only: the cantilever, its M0 and R0 kept by the window. It is
+    // drawn over the first sheet: the hill of the first Mx above its
+    // baseline, where the cantilever draws nothing, stays as it was.
+    const int hill = darkPixels(1000, 5800, 7400, 6600);
+    EXPECT_GT(hill, 100);
     check("Check1")->setChecked(false);
     shell.scripted.no();
     click("Command4");
+    EXPECT_EQ(darkPixels(1000, 5800, 7400, 6600), hill);
     EXPECT_EQ(slot(Slot::Label1), "5q*(L^2)");
     EXPECT_EQ(slot(Slot::Label2), "1q*L");
     EXPECT_EQ(window->lastResults().M0, -5.0f);
