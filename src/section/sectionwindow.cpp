@@ -225,10 +225,17 @@ void SectionWindow::validate(QLineEdit* box)
         refused = refused || *v == 0;
     if (refused) {
         m_shell.dialogs().message(kBadValue);
-        // The reset is not checked again: Text3's "0" would be refused in turn.
+        // The "0" put back is a change of the text like any other: Text1 and
+        // Text2 accept it, so the record follows the box and holds 0. It is
+        // not checked again as such, since Text3 would refuse its "0" in
+        // turn, endlessly; S keeps its last accepted value.
         m_resetting = true;
         box->setText(QStringLiteral("0"));
         m_resetting = false;
+        if (box == m_text1)
+            m_problem.Ix = 0;
+        else if (box == m_text2)
+            m_problem.Iy = 0;
         return;
     }
     const float value = parseSingle(text, sep).value_or(0);

@@ -157,7 +157,7 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
         const char* box;
         const char* text;
         bool refused;
-        float Ix, Iy, S; // the record afterwards (each box starts from 7)
+        float Ix, Iy, S; // the record afterwards (each box starts from 7; a reset "0" of Text1 or Text2 is stored)
     };
     const Case cases[] = {
         {"ks_negative", "ks", "-3", true, 7, 7, 7},
@@ -167,8 +167,9 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
         {"ks_whole", "ks", "25", false, 7, 7, 7},
         {"Ix_zero", "Text1", "0", false, 0, 7, 7},
         {"Ix_fraction_rounds_to_zero", "Text1", "0.4", false, 0.4f, 7, 7},
-        {"Ix_negative", "Text1", "-1", true, 7, 7, 7},
-        {"Ix_beyond_16_bits", "Text1", "40000", true, 7, 7, 7},
+        {"Ix_negative", "Text1", "-1", true, 0, 7, 7},
+        {"Ix_beyond_16_bits", "Text1", "40000", true, 0, 7, 7},
+        {"Iy_letters", "Text2", "abc", true, 7, 0, 7},
         {"Iy_value", "Text2", "2.5", false, 7, 2.5f, 7},
         {"Iy_negative_fraction_rounds_to_zero", "Text2", "-0.4", false, 7, -0.4f, 7},
         {"S_zero", "Text3", "0", true, 7, 7, 7},
