@@ -136,6 +136,7 @@ TEST(PageTarget, TextTopLeftAtCurrentXYAndLinesAligned)
         t.text(Slot::maq, 2000, 4000, "первая\r\nвторая\r\nтретья");
         t.setFontSize(18);
         t.setFontBold(true);
+        t.setForeColor(kRed); // the text colour as well as the pen's
         t.text(Slot::mam, 4000, 8000, "ИЗГИБ");
     });
     const std::vector<test::PdfWord> words = test::pdfWords(pdf);
@@ -164,6 +165,24 @@ TEST(PageTarget, TextTopLeftAtCurrentXYAndLinesAligned)
     EXPECT_NEAR(big->box.height() / qmax->box.height(), 1.8, 0.1);
     const QString fonts = QString::fromUtf8(test::runTool(QStringLiteral("pdffonts"), {pdf}));
     EXPECT_TRUE(fonts.contains(QStringLiteral("Bold"))) << fonts.toStdString();
+
+    // Texts print in the ForeColor in force: black until it turns red.
+    const QImage image = test::renderPdf(pdf, kDpi);
+    ASSERT_FALSE(image.isNull());
+    auto inks = [&](const test::PdfWord& w, bool (*ink)(const QColor&)) {
+        const QRectF b = w.box;
+        const QRect px(QPoint(int(b.left() / 72 * kDpi), int(b.top() / 72 * kDpi)),
+                       QPoint(int(b.right() / 72 * kDpi), int(b.bottom() / 72 * kDpi)));
+        int n = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                n += image.rect().contains(x, y) && ink(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(inks(*qmax, isInk), 20);
+    EXPECT_EQ(inks(*qmax, isRed), 0);
+    EXPECT_GT(inks(*big, isRed), 100);
+    EXPECT_EQ(inks(*big, isInk), 0);
 }
 
 TEST(PageTarget, UnwritablePdfIsRefusedAtOpen)
