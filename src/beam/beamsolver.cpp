@@ -17,6 +17,8 @@ const char* refusalMessage(BeamRefusal refusal)
         return "Длина стержня должна быть положительным числом !";
     case BeamRefusal::LengthTooLong:
         return "Длина стержня не должна превышать 7000 !";
+    case BeamRefusal::LengthNotWhole:
+        return "Длина стержня должна быть целым числом !";
     case BeamRefusal::HingeNotNumber:
         return "Положения шарниров должны быть числами !";
     case BeamRefusal::HingesCoincide:
@@ -61,6 +63,10 @@ BeamSolver::BeamSolver(const BeamProblem& p) : m_scheme(p.scheme)
     }
     m_scale = static_cast<int16_t>(idiv(7000, *loRounded));
     m_length = *lo * m_scale;
+    if (m_length > 7000) {
+        m_refusal = BeamRefusal::LengthNotWhole;
+        return;
+    }
     const auto n = roundToInt16(m_length);
     if (!n) {
         m_refusal = BeamRefusal::Overflow;

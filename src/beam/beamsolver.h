@@ -43,6 +43,8 @@ enum class BeamRefusal {
     None,              // the beam can be solved and drawn
     LengthNotPositive, // lo is no number or rounds to 0 or less
     LengthTooLong,     // lo rounds above 7000: the scale would be 0
+    LengthNotWhole,    // a fractional lo that rounds down (2.4 -> scale 3500) would draw
+                       // the beam longer than its 7000 twips, off the sheet
     HingeNotNumber,    // ps or vs is no number (two hinges)
     HingesCoincide,    // ps = vs while the moment sum about ps is not 0
     Overflow,          // a 16-bit product or sum leaves -32768..32767

@@ -190,6 +190,8 @@ TEST(BeamSolver, Refusals)
         {"length_rounds_to_zero", with(hinged("0.4", "0", "0"), f51), BeamRefusal::LengthNotPositive},
         {"length_negative", with(hinged("-5", "0", "0"), f51), BeamRefusal::LengthNotPositive},
         {"length_7001", with(hinged("7001", "0", "1"), f51), BeamRefusal::LengthTooLong},
+        // 2.4 rounds to 2: 3500 twips per L would draw 8400 twips of beam.
+        {"length_fraction_off_the_sheet", with(hinged("2.4", "0", "2"), f51), BeamRefusal::LengthNotWhole},
         {"hinge_not_number", with(hinged("10", "x", "10"), f51), BeamRefusal::HingeNotNumber},
         {"hinges_coincide", with(hinged("10", "5", "5"), [](BeamProblem& p) { force(p, 2, 1); }),
          BeamRefusal::HingesCoincide},
@@ -223,6 +225,10 @@ TEST(BeamSolver, Refusals)
     force(longest, 1, 1);
     EXPECT_EQ(BeamSolver(longest).refusal(), BeamRefusal::None);
     EXPECT_EQ(BeamSolver(longest).scale(), 1);
+    // A fraction that rounds up keeps its beam on the sheet: 2.6 -> 2333 twips per L.
+    BeamProblem fraction = hinged("2.6", "0", "2");
+    force(fraction, 1, 1);
+    EXPECT_EQ(BeamSolver(fraction).refusal(), BeamRefusal::None);
 }
 
 // Statics from the left part of the beam, independent of the solver's sums

@@ -137,6 +137,7 @@ const char* beamRefusalName(BeamRefusal r)
     case BeamRefusal::None: return "sheet";
     case BeamRefusal::LengthNotPositive: return "LengthNotPositive";
     case BeamRefusal::LengthTooLong: return "LengthTooLong";
+    case BeamRefusal::LengthNotWhole: return "LengthNotWhole";
     case BeamRefusal::HingeNotNumber: return "HingeNotNumber";
     case BeamRefusal::HingesCoincide: return "HingesCoincide";
     case BeamRefusal::Overflow: return "Overflow";
