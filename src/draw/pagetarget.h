@@ -29,8 +29,10 @@ namespace krivel {
 // The page of the PDF files this program writes itself (no printer, or a
 // path given for tests): A4 portrait, this margin on every side.
 constexpr double kPdfMarginPoints = 18; // a quarter inch, as on most printers
-// The print font until FontSize / FontBold change it.
-constexpr double kPageDefaultFontPoints = 12;
+// The print font until FontSize / FontBold change it: 10 pt, the size the beam
+// page prints its labels in, so that a section label at its place clears the
+// axis below it.
+constexpr double kPageDefaultFontPoints = 10;
 // Where a page goes when there is no printer: the documents folder
 // (QStandardPaths), home when there is none or it cannot be made.
 QString fallbackPdfFolder();
