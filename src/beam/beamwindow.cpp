@@ -5,6 +5,7 @@
 #include "basic/qtext.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
+#include "draw/asknumber.h"
 #include "draw/drawingwindow.h"
 #include "draw/shell.h"
 #include "draw/ui.h"
@@ -271,16 +272,11 @@ void BeamWindow::askSeries(const Series& s)
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
             const std::string prompt = s.prompts[q] + intText(i);
-            for (;;) {
-                const auto answer = m_shell.dialogs().input(prompt);
-                if (!answer)
-                    return; // Cancel ends the series; later slots keep their values
-                if (const auto v = parseInt16(*answer, sep)) {
-                    s.stores[q](m_tables, i, *v);
-                    break;
-                }
-                m_shell.dialogs().message(kWrongValue);
-            }
+            const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+                                     [sep](const std::string& t) { return parseInt16(t, sep); });
+            if (!v)
+                return; // Cancel ends the series; later slots keep their values
+            s.stores[q](m_tables, i, *v);
         }
     }
 }

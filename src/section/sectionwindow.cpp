@@ -7,6 +7,7 @@
 #include "draw/shell.h"
 #include "draw/ui.h"
 #include "section/sectionsheet.h"
+#include "draw/asknumber.h"
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"
 
@@ -249,30 +250,22 @@ void SectionWindow::validate(QLineEdit* box)
 
 bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 {
-    for (;;) {
-        const auto answer = m_shell.dialogs().input(prompt);
-        if (!answer)
-            return false;
-        if (const auto v = parseInt16(*answer, m_shell.decimalSeparator())) {
-            field = *v;
-            return true;
-        }
-        m_shell.dialogs().message(kBadValue);
-    }
+    const char sep = m_shell.decimalSeparator();
+    const auto v = askNumber(m_shell.dialogs(), prompt, kBadValue,
+                             [sep](const std::string& t) { return parseInt16(t, sep); });
+    if (v)
+        field = *v;
+    return v.has_value();
 }
 
 bool SectionWindow::askSingle(const std::string& prompt, float& field)
 {
-    for (;;) {
-        const auto answer = m_shell.dialogs().input(prompt);
-        if (!answer)
-            return false;
-        if (const auto v = parseSingle(*answer, m_shell.decimalSeparator())) {
-            field = *v;
-            return true;
-        }
-        m_shell.dialogs().message(kBadValue);
-    }
+    const char sep = m_shell.decimalSeparator();
+    const auto v = askNumber(m_shell.dialogs(), prompt, kBadValue,
+                             [sep](const std::string& t) { return parseSingle(t, sep); });
+    if (v)
+        field = *v;
+    return v.has_value();
 }
 
 int SectionWindow::forcesToAsk()

@@ -1,0 +1,28 @@
+#pragma once
+// The prompt series of the task windows ask each number the same way: an
+// input box until its answer reads as a number, the message "Введите
+// корректное значение !" (given by the caller) after every answer that does
+// not, and nothing when the student cancels, which ends the series.
+#include "draw/dialogs.h"
+
+#include <optional>
+#include <string>
+
+namespace krivel {
+
+// parse: the answer text -> std::optional<T>, nullopt when it is no value.
+template <class Parse>
+auto askNumber(Dialogs& dialogs, const std::string& prompt, const std::string& badMessage, Parse parse)
+    -> decltype(parse(std::string()))
+{
+    for (;;) {
+        const auto answer = dialogs.input(prompt);
+        if (!answer)
+            return std::nullopt;
+        if (auto v = parse(*answer))
+            return v;
+        dialogs.message(badMessage);
+    }
+}
+
+} // namespace krivel
