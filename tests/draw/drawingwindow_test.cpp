@@ -5,6 +5,7 @@
 #include "draw/glyphs.h"
 #include "draw/ui.h"
 #include "glyphcases.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,9 @@
 namespace krivel {
 namespace {
 
+using test::anyNear;
+using test::isRed;
+
 using test::GlyphCase;
 using test::Probe;
 
@@ -27,21 +31,8 @@ QPoint pixelAt(const QImage& image, double x, double y)
     return QPoint(static_cast<int>(x * s), static_cast<int>(y * s));
 }
 
-// Whether any pixel within `r` device pixels of p satisfies `test`.
-template <typename F>
-bool anyNear(const QImage& image, QPoint p, int r, F test)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint q(p.x() + dx, p.y() + dy);
-            if (image.rect().contains(q) && test(image.pixelColor(q)))
-                return true;
-        }
-    return false;
-}
 
 bool isInk(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
-bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 bool isNotWhite(const QColor& c) { return c != QColor(Qt::white); }
 
 class DrawingWindowTest : public ::testing::Test {

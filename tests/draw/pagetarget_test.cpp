@@ -6,6 +6,7 @@
 #include "draw/scripteddialogs.h"
 #include "support/cups/pdfcheck.h"
 #include "glyphcases.h"
+#include "pixels.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -23,6 +24,9 @@
 
 namespace krivel {
 namespace {
+
+using test::anyNear;
+using test::isRed;
 
 using test::GlyphCase;
 using test::Probe;
@@ -53,20 +57,8 @@ QPoint pagePixel(double x, double y, int dpi, QPointF cornerPt = {kPdfMarginPoin
                   static_cast<int>((cornerPt.y() / 72 + y / 1440) * dpi));
 }
 
-template <typename F>
-bool anyNear(const QImage& image, QPoint p, int r, F test)
-{
-    for (int dy = -r; dy <= r; ++dy)
-        for (int dx = -r; dx <= r; ++dx) {
-            const QPoint q(p.x() + dx, p.y() + dy);
-            if (image.rect().contains(q) && test(image.pixelColor(q)))
-                return true;
-        }
-    return false;
-}
 
 bool isInk(const QColor& c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
-bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 bool isNotWhite(const QColor& c) { return c.red() < 250 || c.green() < 250 || c.blue() < 250; }
 
 const test::PdfWord* findWord(const std::vector<test::PdfWord>& words, const QString& text)
