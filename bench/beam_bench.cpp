@@ -3,8 +3,8 @@
 // walks, both beam rows, both diagrams, labels), then a repaint; and the
 // printed page of the same beam written into a PDF by Qt. The QApplication of
 // the benchmarks lives in draw_bench.cpp.
-#include "benchproblems.h"
 #include "beam/beamsheet.h"
+#include "benchproblems.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
 #include "draw/scripteddialogs.h"
@@ -21,7 +21,7 @@ using bench::thirtyLoads;
 
 class NoTable : public TableView {
 public:
-    void showTable() override {}
+    void showTable() override { }
     void setTableText(const std::string& t) override { text = t; }
     std::string tableText() const override { return text; }
     std::string text;
@@ -53,7 +53,8 @@ void BM_BeamPageIntoPdf(benchmark::State& state)
     NoTable table;
     for (auto _ : state) {
         QtPagePrinter printer(path);
-        printPage(printer, dialogs, [&](DrawTarget& page) { sharnir1(page, p, w.labelSlots(), table); });
+        printPage(printer, dialogs,
+                  [&](DrawTarget& page) { sharnir1(page, p, w.labelSlots(), table); });
     }
     state.counters["pdf_kb"] = QFileInfo(path).size() / 1024.0;
 }

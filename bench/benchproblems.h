@@ -15,7 +15,8 @@ inline BeamProblem thirtyLoads()
     for (int i = 1; i <= 10; ++i) {
         p.forces.at(i) = {int16_t(2 * i - 1), int16_t(i), int16_t(i % 2)};
         p.moments.at(i) = {int16_t(2 * i), int16_t(3 * i), int16_t(i % 2)};
-        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3), int16_t((i + 1) % 2)};
+        p.spanLoads.at(i) = {int16_t(i - 1), int16_t(i + 5), int16_t(1 + i % 3),
+                             int16_t((i + 1) % 2)};
     }
     return p;
 }

@@ -1,7 +1,7 @@
 // The solves alone, without any drawing: the beam of 30 loads (reactions,
 // both walks over 7001 samples, the extremes) and a section of 25 forces.
-#include "benchproblems.h"
 #include "beam/beamsolver.h"
+#include "benchproblems.h"
 #include "section/sectionsolver.h"
 
 #include <benchmark/benchmark.h>

@@ -39,7 +39,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
 Program::~Program()
 {
     // Top-level windows have no parent: whatever is left goes with the program.
-    const QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
+    const QWidget* const windows[] = {m_sketch,  m_section, m_beam,  m_table,
+                                      m_drawing, m_menu,    m_splash};
     for (const QWidget* w : windows)
         delete w;
 }

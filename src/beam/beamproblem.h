@@ -80,9 +80,9 @@ struct BeamProblem {
     LoadTable<PointForce> forces;
     LoadTable<PointMoment> moments;
     LoadTable<SpanLoad> spanLoads;
-    int16_t zoom = 0;               // 0 = automatic, else 1..1000
-    std::string uv = "Automatic";   // the zoom as the window shows it
-    char separator = '.';           // decimal separator of the texts
+    int16_t zoom = 0;             // 0 = automatic, else 1..1000
+    std::string uv = "Automatic"; // the zoom as the window shows it
+    char separator = '.';         // decimal separator of the texts
 };
 
 // How many leading slots a count text puts in use: exactly "0" is none (and

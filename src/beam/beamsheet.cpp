@@ -22,8 +22,8 @@ const char* const kMomentUnit = "q*(L^2)";
 // What differs between the drawing window and the printed page.
 struct Style {
     int x0;
-    int16_t heavy; // rows, baselines, fixed-end mark
-    int16_t light; // everything else
+    int16_t heavy;           // rows, baselines, fixed-end mark
+    int16_t light;           // everything else
     const LabelSlots* shown; // page: the captions to print; screen: nullptr
     bool page() const { return shown != nullptr; }
 };
@@ -170,7 +170,8 @@ public:
         const double base = shear ? kQBase : kMBase;
         heavyLine(base);
         if (m_st.page())
-            m_t.text(shear ? Slot::Label3 : Slot::Label5, static_cast<float>(m_s.length() + m_st.x0 + 200),
+            m_t.text(shear ? Slot::Label3 : Slot::Label5,
+                     static_cast<float>(m_s.length() + m_st.x0 + 200),
                      static_cast<float>(base - 200), shear ? kQy : kMx);
         else
             label(shear ? Slot::Label3 : Slot::Label5, m_s.length() + m_st.x0 + 200, base - 200,
@@ -182,7 +183,8 @@ public:
         float px = static_cast<float>(round16(end())), py = bf;
         for (int c = 0; c <= r.samples; ++c) {
             const float x = static_cast<float>(round16(end() - c));
-            const float y = static_cast<float>(ordinate(base, values[static_cast<size_t>(c)], zoom, shear));
+            const float y =
+                    static_cast<float>(ordinate(base, values[static_cast<size_t>(c)], zoom, shear));
             m_t.line(px, py, x, y);
             px = x;
             py = y;
@@ -212,7 +214,8 @@ public:
             m_t.line(xf, bf, xf, static_cast<float>(ordinate(base, extreme, zoom, shear)));
             const bool up = extreme > 0;
             if (!m_st.page() && positions)
-                label(posSlot, zx - 20, up ? base + 250 : base - 250, hundredths(zx, r, m_p.separator));
+                label(posSlot, zx - 20, up ? base + 250 : base - 250,
+                      hundredths(zx, r, m_p.separator));
             m_t.line(xf, static_cast<float>(clamp16(half)), xf + 200,
                      static_cast<float>(clamp16(up ? half - 400 : half + 500)));
             label(valueSlot, zx + 300, up ? half - 600 : half + 500,
@@ -362,13 +365,15 @@ BeamSheet zadelka(DrawTarget& window, const BeamProblem& problem)
 BeamSheet sharnir1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
                    TableView& table)
 {
-    return hingedSheet(page, withScheme(problem, SupportScheme::TwoHinges), pageStyle(shown), &table);
+    return hingedSheet(page, withScheme(problem, SupportScheme::TwoHinges), pageStyle(shown),
+                       &table);
 }
 
 BeamSheet zadelka1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
                    TableView& table)
 {
-    return fixedSheet(page, withScheme(problem, SupportScheme::FixedLeft), pageStyle(shown), &table);
+    return fixedSheet(page, withScheme(problem, SupportScheme::FixedLeft), pageStyle(shown),
+                      &table);
 }
 
 } // namespace krivel

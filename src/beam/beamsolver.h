@@ -63,10 +63,10 @@ struct BeamResults {
     float R1 = 0, R2 = 0; // two hinges: reactions at ps and vs, positive downwards
     float M0 = 0, R0 = 0; // fixed end: moment (positive clockwise), reaction
 
-    float Qmax = 0;   // signed shear force of largest magnitude
-    int16_t zQ = 0;   // its sheet x
-    float Mmax = 0;   // signed bending moment of largest magnitude
-    int16_t zM = 0;   // its sheet x
+    float Qmax = 0; // signed shear force of largest magnitude
+    int16_t zQ = 0; // its sheet x
+    float Mmax = 0; // signed bending moment of largest magnitude
+    int16_t zM = 0; // its sheet x
 
     // Vertical scales of the diagrams, twips per unit: the manual zoom, or
     // 800 / |extreme|; 0 for a diagram that is zero (drawn flat).
@@ -88,10 +88,10 @@ struct MomentTerm {
 };
 struct SpanTerm {
     SpanLoad load;
-    int16_t at1 = 0;    // l1 * scale
-    int16_t at2 = 0;    // l2 * scale
-    int16_t w = 0;      // W = (l2 - l1) * q
-    double centre = 0;  // l1 + (l2 - l1) / 2
+    int16_t at1 = 0;   // l1 * scale
+    int16_t at2 = 0;   // l2 * scale
+    int16_t w = 0;     // W = (l2 - l1) * q
+    double centre = 0; // l1 + (l2 - l1) / 2
 };
 
 class BeamSolver {

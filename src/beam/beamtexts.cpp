@@ -60,11 +60,13 @@ std::string loadListing(const BeamProblem& p)
     std::string s;
     s += line(kForcePlaces, p.forces, ks, [](const PointForce& f) { return intText(f.pos) + "L"; });
     s += kCrlf;
-    s += line(kForceValues, p.forces, ks, [](const PointForce& f) { return intText(f.value) + "q*L"; });
+    s += line(kForceValues, p.forces, ks,
+              [](const PointForce& f) { return intText(f.value) + "q*L"; });
     s += kCrlf;
     s += line(kForceDirs, p.forces, ks, [](const PointForce& f) { return intText(f.dir); });
     s += kCrlf;
-    s += line(kMomentPlaces, p.moments, km, [](const PointMoment& m) { return intText(m.pos) + "L"; });
+    s += line(kMomentPlaces, p.moments, km,
+              [](const PointMoment& m) { return intText(m.pos) + "L"; });
     s += kCrlf;
     s += line(kMomentValues, p.moments, km,
               [](const PointMoment& m) { return intText(m.value) + "q*(L^2)"; });
@@ -91,12 +93,16 @@ std::string reportLines(const BeamProblem& p, const BeamResults& r)
         s += kWallMoment + magnitude(r.M0, sep) + "q*(L^2)";
         s += kCrlf + std::string(kWallReaction) + magnitude(r.R0, sep) + "q*L";
     }
-    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.zQ, r) + "L";
-    s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) + "q*(L^2) при z= " +
-         wholeL(r.zM, r) + "L";
+    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.zQ, r) +
+            "L";
+    s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) +
+            "q*(L^2) при z= " + wholeL(r.zM, r) + "L";
     return s;
 }
 
-void otchet(TableView& table, const BeamProblem& problem) { table.setTableText(loadListing(problem)); }
+void otchet(TableView& table, const BeamProblem& problem)
+{
+    table.setTableText(loadListing(problem));
+}
 
 } // namespace krivel

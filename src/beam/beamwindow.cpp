@@ -36,29 +36,37 @@ struct LabelText {
     const char* text;
 };
 const LabelText kLabels[] = {
-    {"Label1", "И З Г И Б"},
-    {"Label2", "( расчет статически определимого стержня )"},
-    {"Label3", "Два шарнира"},
-    {"Label4", "Заделка"},
-    {"Label6", "Все указания длин ведутся с левого конца !!! Все величины целые !!!"},
-    {"Label5", "L         длина стержня"},
-    {"Label7", "L     1ый шарнир"},
-    {"Label9", "Заделка слева !!!"},
-    {"Label12", "Вверх (против часовой) - 1 Вниз - 0"},
-    {"Label8", "L      2ой шарнир"},
-    {"Label18", "( если есть )"},
-    {"Label11", "Все размеры указываются подряд начиная с левого конца !!!"},
-    {"Label10", "Введите количество сил: "},
-    {"Label16", "Величиа сил в q*l, моментов в q*(l^2) и распр. нагр. в q "},
-    {"Label14", "Введите количество моментов:"},
-    {"Label15", "Введите количесво распределенных нагрузок: "},
-    {"Label17", "Увеличение:"},
+        {"Label1", "И З Г И Б"},
+        {"Label2", "( расчет статически определимого стержня )"},
+        {"Label3", "Два шарнира"},
+        {"Label4", "Заделка"},
+        {"Label6", "Все указания длин ведутся с левого конца !!! Все величины целые !!!"},
+        {"Label5", "L         длина стержня"},
+        {"Label7", "L     1ый шарнир"},
+        {"Label9", "Заделка слева !!!"},
+        {"Label12", "Вверх (против часовой) - 1 Вниз - 0"},
+        {"Label8", "L      2ой шарнир"},
+        {"Label18", "( если есть )"},
+        {"Label11", "Все размеры указываются подряд начиная с левого конца !!!"},
+        {"Label10", "Введите количество сил: "},
+        {"Label16", "Величиа сил в q*l, моментов в q*(l^2) и распр. нагр. в q "},
+        {"Label14", "Введите количество моментов:"},
+        {"Label15", "Введите количесво распределенных нагрузок: "},
+        {"Label17", "Увеличение:"},
 };
 const LabelText kButtons[] = {
-    {"Command1", "L сил"},     {"Command2", "Величина "}, {"Command3", "Направление"},
-    {"Command6", "L момента"}, {"Command7", "Величина"},  {"Command8", "Направление"},
-    {"Command9", "L1, L2"},    {"Command10", "Величина"}, {"Command11", "Направление"},
-    {"Command12", "Таблица введ. сил"}, {"Command4", "Построить стержень"}, {"Command5", "ВЫХОД"},
+        {"Command1", "L сил"},
+        {"Command2", "Величина "},
+        {"Command3", "Направление"},
+        {"Command6", "L момента"},
+        {"Command7", "Величина"},
+        {"Command8", "Направление"},
+        {"Command9", "L1, L2"},
+        {"Command10", "Величина"},
+        {"Command11", "Направление"},
+        {"Command12", "Таблица введ. сил"},
+        {"Command4", "Построить стержень"},
+        {"Command5", "ВЫХОД"},
 };
 
 const char* const kForcePos = "Введите L силы ";
@@ -78,30 +86,30 @@ struct Place {
     double left, top, width, height;
 };
 const Place kPlaces[] = {
-    {"Label1", 2520, 240, 2295, 495},     {"Label2", 360, 840, 6495, 375},
-    {"Check1", 360, 1560, 255, 255},      {"Label3", 840, 1560, 2175, 375},
-    {"Label4", 5280, 1560, 975, 255},     {"Check2", 6480, 1560, 255, 255},
-    {"Label6", 960, 1920, 5415, 255},     {"lo", 2160, 2280, 735, 285},
-    {"Label5", 3000, 2280, 2295, 255},    {"ps", 240, 2640, 495, 285},
-    {"Label7", 840, 2640, 1815, 255},     {"Label9", 3600, 2880, 1695, 255},
-    {"Label12", 6000, 2760, 1095, 615},   {"vs", 240, 3120, 495, 285},
-    {"Label8", 840, 3120, 1575, 255},     {"Label18", 3960, 3120, 0, 0},
-    {"Label11", 1320, 3480, 4815, 255},   {"Label10", 240, 3840, 2295, 375},
-    {"ks", 2760, 3840, 615, 285},         {"Command1", 3720, 3840, 975, 375},
-    {"Command2", 4800, 3840, 975, 375},   {"Command3", 5880, 3840, 1215, 375},
-    {"Label16", 2880, 4320, 4335, 255},   {"Label14", 240, 4440, 2415, 375},
-    {"km", 2760, 4680, 615, 285},         {"Command6", 3720, 4680, 975, 375},
-    {"Command7", 4800, 4680, 975, 375},   {"Command8", 5880, 4680, 1215, 375},
-    {"Label15", 240, 5040, 2415, 615},    {"krn", 2760, 5280, 615, 285},
-    {"Command9", 3720, 5280, 975, 375},   {"Command10", 4800, 5280, 975, 375},
-    {"Command11", 5880, 5280, 1215, 375}, {"Label17", 480, 5880, 1215, 255},
-    {"HScroll1", 1800, 5880, 4455, 255},  {"uv", 6360, 5880, 855, 255},
-    {"Command12", 480, 6240, 1815, 375},  {"Command4", 2640, 6240, 1935, 375},
-    {"Command5", 4920, 6240, 1815, 375},
+        {"Label1", 2520, 240, 2295, 495},     {"Label2", 360, 840, 6495, 375},
+        {"Check1", 360, 1560, 255, 255},      {"Label3", 840, 1560, 2175, 375},
+        {"Label4", 5280, 1560, 975, 255},     {"Check2", 6480, 1560, 255, 255},
+        {"Label6", 960, 1920, 5415, 255},     {"lo", 2160, 2280, 735, 285},
+        {"Label5", 3000, 2280, 2295, 255},    {"ps", 240, 2640, 495, 285},
+        {"Label7", 840, 2640, 1815, 255},     {"Label9", 3600, 2880, 1695, 255},
+        {"Label12", 6000, 2760, 1095, 615},   {"vs", 240, 3120, 495, 285},
+        {"Label8", 840, 3120, 1575, 255},     {"Label18", 3960, 3120, 0, 0},
+        {"Label11", 1320, 3480, 4815, 255},   {"Label10", 240, 3840, 2295, 375},
+        {"ks", 2760, 3840, 615, 285},         {"Command1", 3720, 3840, 975, 375},
+        {"Command2", 4800, 3840, 975, 375},   {"Command3", 5880, 3840, 1215, 375},
+        {"Label16", 2880, 4320, 4335, 255},   {"Label14", 240, 4440, 2415, 375},
+        {"km", 2760, 4680, 615, 285},         {"Command6", 3720, 4680, 975, 375},
+        {"Command7", 4800, 4680, 975, 375},   {"Command8", 5880, 4680, 1215, 375},
+        {"Label15", 240, 5040, 2415, 615},    {"krn", 2760, 5280, 615, 285},
+        {"Command9", 3720, 5280, 975, 375},   {"Command10", 4800, 5280, 975, 375},
+        {"Command11", 5880, 5280, 1215, 375}, {"Label17", 480, 5880, 1215, 255},
+        {"HScroll1", 1800, 5880, 4455, 255},  {"uv", 6360, 5880, 855, 255},
+        {"Command12", 480, 6240, 1815, 375},  {"Command4", 2640, 6240, 1935, 375},
+        {"Command5", 4920, 6240, 1815, 375},
 };
 // Labels in MS Sans Serif 8.25 pt bold.
-const char* const kBoldLabels[] = {"Label3", "Label4", "Label5", "Label7", "Label9", "Label8",
-                                   "Label10", "Label14", "Label15", "Label17"};
+const char* const kBoldLabels[] = {"Label3", "Label4",  "Label5",  "Label7",  "Label9",
+                                   "Label8", "Label10", "Label14", "Label15", "Label17"};
 
 } // namespace
 
@@ -197,7 +205,7 @@ void BeamWindow::connectSignals()
     const struct {
         QLineEdit* box;
         Check check;
-    } checks[] = {{m_ks, Check::Count}, {m_km, Check::Count}, {m_krn, Check::Count},
+    } checks[] = {{m_ks, Check::Count},  {m_km, Check::Count}, {m_krn, Check::Count},
                   {m_lo, Check::Length}, {m_ps, Check::Hinge}, {m_vs, Check::Hinge}};
     for (const auto& c : checks) {
         QLineEdit* box = c.box;
@@ -211,25 +219,43 @@ void BeamWindow::connectSignals()
     const auto series = [this, button](const char* name, Series s) {
         connect(button(name), &QPushButton::clicked, this, [this, s] { askSeries(s); });
     };
-    series("Command1", {m_ks, {kForcePos, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).pos = v; }, nullptr}});
-    series("Command2", {m_ks, {kForceValue, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).value = v; }, nullptr}});
-    series("Command3", {m_ks, {kForceDir, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).dir = v; }, nullptr}});
-    series("Command6", {m_km, {kMomentPos, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).pos = v; }, nullptr}});
-    series("Command7", {m_km, {kMomentValue, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).value = v; }, nullptr}});
-    series("Command8", {m_km, {kMomentDir, nullptr},
-                        {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).dir = v; }, nullptr}});
-    series("Command9", {m_krn, {kSpanStart, kSpanEnd},
-                        {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l1 = v; },
-                         [](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l2 = v; }}});
-    series("Command10", {m_krn, {kSpanValue, nullptr},
-                         {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).q = v; }, nullptr}});
-    series("Command11", {m_krn, {kSpanDir, nullptr},
-                         {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).dir = v; }, nullptr}});
+    series("Command1",
+           {m_ks,
+            {kForcePos, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).pos = v; }, nullptr}});
+    series("Command2",
+           {m_ks,
+            {kForceValue, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).value = v; }, nullptr}});
+    series("Command3",
+           {m_ks,
+            {kForceDir, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).dir = v; }, nullptr}});
+    series("Command6",
+           {m_km,
+            {kMomentPos, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).pos = v; }, nullptr}});
+    series("Command7",
+           {m_km,
+            {kMomentValue, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).value = v; }, nullptr}});
+    series("Command8",
+           {m_km,
+            {kMomentDir, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).dir = v; }, nullptr}});
+    series("Command9",
+           {m_krn,
+            {kSpanStart, kSpanEnd},
+            {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l1 = v; },
+             [](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l2 = v; }}});
+    series("Command10",
+           {m_krn,
+            {kSpanValue, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).q = v; }, nullptr}});
+    series("Command11",
+           {m_krn,
+            {kSpanDir, nullptr},
+            {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).dir = v; }, nullptr}});
 
     connect(button("Command12"), &QPushButton::clicked, this, [this] { showListing(); });
     connect(button("Command4"), &QPushButton::clicked, this, [this] { build(); });

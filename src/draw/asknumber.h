@@ -12,8 +12,8 @@ namespace krivel {
 
 // parse: the answer text -> std::optional<T>, nullopt when it is no value.
 template <class Parse>
-auto askNumber(Dialogs& dialogs, const std::string& prompt, const std::string& badMessage, Parse parse)
-    -> decltype(parse(std::string()))
+auto askNumber(Dialogs& dialogs, const std::string& prompt, const std::string& badMessage,
+               Parse parse) -> decltype(parse(std::string()))
 {
     for (;;) {
         const auto answer = dialogs.input(prompt);

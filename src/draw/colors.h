@@ -6,8 +6,8 @@ namespace krivel {
 
 using Color = int32_t;
 constexpr Color kBlack = 0;
-constexpr Color kRed = 255;                 // RGB 255, 0, 0
-constexpr Color kDarkRed = 192;             // RGB 192, 0, 0 (hint labels)
+constexpr Color kRed = 255;     // RGB 255, 0, 0
+constexpr Color kDarkRed = 192; // RGB 192, 0, 0 (hint labels)
 
 constexpr int colorRed(Color c) { return c & 0xFF; }
 constexpr int colorGreen(Color c) { return (c >> 8) & 0xFF; }

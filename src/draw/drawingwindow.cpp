@@ -46,7 +46,10 @@ DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(log
 
 DrawingWindow::~DrawingWindow() = default;
 
-QPointF DrawingWindow::toPx(double x, double y) const { return QPointF(x * m_pxPerTwip, y * m_pxPerTwip); }
+QPointF DrawingWindow::toPx(double x, double y) const
+{
+    return QPointF(x * m_pxPerTwip, y * m_pxPerTwip);
+}
 
 QPen DrawingWindow::pen() const
 {

@@ -41,8 +41,8 @@ public:
     void setForeColor(Color color) override;
     void text(Slot slot, float left, float top, const std::string& text) override;
     void setSlotColor(Slot slot, Color color) override;
-    void setFontSize(float) override {}
-    void setFontBold(bool) override {}
+    void setFontSize(float) override { }
+    void setFontBold(bool) override { }
 
     // Shows the window (or brings it up) for a sheet.
     void showSheet();

@@ -79,6 +79,9 @@ void rasn(DrawTarget& t, int32_t x1, int32_t x2, int32_t y, int32_t dir)
     seg(t, xm, Y, xm - 50, Y + 50 * d);
     seg(t, xm, Y, xm + 50, Y + 50 * d);
 }
-void rasn1(DrawTarget& t, int32_t x1, int32_t x2, int32_t y, int32_t dir) { rasn(t, x1, x2, y, dir); }
+void rasn1(DrawTarget& t, int32_t x1, int32_t x2, int32_t y, int32_t dir)
+{
+    rasn(t, x1, x2, y, dir);
+}
 
 } // namespace krivel

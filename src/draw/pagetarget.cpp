@@ -64,7 +64,8 @@ QString cupsRefusal()
     QString refusal;
     if (lastError && lastError() >= 0x0400) {
         const char* why = lastErrorString ? lastErrorString() : nullptr;
-        refusal = why && *why ? QString::fromUtf8(why) : QStringLiteral("IPP %1").arg(lastError(), 0, 16);
+        refusal = why && *why ? QString::fromUtf8(why)
+                              : QStringLiteral("IPP %1").arg(lastError(), 0, 16);
     }
     dlclose(lib);
     return refusal;
@@ -92,7 +93,8 @@ QString fallbackPdfFolder()
 
 QString reserveDatedPdf(const QString& folder)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     const QDir dir(folder);
     for (int n = 1; n < 1000; ++n) {
         const QString name = n == 1 ? QStringLiteral("krivel-%1.pdf").arg(stamp)
@@ -128,7 +130,10 @@ PageTarget::~PageTarget()
 
 int PageTarget::resolution() const { return m_printer->resolution(); }
 
-QPointF PageTarget::toDevice(double x, double y) const { return QPointF(x * m_perTwip, y * m_perTwip); }
+QPointF PageTarget::toDevice(double x, double y) const
+{
+    return QPointF(x * m_perTwip, y * m_perTwip);
+}
 
 void PageTarget::applyPen()
 {
@@ -206,12 +211,13 @@ PrintOutcome PageTarget::finish()
     if (m_printer->outputFormat() == QPrinter::NativeFormat) {
         const QString refusal = cupsRefusal();
         if (!refusal.isEmpty())
-            return {PrintOutcome::Kind::Failed, fromQ(ru(kQueueRefused).arg(m_printer->printerName(), refusal))};
+            return {PrintOutcome::Kind::Failed,
+                    fromQ(ru(kQueueRefused).arg(m_printer->printerName(), refusal))};
     }
     return {PrintOutcome::Kind::Printed, {}};
 }
 
-QtPagePrinter::QtPagePrinter(QString pdfPath) : m_pdfPath(std::move(pdfPath)) {}
+QtPagePrinter::QtPagePrinter(QString pdfPath) : m_pdfPath(std::move(pdfPath)) { }
 
 std::unique_ptr<PrintPage> QtPagePrinter::open(std::string& whyNot)
 {

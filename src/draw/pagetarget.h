@@ -58,7 +58,7 @@ public:
     void setDrawWidth(int16_t width) override;
     void setForeColor(Color color) override;
     void text(Slot slot, float left, float top, const std::string& text) override;
-    void setSlotColor(Slot, Color) override {}
+    void setSlotColor(Slot, Color) override { }
     void setFontSize(float points) override;
     void setFontBold(bool bold) override;
 

@@ -38,10 +38,11 @@ public:
 // of it when it did not simply print. Returns true when the page reached the
 // printer or a file, so the run may end; false when nothing was printed and
 // the program must go on with every entry.
-bool printPage(PagePrinter& printer, Dialogs& dialogs, const std::function<void(DrawTarget&)>& draw);
+bool printPage(PagePrinter& printer, Dialogs& dialogs,
+               const std::function<void(DrawTarget&)>& draw);
 
 // The texts of those messages.
 extern const char* const kSavedToFileMessage; // "Принтер не найден. Лист сохранён в файл: "
-extern const char* const kNotPrintedMessage;  // "Лист не напечатан: "
+extern const char* const kNotPrintedMessage; // "Лист не напечатан: "
 
 } // namespace krivel

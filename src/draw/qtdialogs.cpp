@@ -17,7 +17,8 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 void QtDialogs::message(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQ(kAppTitle), toQ(text), QMessageBox::Ok, parentWindow());
+    QMessageBox box(QMessageBox::NoIcon, toQ(kAppTitle), toQ(text), QMessageBox::Ok,
+                    parentWindow());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
 }

@@ -11,7 +11,7 @@ class RecordingPrinter : public PagePrinter {
 public:
     std::unique_ptr<PrintPage> open(std::string& whyNot) override;
 
-    RecordingTarget page;                // what the last page drew
+    RecordingTarget page; // what the last page drew
     PrintOutcome outcome{PrintOutcome::Kind::Printed, {}};
     bool refuseOpen = false;
     int opened = 0;

@@ -14,7 +14,7 @@ struct DrawOp {
     enum class Kind { Line, Circle, Width, Color, Text, SlotColor, FontSize, FontBold };
     Kind kind = Kind::Line;
     float a = 0, b = 0, c = 0, d = 0; // line: x1 y1 x2 y2; circle: cx cy r; text: left top
-    long long value = 0;               // width, colour, bold
+    long long value = 0;              // width, colour, bold
     Slot slot = Slot::Label1;
     std::string text;
 
@@ -36,7 +36,7 @@ public:
     void setFontBold(bool bold) override;
 
     const std::vector<DrawOp>& ops() const { return m_ops; }
-    std::vector<std::string> strs() const;                 // every op as str()
+    std::vector<std::string> strs() const;                  // every op as str()
     std::vector<std::string> strs(DrawOp::Kind kind) const; // ops of one kind
     void clear() { m_ops.clear(); }
 

@@ -16,7 +16,8 @@ bool ScriptedDialogs::question(const std::string& text)
     return a;
 }
 
-std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, const std::string& title)
+std::optional<std::string> ScriptedDialogs::input(const std::string& prompt,
+                                                  const std::string& title)
 {
     m_log.push_back((title.empty() ? std::string("input: ") : "input[" + title + "]: ") + prompt);
     if (m_inputs.empty()) {

@@ -52,8 +52,17 @@ QFont face(const char* family, const char* fallback, double points, bool bold)
 }
 } // namespace
 
-QFont sansFont(double points, bool bold) { return face("Liberation Sans", "DejaVu Sans", points, bold); }
-QFont serifFont(double points, bool bold) { return face("Liberation Serif", "DejaVu Serif", points, bold); }
-QFont monoFont(double points, bool bold) { return face("Liberation Mono", "DejaVu Sans Mono", points, bold); }
+QFont sansFont(double points, bool bold)
+{
+    return face("Liberation Sans", "DejaVu Sans", points, bold);
+}
+QFont serifFont(double points, bool bold)
+{
+    return face("Liberation Serif", "DejaVu Serif", points, bold);
+}
+QFont monoFont(double points, bool bold)
+{
+    return face("Liberation Mono", "DejaVu Sans Mono", points, bold);
+}
 
 } // namespace krivel

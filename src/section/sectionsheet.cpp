@@ -66,7 +66,7 @@ struct Medium {
 
 class Sheet {
 public:
-    Sheet(DrawTarget& t, const Medium& m, char sep) : m_t(t), m_m(m), m_sep(sep) {}
+    Sheet(DrawTarget& t, const Medium& m, char sep) : m_t(t), m_m(m), m_sep(sep) { }
 
     // A line is cut to the reach of the sheet (kReach twips around it), so a
     // neutral line of a huge slope or a mark far off the section keeps its
@@ -318,10 +318,22 @@ SectionRefusal drawSectionPage(SectionShape shape, SectionProblem& p, DrawTarget
     return drawSection(shape, p, page, m);
 }
 
-SectionRefusal pryam(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Rectangle, p, w); }
-SectionRefusal treygolnik(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Triangle, p, w); }
-SectionRefusal krug(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Circle, p, w); }
-SectionRefusal svoi(SectionProblem& p, DrawTarget& w) { return drawSectionScreen(SectionShape::Own, p, w); }
+SectionRefusal pryam(SectionProblem& p, DrawTarget& w)
+{
+    return drawSectionScreen(SectionShape::Rectangle, p, w);
+}
+SectionRefusal treygolnik(SectionProblem& p, DrawTarget& w)
+{
+    return drawSectionScreen(SectionShape::Triangle, p, w);
+}
+SectionRefusal krug(SectionProblem& p, DrawTarget& w)
+{
+    return drawSectionScreen(SectionShape::Circle, p, w);
+}
+SectionRefusal svoi(SectionProblem& p, DrawTarget& w)
+{
+    return drawSectionScreen(SectionShape::Own, p, w);
+}
 
 SectionRefusal pryam1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
 {

@@ -139,7 +139,8 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
 
     // 4. Neutral line.
     if (r.hasNeutralLine()) {
-        const double slope = -(static_cast<double>(r.My) * r.Ix) / (static_cast<double>(r.Iy) * r.Mx);
+        const double slope =
+                -(static_cast<double>(r.My) * r.Ix) / (static_cast<double>(r.Iy) * r.Mx);
         r.fi = Int(std::atan(slope) * 180 / kPi);
     }
 

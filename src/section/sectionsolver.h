@@ -30,16 +30,16 @@ namespace krivel {
 // Why a build cannot be made. Each is checked before anything is computed
 // into the problem or drawn.
 enum class SectionRefusal {
-    None,           // the build goes ahead
-    NoShape,        // the combo text selects no kind (the window says nothing)
-    BadForceCount,  // the ks text is not a whole number 0..25
-    ZeroArea,       // Rectangle or Triangle with B*H = 0: A = 0, sigmaN = N/0
-    ZeroDiameter,   // Circle with D = 0: A = 0 and the scale 1000/D divides by 0
-    OwnZeroArea,    // Own with S = 0: sigmaN = N/0
-    OwnZeroIy,      // Own with Iy = 0 while Mx and My are both non-zero (slope divides by Iy)
-    OwnZeroIx,      // Own with Ix = 0 while Mx and My are both non-zero (sigma = Mx*y/Ix)
-    TooLarge        // a sum or stress leaves the single range (a force far off the section,
-                    // e.g. F*Y above 3.4E+38): it would show as infinity
+    None,          // the build goes ahead
+    NoShape,       // the combo text selects no kind (the window says nothing)
+    BadForceCount, // the ks text is not a whole number 0..25
+    ZeroArea,      // Rectangle or Triangle with B*H = 0: A = 0, sigmaN = N/0
+    ZeroDiameter,  // Circle with D = 0: A = 0 and the scale 1000/D divides by 0
+    OwnZeroArea,   // Own with S = 0: sigmaN = N/0
+    OwnZeroIy,     // Own with Iy = 0 while Mx and My are both non-zero (slope divides by Iy)
+    OwnZeroIx,     // Own with Ix = 0 while Mx and My are both non-zero (sigma = Mx*y/Ix)
+    TooLarge       // a sum or stress leaves the single range (a force far off the section,
+                   // e.g. F*Y above 3.4E+38): it would show as infinity
 };
 
 // The Russian message the window shows for a refusal (empty for None and NoShape).
@@ -51,12 +51,12 @@ enum class Corner { None, BottomRight, BottomLeft, TopLeft, TopRight };
 
 struct SectionResult {
     SectionShape shape = SectionShape::Rectangle;
-    double A = 0;  // area; a single's value except for the circle (double)
-    float Ix = 0;  // m^4
-    float Iy = 0;  // m^4
-    float N = 0;   // N, into the section positive
-    float Mx = 0;  // N*m, sum of +-F*Y
-    float My = 0;  // N*m, sum of +-F*X
+    double A = 0;     // area; a single's value except for the circle (double)
+    float Ix = 0;     // m^4
+    float Iy = 0;     // m^4
+    float N = 0;      // N, into the section positive
+    float Mx = 0;     // N*m, sum of +-F*Y
+    float My = 0;     // N*m, sum of +-F*X
     float sigmaN = 0; // Pa, N/A rounded to single
 
     // Mx != 0 and My != 0 only: the neutral line's slope -My*Ix/(Iy*Mx) and

@@ -19,7 +19,8 @@ std::string sectionTableText(const SectionProblem& p)
     switch (*shape) {
     case SectionShape::Rectangle:
     case SectionShape::Triangle:
-        t += " Размеры сечения: B - " + intText(p.B) + "м, Н - " + intText(p.H) + "м, Действующие силы: ";
+        t += " Размеры сечения: B - " + intText(p.B) + "м, Н - " + intText(p.H) +
+                "м, Действующие силы: ";
         break;
     case SectionShape::Circle:
         t += " Размеры сечения: D - " + intText(p.D) + "м, Действующие силы: ";
@@ -40,8 +41,8 @@ std::string sectionTableText(const SectionProblem& p)
         t += intText(i) + ") " + intText(p.force(i).F) + "H ";
     t += " б) Координаты сил: ";
     for (int i = 1; i <= n; ++i)
-        t += intText(i) + ") " + "X= " + singleText(p.force(i).X, sep) + " " + "Y= " +
-             singleText(p.force(i).Y, sep) + " ";
+        t += intText(i) + ") " + "X= " + singleText(p.force(i).X, sep) + " " +
+                "Y= " + singleText(p.force(i).Y, sep) + " ";
     t += " в) Направление сил: ";
     for (int i = 1; i <= n; ++i)
         t += intText(i) + ") " + intText(p.force(i).dir) + " ";

@@ -9,11 +9,11 @@ namespace krivel {
 
 const char* const kLainTitle = "Line";
 const char* const kLainPrompts[5] = {
-    "Введите X первой точки: ",
-    "Введите Y первой точки: ",
-    "Введите X второй точки или длину (при угле): ",
-    "Введите , или знак угла <: ",
-    "Введите Y второй точки или угол(гр.): ",
+        "Введите X первой точки: ",
+        "Введите Y первой точки: ",
+        "Введите X второй точки или длину (при угле): ",
+        "Введите , или знак угла <: ",
+        "Введите Y второй точки или угол(гр.): ",
 };
 
 namespace {
@@ -37,7 +37,8 @@ std::optional<SketchLine> sketchLine(const LainAnswers& a)
     } else if (a.separator == "<") {
         const double theta = static_cast<double>(a.y2OrAngle) * kPi / 180.0;
         const double length = a.x2OrLength;
-        line.to = {line.from.x + Int(length * std::cos(theta)), line.from.y - Int(length * std::sin(theta))};
+        line.to = {line.from.x + Int(length * std::cos(theta)),
+                   line.from.y - Int(length * std::sin(theta))};
     } else {
         return std::nullopt;
     }
@@ -58,7 +59,8 @@ std::optional<SketchLine> lain(Dialogs& dialogs, char sep)
         return std::nullopt;
     // Cancel on the separator is an empty separator: the last question is
     // still asked, as the separator is looked at only once all five are in.
-    const std::string separator = dialogs.input(kLainPrompts[3], kLainTitle).value_or(std::string());
+    const std::string separator =
+            dialogs.input(kLainPrompts[3], kLainTitle).value_or(std::string());
     const std::optional<float> y2 = askNumber(dialogs, 4, sep);
     if (!y2)
         return std::nullopt;

@@ -70,7 +70,8 @@ void SketchWindow::enter()
 {
     if (fromQ(m_comstr->text()) != kLineCommand)
         return;
-    if (const std::optional<SketchLine> line = lain(m_shell.dialogs(), m_shell.decimalSeparator())) {
+    if (const std::optional<SketchLine> line =
+                lain(m_shell.dialogs(), m_shell.decimalSeparator())) {
         m_lines.push_back(*line);
         update();
     }

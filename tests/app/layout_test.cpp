@@ -66,9 +66,9 @@ TEST_F(ShellLayoutTest, WindowsCaptionsAndClientAreas)
         double width, height;
     };
     const Case cases[] = {
-        {"Form1", "КРИВЕЛЬ", 3180, 2865},
-        {"Form5", "КРИВЕЛЬ", 4680, 6375},
-        {"Form8", "Р А М А", 8400, 6840},
+            {"Form1", "КРИВЕЛЬ", 3180, 2865},
+            {"Form5", "КРИВЕЛЬ", 4680, 6375},
+            {"Form8", "Р А М А", 8400, 6840},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -86,27 +86,27 @@ TEST_F(ShellLayoutTest, EveryControlAtItsPlaceWithItsTextAndFont)
     struct Case {
         const char* window;
         const char* control;
-        const char* text; // nullptr: not a text control
+        const char* text;                // nullptr: not a text control
         double left, top, width, height; // in its parent; width < 0: sized to its text
         Face face;
         double points;
         bool bold;
     };
     const Case cases[] = {
-        {"Form1", "Label1", "КРИВЕЛЬ", 720, 240, 1935, 375, Serif, 14.25, true},
-        {"Form1", "Image1", nullptr, 960, 840, 1275, 1065, None, 0, false},
-        {"Form1", "Label2", "10", 1440, 2040, 615, 495, Sans, 18, true},
-        {"Form1", "Label3", nullptr, 960, 2520, -1, -1, Sans, 8.25, false},
-        {"Form5", "Frame1", nullptr, 240, 120, 4215, 6135, None, 0, false},
-        {"Form5", "Label1", "КРИВЕЛЬ", 1200, 480, 1935, 495, Sans, 13.5, true},
-        {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495, Sans, 8.25, true},
-        {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495, Sans, 8.25, true},
-        {"Form5", "ht", "HELP и Теория", 600, 2760, 3135, 495, Sans, 8.25, true},
-        {"Form5", "Command1", "Р А М А", 600, 3480, 3135, 495, Sans, 8.25, true},
-        {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495, Sans, 8.25, true},
-        {"Form8", "Label1", "Командная строка:", 120, 6360, 1575, 255, None, 0, false},
-        {"Form8", "comstr", "", 1800, 6360, 4695, 315, None, 0, false},
-        {"Form8", "Command1", "ENTER", 6720, 6360, 1455, 375, None, 0, false},
+            {"Form1", "Label1", "КРИВЕЛЬ", 720, 240, 1935, 375, Serif, 14.25, true},
+            {"Form1", "Image1", nullptr, 960, 840, 1275, 1065, None, 0, false},
+            {"Form1", "Label2", "10", 1440, 2040, 615, 495, Sans, 18, true},
+            {"Form1", "Label3", nullptr, 960, 2520, -1, -1, Sans, 8.25, false},
+            {"Form5", "Frame1", nullptr, 240, 120, 4215, 6135, None, 0, false},
+            {"Form5", "Label1", "КРИВЕЛЬ", 1200, 480, 1935, 495, Sans, 13.5, true},
+            {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495, Sans, 8.25, true},
+            {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495, Sans, 8.25, true},
+            {"Form5", "ht", "HELP и Теория", 600, 2760, 3135, 495, Sans, 8.25, true},
+            {"Form5", "Command1", "Р А М А", 600, 3480, 3135, 495, Sans, 8.25, true},
+            {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495, Sans, 8.25, true},
+            {"Form8", "Label1", "Командная строка:", 120, 6360, 1575, 255, None, 0, false},
+            {"Form8", "comstr", "", 1800, 6360, 4695, 315, None, 0, false},
+            {"Form8", "Command1", "ENTER", 6720, 6360, 1455, 375, None, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + "." + c.control);
@@ -123,7 +123,8 @@ TEST_F(ShellLayoutTest, EveryControlAtItsPlaceWithItsTextAndFont)
         }
         if (c.face != None) {
             EXPECT_EQ(w->font().family(),
-                      c.face == Serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+                      c.face == Serif ? QStringLiteral("Liberation Serif")
+                                      : QStringLiteral("Liberation Sans"));
             EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points);
             EXPECT_EQ(w->font().bold(), c.bold);
         }

@@ -33,7 +33,7 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : program(&dialogs, &recorder, [this] { ++ended; }) {}
+    ProgramTest() : program(&dialogs, &recorder, [this] { ++ended; }) { }
 
     QString countdown() const
     {
@@ -56,7 +56,10 @@ protected:
         else
             b->click(); // the hidden "Р А М А" can only be clicked from code
     }
-    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void deleteClosed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     ScriptedDialogs dialogs;
     RecordingPrinter recorder;
@@ -124,11 +127,11 @@ TEST_F(ProgramTest, TheDrawingWindowCaptionFollowsTheLastMenuChoice)
         const char* caption;
     };
     const Case cases[] = {
-        {"beam", {"izg"}, "СТЕРЖЕНЬ"},
-        {"section", {"vrs"}, "СЕЧЕНИЕ"},
-        {"beam_then_section", {"izg", "vrs"}, "СЕЧЕНИЕ"},
-        {"section_then_beam", {"vrs", "izg"}, "СТЕРЖЕНЬ"},
-        {"beam_twice", {"izg", "izg"}, "СТЕРЖЕНЬ"},
+            {"beam", {"izg"}, "СТЕРЖЕНЬ"},
+            {"section", {"vrs"}, "СЕЧЕНИЕ"},
+            {"beam_then_section", {"izg", "vrs"}, "СЕЧЕНИЕ"},
+            {"section_then_beam", {"vrs", "izg"}, "СТЕРЖЕНЬ"},
+            {"beam_twice", {"izg", "izg"}, "СТЕРЖЕНЬ"},
     };
     menu();
     for (const Case& c : cases) {
@@ -156,8 +159,8 @@ TEST_F(ProgramTest, MenuOpensEachWindowModelessBesideTheMenu)
     EXPECT_EQ(program.beamWindow()->objectName(), QStringLiteral("Form2"));
     EXPECT_EQ(program.sectionWindow()->objectName(), QStringLiteral("Form6"));
     EXPECT_EQ(program.sketchWindow()->objectName(), QStringLiteral("Form8"));
-    for (QWidget* w : std::vector<QWidget*>{program.menu(), program.beamWindow(), program.sectionWindow(),
-                                            program.sketchWindow()}) {
+    for (QWidget* w : std::vector<QWidget*>{program.menu(), program.beamWindow(),
+                                            program.sectionWindow(), program.sketchWindow()}) {
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
         EXPECT_FALSE(w->isModal()) << w->objectName().toStdString();
     }
@@ -174,9 +177,12 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
         const char* entry;
     };
     const Case cases[] = {
-        {"beam", "izg", [this] { return static_cast<QWidget*>(program.beamWindow()); }, "lo", "7"},
-        {"section", "vrs", [this] { return static_cast<QWidget*>(program.sectionWindow()); }, "ks", "2"},
-        {"sketch", "Command1", [this] { return static_cast<QWidget*>(program.sketchWindow()); }, "comstr", "lin"},
+            {"beam", "izg", [this] { return static_cast<QWidget*>(program.beamWindow()); }, "lo",
+             "7"},
+            {"section", "vrs", [this] { return static_cast<QWidget*>(program.sectionWindow()); },
+             "ks", "2"},
+            {"sketch", "Command1", [this] { return static_cast<QWidget*>(program.sketchWindow()); },
+             "comstr", "lin"},
     };
     menu();
     for (const Case& c : cases) {
@@ -213,8 +219,10 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
 std::string state(const Program& p, const ScriptedDialogs& d, int ended)
 {
     std::string s;
-    const QWidget* const windows[] = {p.splash(), p.menu(), p.beamWindow(), p.sectionWindow(),
-                                      p.sketchWindow(), p.existingDrawingWindow(), p.tableWindow()};
+    const QWidget* const windows[] = {p.splash(),       p.menu(),
+                                      p.beamWindow(),   p.sectionWindow(),
+                                      p.sketchWindow(), p.existingDrawingWindow(),
+                                      p.tableWindow()};
     for (const QWidget* w : windows)
         s += !w ? "-" : w->isVisible() ? "V" : "h";
     if (p.existingDrawingWindow())
@@ -242,11 +250,17 @@ TEST_F(ProgramTest, EveryExitClosesEveryWindowAndEndsTheRunOnce)
         std::function<QPushButton*()> button;
     };
     const Case cases[] = {
-        {"menu", [this] { return program.menu()->findChild<QPushButton*>(QStringLiteral("exzt")); }},
-        {"beam_window",
-         [this] { return program.beamWindow()->findChild<QPushButton*>(QStringLiteral("Command5")); }},
-        {"section_window",
-         [this] { return program.sectionWindow()->findChild<QPushButton*>(QStringLiteral("Command7")); }},
+            {"menu",
+             [this] { return program.menu()->findChild<QPushButton*>(QStringLiteral("exzt")); }},
+            {"beam_window",
+             [this] {
+                 return program.beamWindow()->findChild<QPushButton*>(QStringLiteral("Command5"));
+             }},
+            {"section_window",
+             [this] {
+                 return program.sectionWindow()->findChild<QPushButton*>(
+                         QStringLiteral("Command7"));
+             }},
     };
     menu();
     for (const Case& c : cases) {
@@ -263,9 +277,10 @@ TEST_F(ProgramTest, EveryExitClosesEveryWindowAndEndsTheRunOnce)
         EXPECT_EQ(exit->text(), QStringLiteral("ВЫХОД"));
         QTest::mouseClick(exit, Qt::LeftButton);
         EXPECT_EQ(ended, 1);
-        const QWidget* const windows[] = {program.splash(), program.menu(), program.beamWindow(),
-                                          program.sectionWindow(), program.sketchWindow(),
-                                          program.existingDrawingWindow(), program.tableWindow()};
+        const QWidget* const windows[] = {program.splash(),       program.menu(),
+                                          program.beamWindow(),   program.sectionWindow(),
+                                          program.sketchWindow(), program.existingDrawingWindow(),
+                                          program.tableWindow()};
         for (const QWidget* w : windows) {
             if (w) {
                 EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
@@ -283,7 +298,7 @@ TEST_F(ProgramTest, EveryExitClosesEveryWindowAndEndsTheRunOnce)
 
 TEST_F(ProgramTest, ClosingTheLastVisibleWindowEndsTheRunDespiteTheHiddenSplash)
 {
-    menu(); // the splash is hidden now, and stays
+    menu();       // the splash is hidden now, and stays
     click("izg"); // the beam window, and a hidden drawing window
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
     bool stillRunning = false;

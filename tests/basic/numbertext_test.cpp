@@ -17,18 +17,18 @@ struct SingleCase {
 TEST(NumberText, SinglesHaveSevenSignificantDigits)
 {
     const SingleCase cases[] = {
-        {"half", 0.5f, '.', "0.5"},
-        {"whole", 100.0f, '.', "100"},
-        {"rect_ix", 10.666667f, '.', "10.66667"},
-        {"rect_iy", 2.6666667f, '.', "2.666667"},
-        {"eight_digits_go_exponent", 12345678.0f, '.', "1.234568E+07"},
-        {"tiny", 1e-5f, '.', "1E-05"},
-        {"negative", -9.998571f, '.', "-9.998571"},
-        {"negative_zero", -0.0f, '.', "0"},
-        {"russian_comma", 0.5f, ',', "0,5"},
-        {"russian_comma_exponent", 1.5e-7f, ',', "1,5E-07"},
-        {"float_tenth", 0.1f, '.', "0.1"},
-        {"sigma_a", 68.75f, '.', "68.75"},
+            {"half", 0.5f, '.', "0.5"},
+            {"whole", 100.0f, '.', "100"},
+            {"rect_ix", 10.666667f, '.', "10.66667"},
+            {"rect_iy", 2.6666667f, '.', "2.666667"},
+            {"eight_digits_go_exponent", 12345678.0f, '.', "1.234568E+07"},
+            {"tiny", 1e-5f, '.', "1E-05"},
+            {"negative", -9.998571f, '.', "-9.998571"},
+            {"negative_zero", -0.0f, '.', "0"},
+            {"russian_comma", 0.5f, ',', "0,5"},
+            {"russian_comma_exponent", 1.5e-7f, ',', "1,5E-07"},
+            {"float_tenth", 0.1f, '.', "0.1"},
+            {"sigma_a", 68.75f, '.', "68.75"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Rounding, HalvesGoToEven)
 {
-    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
+    const std::pair<double, int> cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2},  {-3.5, -4},
                                             {0.5, 0}, {1.5, 2}, {2.4999, 2}, {-0.6, -1}};
     for (auto [v, r] : cases) {
         SCOPED_TRACE(v);

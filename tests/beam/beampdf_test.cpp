@@ -35,7 +35,8 @@ std::vector<Word> wordsOf(const QString& pdf)
     p.waitForFinished(20000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression re(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                           "yMax=\"[\\d.]+\">([^<]*)</word>"));
     std::vector<Word> out;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -83,14 +84,14 @@ TEST(BeamPagePdf, TextsStandWhereTheSheetPutsThem)
         double below;     // search from this y (points)
     };
     const Case cases[] = {
-        {"heading", "О", 5000, 200, 0},
-        {"reaction_label", "0.5q*L", 2450, 3150, 0},
-        {"second_reaction_label", "0.5q*L", 9450, 3150, 0},
-        {"qy", "Qy", 9600, 4250, 0},
-        {"qmax_label", "0.5q*L", 2701, 3450, pt(3300)},
-        {"mmax_label", "2.5q*(L^2)", 6200, 5650, 0},
-        {"info", "I", -1, 8250, 0},
-        {"first_report_line", "Расположение", -1, 8750, 0},
+            {"heading", "О", 5000, 200, 0},
+            {"reaction_label", "0.5q*L", 2450, 3150, 0},
+            {"second_reaction_label", "0.5q*L", 9450, 3150, 0},
+            {"qy", "Qy", 9600, 4250, 0},
+            {"qmax_label", "0.5q*L", 2701, 3450, pt(3300)},
+            {"mmax_label", "2.5q*(L^2)", 6200, 5650, 0},
+            {"info", "I", -1, 8250, 0},
+            {"first_report_line", "Расположение", -1, 8750, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -20,7 +20,10 @@ using test::force;
 using test::hinged;
 using Strs = std::vector<std::string>;
 
-bool has(const Strs& ops, const std::string& op) { return std::find(ops.begin(), ops.end(), op) != ops.end(); }
+bool has(const Strs& ops, const std::string& op)
+{
+    return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
 
 // The ops from the first one equal to `from` on, `count` of them.
 Strs slice(const Strs& ops, const std::string& from, size_t count)
@@ -46,22 +49,47 @@ TEST(ScreenSheet, ExampleBeamStepsInOrder)
     const Strs ops = t.strs();
     const Strs head(ops.begin(), ops.begin() + 45);
     const Strs expected = {
-        "width 2", "line 700 1450 7700 1450", "width 1",
-        // hinges at 0 and 10
-        "width 2", "line 700 1450 600 1650", "line 600 1650 800 1650", "line 800 1650 700 1450", "width 1",
-        "width 2", "line 7700 1450 7600 1650", "line 7600 1650 7800 1650", "line 7800 1650 7700 1450", "width 1",
-        // the force at 5 on row 1
-        "line 4200 1450 4200 950", "line 4200 1450 4100 1350", "line 4200 1450 4300 1350",
-        "width 2", "line 700 2950 7700 2950", "width 1",
-        // both reactions point up from below row 2
-        "line 700 2950 700 3450", "line 700 2950 600 3050", "line 700 2950 800 3050",
-        "text Label1 750 3150 0.5q*L",
-        "line 7700 2950 7700 3450", "line 7700 2950 7600 3050", "line 7700 2950 7800 3050",
-        "text Label2 7750 3150 0.5q*L",
-        "line 4200 2950 4200 2450", "line 4200 2950 4100 2850", "line 4200 2950 4300 2850",
-        "width 2", "line 700 4450 7700 4450", "width 1", "text Label3 7900 4250 Qy",
-        // the Qy curve from the right end, with the hatch of sample 0
-        "line 7700 4450 7700 5250", "line 7700 5250 7700 4450", "line 7700 5250 7699 5250",
+            "width 2",
+            "line 700 1450 7700 1450",
+            "width 1",
+            // hinges at 0 and 10
+            "width 2",
+            "line 700 1450 600 1650",
+            "line 600 1650 800 1650",
+            "line 800 1650 700 1450",
+            "width 1",
+            "width 2",
+            "line 7700 1450 7600 1650",
+            "line 7600 1650 7800 1650",
+            "line 7800 1650 7700 1450",
+            "width 1",
+            // the force at 5 on row 1
+            "line 4200 1450 4200 950",
+            "line 4200 1450 4100 1350",
+            "line 4200 1450 4300 1350",
+            "width 2",
+            "line 700 2950 7700 2950",
+            "width 1",
+            // both reactions point up from below row 2
+            "line 700 2950 700 3450",
+            "line 700 2950 600 3050",
+            "line 700 2950 800 3050",
+            "text Label1 750 3150 0.5q*L",
+            "line 7700 2950 7700 3450",
+            "line 7700 2950 7600 3050",
+            "line 7700 2950 7800 3050",
+            "text Label2 7750 3150 0.5q*L",
+            "line 4200 2950 4200 2450",
+            "line 4200 2950 4100 2850",
+            "line 4200 2950 4300 2850",
+            "width 2",
+            "line 700 4450 7700 4450",
+            "width 1",
+            "text Label3 7900 4250 Qy",
+            // the Qy curve from the right end, with the hatch of sample 0
+            "line 7700 4450 7700 5250",
+            "line 7700 5250 7700 4450",
+            "line 7700 5250 7699 5250",
     };
     EXPECT_EQ(Strs(head.begin(), head.begin() + long(expected.size())), expected);
 
@@ -70,19 +98,19 @@ TEST(ScreenSheet, ExampleBeamStepsInOrder)
     EXPECT_TRUE(has(ops, "line 4201 5250 4200 3650"));
     EXPECT_TRUE(has(ops, "line 702 3650 701 3650"));
     EXPECT_TRUE(has(ops, "line 701 3650 700 4450"));
-    EXPECT_TRUE(has(ops, "line 700 4450 700 4450")); // hatch of the last sample
+    EXPECT_TRUE(has(ops, "line 700 4450 700 4450"));   // hatch of the last sample
     EXPECT_TRUE(has(ops, "line 4200 3650 4200 4450")); // hatch at sample 3500
 
     EXPECT_EQ(slice(ops, "slotcolor Label4 255", 8),
-              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255", "line 701 4450 701 3650",
-                    "text maq 681 4700 0 L", "line 701 4050 901 3650", "text Label4 1001 3450 0.5q*L",
-                    "color 0"}));
+              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255",
+                    "line 701 4450 701 3650", "text maq 681 4700 0 L", "line 701 4050 901 3650",
+                    "text Label4 1001 3450 0.5q*L", "color 0"}));
     // The Mx curve peaks 800 twips above its baseline at 4200.
     EXPECT_TRUE(has(ops, "line 4201 5850 4200 5850"));
     EXPECT_EQ(slice(ops, "slotcolor Label6 255", 8),
-              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255", "line 4200 6650 4200 5850",
-                    "text mam 4180 6900 5 L", "line 4200 6250 4400 5850",
-                    "text Label6 4500 5650 2.5q*(L^2)", "color 0"}));
+              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255",
+                    "line 4200 6650 4200 5850", "text mam 4180 6900 5 L",
+                    "line 4200 6250 4400 5850", "text Label6 4500 5650 2.5q*(L^2)", "color 0"}));
     EXPECT_EQ(ops.back(), "color 0");
     EXPECT_EQ(t.foreColor(), kBlack);
 
@@ -111,16 +139,17 @@ TEST(ScreenSheet, ExtremesBelowTheBaselineAndADownwardReaction)
     // R1 > 0: the arrow comes down onto row 2 and its label stands above it.
     EXPECT_EQ(slice(ops, "line 700 2950 700 2450", 8),
               (Strs{"line 700 2950 700 2450", "line 700 2950 600 2850", "line 700 2950 800 2850",
-                    "text Label1 750 2650 1q*L", "line 4200 2950 4200 3450", "line 4200 2950 4100 3050",
-                    "line 4200 2950 4300 3050", "text Label2 4250 3150 2q*L"}));
+                    "text Label1 750 2650 1q*L", "line 4200 2950 4200 3450",
+                    "line 4200 2950 4100 3050", "line 4200 2950 4300 3050",
+                    "text Label2 4250 3150 2q*L"}));
     EXPECT_EQ(slice(ops, "slotcolor Label4 255", 8),
-              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255", "line 701 4450 701 5250",
-                    "text maq 681 4200 0 L", "line 701 4850 901 5350", "text Label4 1001 5350 1q*L",
-                    "color 0"}));
+              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255",
+                    "line 701 4450 701 5250", "text maq 681 4200 0 L", "line 701 4850 901 5350",
+                    "text Label4 1001 5350 1q*L", "color 0"}));
     EXPECT_EQ(slice(ops, "slotcolor Label6 255", 8),
-              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255", "line 4200 6650 4200 7450",
-                    "text mam 4180 6400 5 L", "line 4200 7050 4400 7550", "text Label6 4500 7550 5q*(L^2)",
-                    "color 0"}));
+              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255",
+                    "line 4200 6650 4200 7450", "text mam 4180 6400 5 L",
+                    "line 4200 7050 4400 7550", "text Label6 4500 7550 5q*(L^2)", "color 0"}));
 }
 
 TEST(ScreenSheet, ManualZoomScalesOrdinates)
@@ -130,7 +159,7 @@ TEST(ScreenSheet, ManualZoomScalesOrdinates)
     RecordingTarget t;
     sharnir(t, p);
     const Strs ops = t.strs();
-    EXPECT_TRUE(has(ops, "line 702 4400 701 4400"));  // 0.5 * 100 above the Qy baseline
+    EXPECT_TRUE(has(ops, "line 702 4400 701 4400"));   // 0.5 * 100 above the Qy baseline
     EXPECT_TRUE(has(ops, "line 4201 6400 4200 6400")); // 2.5 * 100 above the Mx baseline
     EXPECT_TRUE(has(ops, "text Label4 1001 3825 0.5q*L"));
 }
@@ -144,10 +173,10 @@ TEST(ScreenSheet, PositionsBesideTheBaselinesAreWholeHundredths)
         std::string maq;
     };
     const Case cases[] = {
-        // a negative Qmax at zQ = 2000, z = 13/7: above the baseline
-        {"negative_at_13_7", "1.857", 5, "text maq 1980 4200 1.85 L"},
-        // 5.6 L, which binary floating point would floor to 5.59
-        {"exactly_5_6", "5.6", 7, "text maq 4600 4200 5.6 L"},
+            // a negative Qmax at zQ = 2000, z = 13/7: above the baseline
+            {"negative_at_13_7", "1.857", 5, "text maq 1980 4200 1.85 L"},
+            // 5.6 L, which binary floating point would floor to 5.59
+            {"exactly_5_6", "5.6", 7, "text maq 4600 4200 5.6 L"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,9 +202,9 @@ TEST(ScreenSheet, ZeroDiagramsAreFlatAndLeaveTheirSlots)
         EXPECT_FALSE(has(ops, "color 255"));
         for (const DrawOp& op : t.ops()) {
             if (op.kind == DrawOp::Kind::Text) {
-                EXPECT_TRUE(op.slot != Slot::Label4 && op.slot != Slot::Label6 && op.slot != Slot::maq &&
-                            op.slot != Slot::mam)
-                    << op.str();
+                EXPECT_TRUE(op.slot != Slot::Label4 && op.slot != Slot::Label6 &&
+                            op.slot != Slot::maq && op.slot != Slot::mam)
+                        << op.str();
             }
         }
         EXPECT_EQ(t.labelSlots()[Slot::Label4].caption, "earlier");
@@ -196,7 +225,7 @@ TEST(ScreenSheet, LargeManualZoomRunsOffTheSheet)
     RecordingTarget t;
     ASSERT_TRUE(sharnir(t, p).ok());
     const Strs ops = t.strs();
-    EXPECT_TRUE(has(ops, "line 4200 6650 4200 -32768"));  // Mx marker held at the range end
+    EXPECT_TRUE(has(ops, "line 4200 6650 4200 -32768")); // Mx marker held at the range end
     EXPECT_TRUE(has(ops, "line 702 -32768 701 -32768")); // the Qy curve too
     EXPECT_TRUE(has(ops, "text Label6 4500 -32768 75000q*(L^2)"));
 }
@@ -224,17 +253,38 @@ TEST(ScreenSheet, CantileverTipForce)
     EXPECT_EQ(s.results.R0, -1.0f);
     const Strs ops = t.strs();
     const Strs expected = {
-        "width 2", "line 700 1450 7700 1450", "line 800 1400 600 1400", "line 600 1400 600 1500",
-        "line 600 1500 800 1500", "width 1",
-        "line 7700 1450 7700 950", "line 7700 1450 7600 1350", "line 7700 1450 7800 1350",
-        "width 2", "line 700 2950 7700 2950", "width 1",
-        "line 7700 2950 7700 2450", "line 7700 2950 7600 2850", "line 7700 2950 7800 2850",
-        // wall moment counter-clockwise (M0 < 0), reaction upwards
-        "line 700 2350 700 3550", "line 700 3550 900 3550", "line 700 2350 500 2350",
-        "line 900 3550 850 3600", "line 900 3550 850 3500", "line 500 2350 550 2400", "line 500 2350 550 2300",
-        "line 700 2950 700 3450", "line 700 2950 600 3050", "line 700 2950 800 3050",
-        "text Label1 500 2150 10q*(L^2)", "text Label2 500 3650 1q*L",
-        "width 2", "line 700 4450 7700 4450", "width 1", "text Label3 7900 4250 Qy",
+            "width 2",
+            "line 700 1450 7700 1450",
+            "line 800 1400 600 1400",
+            "line 600 1400 600 1500",
+            "line 600 1500 800 1500",
+            "width 1",
+            "line 7700 1450 7700 950",
+            "line 7700 1450 7600 1350",
+            "line 7700 1450 7800 1350",
+            "width 2",
+            "line 700 2950 7700 2950",
+            "width 1",
+            "line 7700 2950 7700 2450",
+            "line 7700 2950 7600 2850",
+            "line 7700 2950 7800 2850",
+            // wall moment counter-clockwise (M0 < 0), reaction upwards
+            "line 700 2350 700 3550",
+            "line 700 3550 900 3550",
+            "line 700 2350 500 2350",
+            "line 900 3550 850 3600",
+            "line 900 3550 850 3500",
+            "line 500 2350 550 2400",
+            "line 500 2350 550 2300",
+            "line 700 2950 700 3450",
+            "line 700 2950 600 3050",
+            "line 700 2950 800 3050",
+            "text Label1 500 2150 10q*(L^2)",
+            "text Label2 500 3650 1q*L",
+            "width 2",
+            "line 700 4450 7700 4450",
+            "width 1",
+            "text Label3 7900 4250 Qy",
     };
     EXPECT_EQ(Strs(ops.begin(), ops.begin() + long(expected.size())), expected);
     EXPECT_EQ(slice(ops, "slotcolor Label4 255", 3),
@@ -287,19 +337,47 @@ TEST(PageSheet, ExampleBeam)
 {
     const Printed pr = printed(exampleBeam());
     const Strs expected = {
-        "fontsize 18", "fontbold 1", "text Label1 5000 200 О Т Ч Е Т", "fontsize 10", "fontbold 0",
-        "width 2", "width 5", "line 2400 1450 9400 1450", "width 2",
-        "width 5", "line 2400 1450 2300 1650", "line 2300 1650 2500 1650", "line 2500 1650 2400 1450", "width 1",
-        "width 5", "line 9400 1450 9300 1650", "line 9300 1650 9500 1650", "line 9500 1650 9400 1450", "width 1",
-        "line 5900 1450 5900 950", "line 5900 1450 5800 1350", "line 5900 1450 6000 1350",
-        "width 5", "line 2400 2950 9400 2950", "width 2",
-        "line 2400 2950 2400 3450", "line 2400 2950 2300 3050", "line 2400 2950 2500 3050",
-        "text Label1 2450 3150 0.5q*L",
-        "line 9400 2950 9400 3450", "line 9400 2950 9300 3050", "line 9400 2950 9500 3050",
-        "text Label2 9450 3150 0.5q*L",
-        "line 5900 2950 5900 2450", "line 5900 2950 5800 2850", "line 5900 2950 6000 2850",
-        "width 5", "line 2400 4450 9400 4450", "width 2", "text Label3 9600 4250 Qy",
-        "line 9400 4450 9400 5250",
+            "fontsize 18",
+            "fontbold 1",
+            "text Label1 5000 200 О Т Ч Е Т",
+            "fontsize 10",
+            "fontbold 0",
+            "width 2",
+            "width 5",
+            "line 2400 1450 9400 1450",
+            "width 2",
+            "width 5",
+            "line 2400 1450 2300 1650",
+            "line 2300 1650 2500 1650",
+            "line 2500 1650 2400 1450",
+            "width 1",
+            "width 5",
+            "line 9400 1450 9300 1650",
+            "line 9300 1650 9500 1650",
+            "line 9500 1650 9400 1450",
+            "width 1",
+            "line 5900 1450 5900 950",
+            "line 5900 1450 5800 1350",
+            "line 5900 1450 6000 1350",
+            "width 5",
+            "line 2400 2950 9400 2950",
+            "width 2",
+            "line 2400 2950 2400 3450",
+            "line 2400 2950 2300 3050",
+            "line 2400 2950 2500 3050",
+            "text Label1 2450 3150 0.5q*L",
+            "line 9400 2950 9400 3450",
+            "line 9400 2950 9300 3050",
+            "line 9400 2950 9500 3050",
+            "text Label2 9450 3150 0.5q*L",
+            "line 5900 2950 5900 2450",
+            "line 5900 2950 5800 2850",
+            "line 5900 2950 6000 2850",
+            "width 5",
+            "line 2400 4450 9400 4450",
+            "width 2",
+            "text Label3 9600 4250 Qy",
+            "line 9400 4450 9400 5250",
     };
     EXPECT_EQ(Strs(pr.ops.begin(), pr.ops.begin() + long(expected.size())), expected);
     EXPECT_EQ(slice(pr.ops, "color 255", 5),
@@ -307,20 +385,21 @@ TEST(PageSheet, ExampleBeam)
                     "text Label4 2701 3450 0.5q*L", "color 0"}));
     EXPECT_TRUE(has(pr.ops, "text Label5 9600 6450 Mx"));
     const std::string report = loadListing(exampleBeam()) +
-                               "\r\n\r\n     Реакция первой опоры: 0.5q*L"
-                               "\r\n     Реакция второй опоры: 0.5q*L"
-                               "\r\n    Максимальное Qy: 0.5q*L при z= 0L"
-                               "\r\n     Максимальное Mx: 2.5q*(L^2) при z= 5L";
+            "\r\n\r\n     Реакция первой опоры: 0.5q*L"
+            "\r\n     Реакция второй опоры: 0.5q*L"
+            "\r\n    Максимальное Qy: 0.5q*L при z= 0L"
+            "\r\n     Максимальное Mx: 2.5q*(L^2) при z= 5L";
     EXPECT_EQ(pr.report, report);
     const Strs end(pr.ops.end() - 11, pr.ops.end());
-    EXPECT_EQ(end, (Strs{"color 255", "line 5900 6650 5900 5850", "line 5900 6250 6100 5850",
-                         "text Label6 6200 5650 2.5q*(L^2)", "color 0", "fontsize 18", "fontbold 1",
-                         "text Label1 5000 8250  I N F O", "fontsize 10", "fontbold 0",
-                         "text Label1 500 8750 " + report}));
+    EXPECT_EQ(end,
+              (Strs{"color 255", "line 5900 6650 5900 5850", "line 5900 6250 6100 5850",
+                    "text Label6 6200 5650 2.5q*(L^2)", "color 0", "fontsize 18", "fontbold 1",
+                    "text Label1 5000 8250  I N F O", "fontsize 10", "fontbold 0",
+                    "text Label1 500 8750 " + report}));
     for (const std::string& op : pr.ops)
         EXPECT_TRUE(op.rfind("text maq", 0) != 0 && op.rfind("text mam", 0) != 0 &&
                     op.rfind("slotcolor", 0) != 0)
-            << op;
+                << op;
 }
 
 TEST(PageSheet, CantileverExample)
@@ -334,29 +413,31 @@ TEST(PageSheet, CantileverExample)
                     "line 9400 1450 9400 950"}));
     EXPECT_TRUE(has(pr.ops, "text Label1 2200 2150 10q*(L^2)"));
     EXPECT_TRUE(has(pr.ops, "text Label2 2200 3650 1q*L"));
-    EXPECT_EQ(pr.report, loadListing(p) +
-                             "\r\n\r\n     Момент заделки: 10q*(L^2)"
-                             "\r\n     Реакция заделки: 1q*L"
-                             "\r\n    Максимальное Qy: 1q*L при z= 0L"
-                             "\r\n     Максимальное Mx: 9.998571q*(L^2) при z= 0L");
+    EXPECT_EQ(pr.report,
+              loadListing(p) +
+                      "\r\n\r\n     Момент заделки: 10q*(L^2)"
+                      "\r\n     Реакция заделки: 1q*L"
+                      "\r\n    Максимальное Qy: 1q*L при z= 0L"
+                      "\r\n     Максимальное Mx: 9.998571q*(L^2) при z= 0L");
 }
 
 TEST(PageSheet, ExtremesBelowTheBaselineAndADownwardReaction)
 {
     const Printed pr = printed(overhangBeam());
     EXPECT_EQ(slice(pr.ops, "line 2400 2950 2400 2450", 4),
-              (Strs{"line 2400 2950 2400 2450", "line 2400 2950 2300 2850", "line 2400 2950 2500 2850",
-                    "text Label1 2450 2650 1q*L"}));
+              (Strs{"line 2400 2950 2400 2450", "line 2400 2950 2300 2850",
+                    "line 2400 2950 2500 2850", "text Label1 2450 2650 1q*L"}));
     EXPECT_EQ(slice(pr.ops, "color 255", 5),
               (Strs{"color 255", "line 2401 4450 2401 5250", "line 2401 4850 2601 5350",
                     "text Label4 2701 5350 1q*L", "color 0"}));
     EXPECT_TRUE(has(pr.ops, "text Label6 6200 7550 5q*(L^2)"));
     EXPECT_TRUE(has(pr.ops, "line 5900 7050 6100 7550"));
-    EXPECT_NE(pr.report.find("\r\n     Реакция первой опоры: 1q*L\r\n     Реакция второй опоры: 2q*L"
-                             "\r\n    Максимальное Qy: 1q*L при z= 0L"
-                             "\r\n     Максимальное Mx: 5q*(L^2) при z= 5L"),
-              std::string::npos)
-        << pr.report;
+    EXPECT_NE(
+            pr.report.find("\r\n     Реакция первой опоры: 1q*L\r\n     Реакция второй опоры: 2q*L"
+                           "\r\n    Максимальное Qy: 1q*L при z= 0L"
+                           "\r\n     Максимальное Mx: 5q*(L^2) при z= 5L"),
+            std::string::npos)
+            << pr.report;
 }
 
 TEST(PageSheet, EdgeCases)

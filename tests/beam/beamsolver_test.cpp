@@ -38,7 +38,7 @@ TEST(BeamSolver, CentralForceOnSimpleBeam)
     EXPECT_EQ(r.shear[3499], -0.5f); // one twip right of the force
     EXPECT_EQ(r.shear[3500], 0.5f);  // the force's own sample includes it
     EXPECT_EQ(r.shear[6999], 0.5f);
-    EXPECT_EQ(r.shear[7000], 0.0f);  // force and R1 both count at the left end
+    EXPECT_EQ(r.shear[7000], 0.0f); // force and R1 both count at the left end
     EXPECT_EQ(r.Qmax, 0.5f);
     EXPECT_EQ(r.zQ, 701); // equal magnitudes: the leftmost wins
     EXPECT_EQ(r.Mmax, 2.5f);
@@ -58,8 +58,8 @@ TEST(BeamSolver, CoupleOnSimpleBeam)
     const BeamResults r = solved(p);
     EXPECT_FLOAT_EQ(r.R2, 0.1f);
     EXPECT_FLOAT_EQ(r.R1, -0.1f);
-    EXPECT_NEAR(r.moment[3500], 0.5, 1e-6);   // the couple's own sample: 0.1 z
-    EXPECT_NEAR(r.moment[3499], -0.5, 1e-3);  // -(10 - z) * 0.1 just right of it
+    EXPECT_NEAR(r.moment[3500], 0.5, 1e-6);  // the couple's own sample: 0.1 z
+    EXPECT_NEAR(r.moment[3499], -0.5, 1e-3); // -(10 - z) * 0.1 just right of it
     EXPECT_NEAR(r.moment[5000], 0.1 * 2000 / 700.0, 1e-6);
     for (int c : {0, 1234, 3500, 6999})
         EXPECT_FLOAT_EQ(r.shear[c], 0.1f) << c;
@@ -102,9 +102,10 @@ TEST(BeamSolver, CantileverCases)
     BeamProblem uniform = cantilever("10");
     spread(uniform, 0, 10, 1, 0);
     const Case cases[] = {
-        {"tip_force_down", tipDown, -10, -1, 1, -(10 - 1 / 700.0), 701, 701},
-        {"tip_force_up", tipUp, 10, 1, -1, 10 - 1 / 700.0, 701, 701},
-        {"uniform_load", uniform, -50, -10, 10 - 1 / 700.0f, -std::pow(10 - 1 / 700.0, 2) / 2, 701, 701},
+            {"tip_force_down", tipDown, -10, -1, 1, -(10 - 1 / 700.0), 701, 701},
+            {"tip_force_up", tipUp, 10, 1, -1, 10 - 1 / 700.0, 701, 701},
+            {"uniform_load", uniform, -50, -10, 10 - 1 / 700.0f, -std::pow(10 - 1 / 700.0, 2) / 2,
+             701, 701},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,28 +186,34 @@ TEST(BeamSolver, Refusals)
     };
     const auto f51 = [](BeamProblem& p) { force(p, 5, 1); };
     const Case cases[] = {
-        {"length_empty", with(hinged("", "0", "0"), f51), BeamRefusal::LengthNotPositive},
-        {"length_zero", with(hinged("0", "0", "0"), f51), BeamRefusal::LengthNotPositive},
-        {"length_rounds_to_zero", with(hinged("0.4", "0", "0"), f51), BeamRefusal::LengthNotPositive},
-        {"length_negative", with(hinged("-5", "0", "0"), f51), BeamRefusal::LengthNotPositive},
-        {"length_7001", with(hinged("7001", "0", "1"), f51), BeamRefusal::LengthTooLong},
-        // 2.4 rounds to 2: 3500 twips per L would draw 8400 twips of beam.
-        {"length_fraction_off_the_sheet", with(hinged("2.4", "0", "2"), f51), BeamRefusal::LengthNotWhole},
-        {"hinge_not_number", with(hinged("10", "x", "10"), f51), BeamRefusal::HingeNotNumber},
-        {"hinges_coincide", with(hinged("10", "5", "5"), [](BeamProblem& p) { force(p, 2, 1); }),
-         BeamRefusal::HingesCoincide},
-        {"force_far_outside", with(hinged("10", "0", "10"), [](BeamProblem& p) { force(p, 100, 1); }),
-         BeamRefusal::Overflow},
-        {"large_w", with(hinged("10", "0", "10"), [](BeamProblem& p) { spread(p, 0, 10, 4000); }),
-         BeamRefusal::Overflow},
-        {"span_end_outside", with(hinged("10", "0", "10"), [](BeamProblem& p) { spread(p, 0, 50, 1); }),
-         BeamRefusal::Overflow},
-        {"wall_product", with(cantilever("40"), [](BeamProblem& p) { force(p, 40, 1000); }),
-         BeamRefusal::Overflow},
-        {"count_26", with(hinged("10", "0", "10"), [](BeamProblem& p) { p.ks = "26"; }),
-         BeamRefusal::BadCount},
-        {"count_letters", with(hinged("10", "0", "10"), [](BeamProblem& p) { p.krn = "a"; }),
-         BeamRefusal::BadCount},
+            {"length_empty", with(hinged("", "0", "0"), f51), BeamRefusal::LengthNotPositive},
+            {"length_zero", with(hinged("0", "0", "0"), f51), BeamRefusal::LengthNotPositive},
+            {"length_rounds_to_zero", with(hinged("0.4", "0", "0"), f51),
+             BeamRefusal::LengthNotPositive},
+            {"length_negative", with(hinged("-5", "0", "0"), f51), BeamRefusal::LengthNotPositive},
+            {"length_7001", with(hinged("7001", "0", "1"), f51), BeamRefusal::LengthTooLong},
+            // 2.4 rounds to 2: 3500 twips per L would draw 8400 twips of beam.
+            {"length_fraction_off_the_sheet", with(hinged("2.4", "0", "2"), f51),
+             BeamRefusal::LengthNotWhole},
+            {"hinge_not_number", with(hinged("10", "x", "10"), f51), BeamRefusal::HingeNotNumber},
+            {"hinges_coincide",
+             with(hinged("10", "5", "5"), [](BeamProblem& p) { force(p, 2, 1); }),
+             BeamRefusal::HingesCoincide},
+            {"force_far_outside",
+             with(hinged("10", "0", "10"), [](BeamProblem& p) { force(p, 100, 1); }),
+             BeamRefusal::Overflow},
+            {"large_w",
+             with(hinged("10", "0", "10"), [](BeamProblem& p) { spread(p, 0, 10, 4000); }),
+             BeamRefusal::Overflow},
+            {"span_end_outside",
+             with(hinged("10", "0", "10"), [](BeamProblem& p) { spread(p, 0, 50, 1); }),
+             BeamRefusal::Overflow},
+            {"wall_product", with(cantilever("40"), [](BeamProblem& p) { force(p, 40, 1000); }),
+             BeamRefusal::Overflow},
+            {"count_26", with(hinged("10", "0", "10"), [](BeamProblem& p) { p.ks = "26"; }),
+             BeamRefusal::BadCount},
+            {"count_letters", with(hinged("10", "0", "10"), [](BeamProblem& p) { p.krn = "a"; }),
+             BeamRefusal::BadCount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,10 +290,16 @@ TEST(BeamSolver, MixedBeamsObeyStatics)
         std::vector<SpanLoad> spans;
     };
     const Case cases[] = {
-        {"overhangs_both_sides", "12", "2", "9", {{0, 3, 0}, {12, 2, 0}, {5, 1, 1}}, {}, {}},
-        {"moments_and_upward_load", "10", "1", "7", {{4, 2, 1}}, {{8, 5, 0}, {2, 3, 1}}, {}},
-        {"load_over_a_support", "8", "0", "6", {}, {}, {{4, 8, 2, 0}, {0, 2, 1, 1}}},
-        {"supports_reversed", "10", "8", "3", {{1, 4, 0}, {9, 1, 0}}, {{5, 2, 1}}, {{2, 6, 1, 0}}},
+            {"overhangs_both_sides", "12", "2", "9", {{0, 3, 0}, {12, 2, 0}, {5, 1, 1}}, {}, {}},
+            {"moments_and_upward_load", "10", "1", "7", {{4, 2, 1}}, {{8, 5, 0}, {2, 3, 1}}, {}},
+            {"load_over_a_support", "8", "0", "6", {}, {}, {{4, 8, 2, 0}, {0, 2, 1, 1}}},
+            {"supports_reversed",
+             "10",
+             "8",
+             "3",
+             {{1, 4, 0}, {9, 1, 0}},
+             {{5, 2, 1}},
+             {{2, 6, 1, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,13 +32,20 @@ const char* const kWrongCount = "Введите корректное значе�
 
 class BeamWindowTest : public ::testing::Test {
 protected:
-    BeamWindowTest() : window(std::make_unique<BeamWindow>(shell)) {}
+    BeamWindowTest() : window(std::make_unique<BeamWindow>(shell)) { }
 
-    QLineEdit* box(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QCheckBox* check(const char* name) { return window->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QLineEdit* box(const char* name)
+    {
+        return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QCheckBox* check(const char* name)
+    {
+        return window->findChild<QCheckBox*>(QString::fromLatin1(name));
+    }
     void click(const char* name)
     {
-        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(name)),
+                          Qt::LeftButton);
     }
     void type(const char* name, const char* text)
     {
@@ -114,14 +121,14 @@ TEST_F(BeamWindowTest, ValidationMessagesAndReset)
         bool pasted = false; // set as a whole instead of typed key by key
     };
     const Case cases[] = {
-        {"count_ten_accepted", "", "ks", "10", {}, "10"},
-        {"count_eleven", "", "km", "11", {kWrongCount}, "0"},
-        {"count_negative", "", "krn", "-", {kWrongCount}, "0"},
-        {"length_kept_as_typed", "", "lo", "05", {}, "05", true},
-        {"length_typed_from_zero", "", "lo", "05", {kWrongValue}, "05"},
-        {"hinge_beyond_length", "10", "ps", "12", {kWrongValue}, "0"},
-        {"hinge_before_length", "", "vs", "3", {kWrongValue}, "0"},
-        {"hinge_at_the_end", "10", "vs", "10", {}, "10"},
+            {"count_ten_accepted", "", "ks", "10", {}, "10"},
+            {"count_eleven", "", "km", "11", {kWrongCount}, "0"},
+            {"count_negative", "", "krn", "-", {kWrongCount}, "0"},
+            {"length_kept_as_typed", "", "lo", "05", {}, "05", true},
+            {"length_typed_from_zero", "", "lo", "05", {kWrongValue}, "05"},
+            {"hinge_beyond_length", "10", "ps", "12", {kWrongValue}, "0"},
+            {"hinge_before_length", "", "vs", "3", {kWrongValue}, "0"},
+            {"hinge_at_the_end", "10", "vs", "10", {}, "10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +171,8 @@ TEST_F(BeamWindowTest, PromptSeries)
     shell.scripted.cancel();      // ends the series
     shell.separator = ',';
     click("Command2");
-    EXPECT_EQ(shell.scripted.prompts(), (Strs{"Введите величину силы 1", "Введите величину силы 2"}));
+    EXPECT_EQ(shell.scripted.prompts(),
+              (Strs{"Введите величину силы 1", "Введите величину силы 2"}));
 
     const BeamProblem p = window->problem();
     EXPECT_EQ(p.forces.at(1).pos, 3);
@@ -177,21 +185,24 @@ TEST_F(BeamWindowTest, PromptSeries)
     // The other series ask with their own texts, one box per slot.
     type("km", "1");
     shell.scripted.clearLog();
-    for (const char* b : {"Command3", "Command6", "Command7", "Command8", "Command10", "Command11"}) {
+    for (const char* b :
+         {"Command3", "Command6", "Command7", "Command8", "Command10", "Command11"}) {
         shell.scripted.answer("1").answer("1");
         click(b);
     }
-    EXPECT_EQ(shell.scripted.prompts(),
-              (Strs{"Введите направление силы 1", "Введите направление силы 2", "Введите L момента 1",
-                    "Введите величину момента 1", "Введите направление момента 1",
-                    "Введите величину нагрузки 1", "Введите направление нагрузки 1"}));
+    EXPECT_EQ(
+            shell.scripted.prompts(),
+            (Strs{"Введите направление силы 1", "Введите направление силы 2", "Введите L момента 1",
+                  "Введите величину момента 1", "Введите направление момента 1",
+                  "Введите величину нагрузки 1", "Введите направление нагрузки 1"}));
 }
 
 TEST_F(BeamWindowTest, EmptyBeamIsRefusedBeforeAnyDrawing)
 {
     type("lo", "10");
     click("Command4");
-    EXPECT_EQ(shell.scripted.messages(), Strs{"СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!"});
+    EXPECT_EQ(shell.scripted.messages(),
+              Strs{"СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!"});
     EXPECT_TRUE(shell.drawing.isNull());
 }
 

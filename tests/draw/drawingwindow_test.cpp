@@ -31,7 +31,6 @@ QPoint pixelAt(const QImage& image, double x, double y)
     return QPoint(static_cast<int>(x * s), static_cast<int>(y * s));
 }
 
-
 bool isInk(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
 bool isNotWhite(const QColor& c) { return c != QColor(Qt::white); }
 
@@ -50,11 +49,12 @@ TEST_F(DrawingWindowTest, EveryGlyphInkWhereItsLinesAreAndNowhereElse)
         c.screen(*window);
         const QImage image = window->image();
         for (const Probe& p : test::inkProbes(c))
-            EXPECT_TRUE(anyNear(image, pixelAt(image, p.x, p.y), 1, isInk)) << "no ink at " << p.x << "," << p.y;
+            EXPECT_TRUE(anyNear(image, pixelAt(image, p.x, p.y), 1, isInk))
+                    << "no ink at " << p.x << "," << p.y;
         // 45 twips = 3 pixels: beyond the pen of the hinge.
         for (const Probe& p : test::blankProbes(c, 45))
             EXPECT_FALSE(anyNear(image, pixelAt(image, p.x, p.y), 1, isNotWhite))
-                << "ink at " << p.x << "," << p.y;
+                    << "ink at " << p.x << "," << p.y;
     }
 }
 

@@ -53,8 +53,9 @@ TEST(Glyphs, ForceTipAndHeadStrokes)
 {
     RecordingTarget t;
     sila(t, 1000, 1450, 0);
-    EXPECT_EQ(t.strs(), (std::vector<std::string>{"line 1000 1450 1000 950", "line 1000 1450 900 1350",
-                                                  "line 1000 1450 1100 1350"}));
+    EXPECT_EQ(t.strs(),
+              (std::vector<std::string>{"line 1000 1450 1000 950", "line 1000 1450 900 1350",
+                                        "line 1000 1450 1100 1350"}));
 }
 
 TEST(Glyphs, LoadOrdinatesUseTruncatingDivision)
@@ -65,10 +66,10 @@ TEST(Glyphs, LoadOrdinatesUseTruncatingDivision)
         int xa, xm, xb;
     };
     const Case cases[] = {
-        {"three_twips", 1000, 1003, 1000, 1001, 1002},
-        // Drawn right to left: truncation toward zero, not the floor.
-        {"reversed_three_twips", 1003, 1000, 1003, 1002, 1001},
-        {"wide_span", 500, 7500, 2250, 4000, 5750},
+            {"three_twips", 1000, 1003, 1000, 1001, 1002},
+            // Drawn right to left: truncation toward zero, not the floor.
+            {"reversed_three_twips", 1003, 1000, 1003, 1002, 1001},
+            {"wide_span", 500, 7500, 2250, 4000, 5750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +83,8 @@ TEST(Glyphs, LoadOrdinatesUseTruncatingDivision)
         EXPECT_EQ(lines[3], ordinate(c.xm));
         EXPECT_EQ(lines[4], ordinate(c.xa));
         EXPECT_EQ(lines[5], ordinate(c.xb));
-        EXPECT_EQ(lines[10], "line " + std::to_string(c.xm) + " 2000 " + std::to_string(c.xm - 50) + " 1950");
+        EXPECT_EQ(lines[10],
+                  "line " + std::to_string(c.xm) + " 2000 " + std::to_string(c.xm - 50) + " 1950");
     }
 }
 
@@ -94,14 +96,16 @@ TEST(Glyphs, UnknownDirections)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"moment_dir_5_vertical_only", [](DrawTarget& t) { moment(t, 1000, 1000, 5); },
-         {"line 1000 400 1000 1600"}},
-        {"moment1_dir_minus_1_vertical_only", [](DrawTarget& t) { moment1(t, 1000, 1000, -1); },
-         {"line 1000 400 1000 1600"}},
-        {"sila_dir_2_nothing", [](DrawTarget& t) { sila(t, 1000, 1000, 2); }, {}},
-        {"sila1_dir_minus_1_nothing", [](DrawTarget& t) { sila1(t, 1000, 1000, -1); }, {}},
-        {"rasn_dir_2_nothing", [](DrawTarget& t) { rasn(t, 1000, 2000, 1000, 2); }, {}},
-        {"rasn1_dir_7_nothing", [](DrawTarget& t) { rasn1(t, 1000, 2000, 1000, 7); }, {}},
+            {"moment_dir_5_vertical_only",
+             [](DrawTarget& t) { moment(t, 1000, 1000, 5); },
+             {"line 1000 400 1000 1600"}},
+            {"moment1_dir_minus_1_vertical_only",
+             [](DrawTarget& t) { moment1(t, 1000, 1000, -1); },
+             {"line 1000 400 1000 1600"}},
+            {"sila_dir_2_nothing", [](DrawTarget& t) { sila(t, 1000, 1000, 2); }, {}},
+            {"sila1_dir_minus_1_nothing", [](DrawTarget& t) { sila1(t, 1000, 1000, -1); }, {}},
+            {"rasn_dir_2_nothing", [](DrawTarget& t) { rasn(t, 1000, 2000, 1000, 2); }, {}},
+            {"rasn1_dir_7_nothing", [](DrawTarget& t) { rasn1(t, 1000, 2000, 1000, 7); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

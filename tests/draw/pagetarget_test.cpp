@@ -4,9 +4,9 @@
 #include "draw/glyphs.h"
 #include "draw/pagetarget.h"
 #include "draw/scripteddialogs.h"
-#include "support/cups/pdfcheck.h"
 #include "glyphcases.h"
 #include "pixels.h"
+#include "support/cups/pdfcheck.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -34,7 +34,8 @@ using test::Probe;
 constexpr int kDpi = 300;
 
 // A page drawn by `draw` into a PDF of Qt's own.
-QString drawPdf(const QTemporaryDir& dir, const QString& name, const std::function<void(DrawTarget&)>& draw)
+QString drawPdf(const QTemporaryDir& dir, const QString& name,
+                const std::function<void(DrawTarget&)>& draw)
 {
     const QString path = dir.filePath(name);
     QtPagePrinter printer(path);
@@ -51,12 +52,12 @@ QString drawPdf(const QTemporaryDir& dir, const QString& name, const std::functi
 
 // Twips on the page (from the printable area's corner) to pixels of a render
 // at `dpi`, given the corner's place in points.
-QPoint pagePixel(double x, double y, int dpi, QPointF cornerPt = {kPdfMarginPoints, kPdfMarginPoints})
+QPoint pagePixel(double x, double y, int dpi,
+                 QPointF cornerPt = {kPdfMarginPoints, kPdfMarginPoints})
 {
     return QPoint(static_cast<int>((cornerPt.x() / 72 + x / 1440) * dpi),
                   static_cast<int>((cornerPt.y() / 72 + y / 1440) * dpi));
 }
-
 
 bool isInk(const QColor& c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
 bool isNotWhite(const QColor& c) { return c.red() < 250 || c.green() < 250 || c.blue() < 250; }
@@ -78,10 +79,11 @@ TEST(PageTarget, EveryGlyphInkWhereItsLinesAreAndNowhereElse)
         const QImage image = test::renderPdf(pdf, kDpi);
         ASSERT_FALSE(image.isNull());
         for (const Probe& p : test::inkProbes(c))
-            EXPECT_TRUE(anyNear(image, pagePixel(p.x, p.y, kDpi), 2, isInk)) << "no ink at " << p.x << "," << p.y;
+            EXPECT_TRUE(anyNear(image, pagePixel(p.x, p.y, kDpi), 2, isInk))
+                    << "no ink at " << p.x << "," << p.y;
         for (const Probe& p : test::blankProbes(c, 45))
             EXPECT_FALSE(anyNear(image, pagePixel(p.x, p.y, kDpi), 2, isNotWhite))
-                << "ink at " << p.x << "," << p.y;
+                    << "ink at " << p.x << "," << p.y;
     }
 }
 
@@ -108,7 +110,9 @@ TEST(PageTarget, PenWidthIsPrinterPixelsAt600Dpi)
         int width;
         bool (*ink)(const QColor&);
     };
-    const Case cases[] = {{"width_1", 1000, 1, isInk}, {"width_2", 2000, 2, isInk}, {"width_5_red", 3000, 5, isRed}};
+    const Case cases[] = {{"width_1", 1000, 1, isInk},
+                          {"width_2", 2000, 2, isInk},
+                          {"width_5_red", 3000, 5, isRed}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QPoint mid = pagePixel(3000, c.y, 600) - origin;
@@ -198,7 +202,8 @@ TEST(PageTarget, DatedNamesNeverOverwrite)
     const QString second = reserveDatedPdf(dir.path());
     ASSERT_FALSE(second.isEmpty());
     EXPECT_NE(first, second);
-    static const QRegularExpression name(QStringLiteral("/krivel-\\d{4}-\\d\\d-\\d\\d-\\d{6}(-\\d+)?\\.pdf$"));
+    static const QRegularExpression name(
+            QStringLiteral("/krivel-\\d{4}-\\d\\d-\\d\\d-\\d{6}(-\\d+)?\\.pdf$"));
     EXPECT_TRUE(name.match(first).hasMatch()) << first.toStdString();
     EXPECT_TRUE(name.match(second).hasMatch()) << second.toStdString();
     QFile f(first);
@@ -229,14 +234,14 @@ TEST(NoPrinter, PageGoesToDocumentsAsDatedPdf)
 {
     struct Case {
         const char* name;
-        const char* userDirs;   // user-dirs.dirs, or null for none
-        const char* blocker;    // a plain file in the way, or null
-        const char* expected;   // folder under the temporary home
+        const char* userDirs; // user-dirs.dirs, or null for none
+        const char* blocker;  // a plain file in the way, or null
+        const char* expected; // folder under the temporary home
     };
     const Case cases[] = {
-        {"documents_of_user_dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Учёба\"\n", nullptr, "Учёба"},
-        {"default_documents_created", nullptr, nullptr, "Documents"},
-        {"home_when_documents_cannot_be", nullptr, "Documents", ""},
+            {"documents_of_user_dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Учёба\"\n", nullptr, "Учёба"},
+            {"default_documents_created", nullptr, nullptr, "Documents"},
+            {"home_when_documents_cannot_be", nullptr, "Documents", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,14 +268,16 @@ TEST(NoPrinter, PageGoesToDocumentsAsDatedPdf)
         child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=NoPrinterChild.*"});
         ASSERT_TRUE(child.waitForFinished(60000)) << "the child print did not end within 60 s";
         const QString out = QString::fromUtf8(child.readAllStandardOutput());
-        ASSERT_EQ(child.exitCode(), 0) << out.toStdString() << child.readAllStandardError().toStdString();
+        ASSERT_EQ(child.exitCode(), 0)
+                << out.toStdString() << child.readAllStandardError().toStdString();
 
         const auto saved = QRegularExpression(QStringLiteral("SAVED:(.*)\n")).match(out);
         ASSERT_TRUE(saved.hasMatch()) << out.toStdString();
         const QString path = saved.captured(1);
         const QString folder = QDir(home.path()).filePath(QString::fromUtf8(c.expected));
         EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::cleanPath(folder));
-        EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("krivel-"))) << path.toStdString();
+        EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("krivel-")))
+                << path.toStdString();
         ASSERT_EQ(test::pdfPageCount(path), 1);
         const QImage image = test::renderPdf(path, 150);
         EXPECT_TRUE(anyNear(image, pagePixel(2000, 2750, 150), 2, isInk));
@@ -310,7 +317,7 @@ TEST(CupsPrint, SheetReachesThePdfQueue)
     ASSERT_FALSE(image.isNull());
     for (const Probe& p : test::inkProbes(*test::glyphCase("sila_down")))
         EXPECT_TRUE(anyNear(image, pagePixel(p.x + 1000, p.y, 150, corner), 3, isInk))
-            << "no ink at " << p.x + 1000 << "," << p.y;
+                << "no ink at " << p.x + 1000 << "," << p.y;
     QFile::remove(pdfs[0]);
 }
 
@@ -330,7 +337,8 @@ TEST(CupsPrint, RejectingQueueIsReportedNotPrinted)
     EXPECT_FALSE(printPage(printer, dialogs, [](DrawTarget& t) { sila1(t, 3000, 3000, 0); }));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const std::string msg = dialogs.messages()[0];
-    EXPECT_EQ(msg.rfind(std::string(kNotPrintedMessage) + "принтер «PDF» не принял лист (", 0), 0u) << msg;
+    EXPECT_EQ(msg.rfind(std::string(kNotPrintedMessage) + "принтер «PDF» не принял лист (", 0), 0u)
+            << msg;
     EXPECT_TRUE(test::pdfsSince(test::cupsPdfDir(), since).isEmpty());
 }
 

@@ -20,13 +20,25 @@ TEST(PrintPage, OutcomesAndMessages)
         int drawn;
     };
     const Case cases[] = {
-        {"printed_quietly", false, {PrintOutcome::Kind::Printed, {}}, true, {}, 1},
-        {"saved_to_file_names_the_path", false, {PrintOutcome::Kind::SavedToFile, "/home/u/Документы/krivel-1.pdf"},
-         true, {"Принтер не найден. Лист сохранён в файл: /home/u/Документы/krivel-1.pdf"}, 1},
-        {"refused_at_the_end_goes_on", false, {PrintOutcome::Kind::Failed, "принтер не принял лист"}, false,
-         {"Лист не напечатан: принтер не принял лист"}, 1},
-        {"refused_at_the_start_draws_nothing", true, {PrintOutcome::Kind::Printed, {}}, false,
-         {"Лист не напечатан: принтер недоступен"}, 0},
+            {"printed_quietly", false, {PrintOutcome::Kind::Printed, {}}, true, {}, 1},
+            {"saved_to_file_names_the_path",
+             false,
+             {PrintOutcome::Kind::SavedToFile, "/home/u/Документы/krivel-1.pdf"},
+             true,
+             {"Принтер не найден. Лист сохранён в файл: /home/u/Документы/krivel-1.pdf"},
+             1},
+            {"refused_at_the_end_goes_on",
+             false,
+             {PrintOutcome::Kind::Failed, "принтер не принял лист"},
+             false,
+             {"Лист не напечатан: принтер не принял лист"},
+             1},
+            {"refused_at_the_start_draws_nothing",
+             true,
+             {PrintOutcome::Kind::Printed, {}},
+             false,
+             {"Лист не напечатан: принтер недоступен"},
+             0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

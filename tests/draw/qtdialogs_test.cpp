@@ -46,7 +46,8 @@ QStringList buttonTexts(const QWidget* box, QString* defaultText)
 // Runs `open` while a timer looks at the box that opens, records it and then
 // acts on it: clicks the button captioned `press` after typing `type` into an
 // input box's field, or presses Escape when `press` is empty.
-void withBox(const std::function<void()>& open, Seen& seen, const QString& press, const QString& type = {})
+void withBox(const std::function<void()>& open, Seen& seen, const QString& press,
+             const QString& type = {})
 {
     bool acted = false;
     std::function<void()> look = [&] {
@@ -100,9 +101,9 @@ TEST(QtDialogs, QuestionIsYesOrNoWithYesTheDefault)
         bool answer;
     };
     const Case cases[] = {
-        {"yes", QStringLiteral("Да"), true},
-        {"no", QStringLiteral("Нет"), false},
-        {"escape_is_no", QString(), false},
+            {"yes", QStringLiteral("Да"), true},
+            {"no", QStringLiteral("Нет"), false},
+            {"escape_is_no", QString(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,22 +129,24 @@ TEST(QtDialogs, InputBoxTitleButtonsAndAnswer)
         std::optional<std::string> answer;
     };
     const Case cases[] = {
-        {"untitled_shows_the_program", "", QStringLiteral("КРИВЕЛЬ"), QStringLiteral("2,5"), QStringLiteral("ОК"),
-         std::string("2,5")},
-        {"sketch_title", "Line", QStringLiteral("Line"), QStringLiteral("-0.5"), QStringLiteral("ОК"),
-         std::string("-0.5")},
-        {"ok_with_nothing_typed_is_empty", "", QStringLiteral("КРИВЕЛЬ"), QString(), QStringLiteral("ОК"),
-         std::string()},
-        {"cancel_is_nothing", "", QStringLiteral("КРИВЕЛЬ"), QStringLiteral("7"), QStringLiteral("Отмена"),
-         std::nullopt},
-        {"escape_is_nothing", "Line", QStringLiteral("Line"), QStringLiteral("7"), QString(), std::nullopt},
+            {"untitled_shows_the_program", "", QStringLiteral("КРИВЕЛЬ"), QStringLiteral("2,5"),
+             QStringLiteral("ОК"), std::string("2,5")},
+            {"sketch_title", "Line", QStringLiteral("Line"), QStringLiteral("-0.5"),
+             QStringLiteral("ОК"), std::string("-0.5")},
+            {"ok_with_nothing_typed_is_empty", "", QStringLiteral("КРИВЕЛЬ"), QString(),
+             QStringLiteral("ОК"), std::string()},
+            {"cancel_is_nothing", "", QStringLiteral("КРИВЕЛЬ"), QStringLiteral("7"),
+             QStringLiteral("Отмена"), std::nullopt},
+            {"escape_is_nothing", "Line", QStringLiteral("Line"), QStringLiteral("7"), QString(),
+             std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QtDialogs dialogs;
         Seen seen;
         std::optional<std::string> answer = std::string("unset");
-        withBox([&] { answer = dialogs.input("Введите X первой точки: ", c.title); }, seen, c.press, c.type);
+        withBox([&] { answer = dialogs.input("Введите X первой точки: ", c.title); }, seen, c.press,
+                c.type);
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(seen.title, c.shownTitle);
         EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));

@@ -3,9 +3,9 @@
 // prompts — solved and drawn on the screen and on the page. Every problem must
 // end in a sheet or a refusal, with finite coordinates only.
 #include "basic/parse.h"
+#include "fuzzsupport.h"
 #include "section/sectionsheet.h"
 #include "section/sectiontable.h"
-#include "fuzzsupport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,8 +18,8 @@ std::string text(FuzzedDataProvider& in) { return fuzz::typedText(in, 30); }
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
-    static const char* const combos[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix",
-                                         "прямоугольник", ""};
+    static const char* const combos[] = {"Прямоугольник", "Пр. треугольник", "Круг",
+                                         "Свой Ix",       "прямоугольник",   ""};
     SectionProblem p;
     p.decimalSeparator = in.ConsumeBool() ? '.' : ',';
     const char sep = p.decimalSeparator;

@@ -30,7 +30,7 @@ inline std::string typedText(FuzzedDataProvider& in, int smallUpTo)
 
 class TextTable : public TableView {
 public:
-    void showTable() override {}
+    void showTable() override { }
     void setTableText(const std::string& t) override { m_text = t; }
     std::string tableText() const override { return m_text; }
 
@@ -41,7 +41,8 @@ private:
 inline void requireFinite(const RecordingTarget& t)
 {
     for (const DrawOp& op : t.ops())
-        if (!std::isfinite(op.a) || !std::isfinite(op.b) || !std::isfinite(op.c) || !std::isfinite(op.d))
+        if (!std::isfinite(op.a) || !std::isfinite(op.b) || !std::isfinite(op.c) ||
+            !std::isfinite(op.d))
             std::abort();
 }
 

@@ -51,11 +51,32 @@ public:
 // A text as a student or a cat might type it into a box or an answer.
 std::string anyText(Rng& r)
 {
-    static const char* const texts[] = {
-        "", " ", "-", "+", "0", "1", "2", "5", "10", "11", "25", "26", "-1", "-32768", "32767", "32768",
-        "-32769", "7000", "7001", "99999999999999999999", "1e308", "1e39", "-1e38", "1E-45", "1e-400",
-        "2.5", "2,5", "3.5", "0.5", "-0.5", "0,0001", "abc", "1 0", "1e", ".", ",", "--2", "0x1F", "line",
-        "Line", "line ", "Прямоугольник", "Круг", "∞", "ёж", "1,5,5", "\t3", ",", "<", "1e30", "-1e30"};
+    static const char* const texts[] = {"",       " ",
+                                        "-",      "+",
+                                        "0",      "1",
+                                        "2",      "5",
+                                        "10",     "11",
+                                        "25",     "26",
+                                        "-1",     "-32768",
+                                        "32767",  "32768",
+                                        "-32769", "7000",
+                                        "7001",   "99999999999999999999",
+                                        "1e308",  "1e39",
+                                        "-1e38",  "1E-45",
+                                        "1e-400", "2.5",
+                                        "2,5",    "3.5",
+                                        "0.5",    "-0.5",
+                                        "0,0001", "abc",
+                                        "1 0",    "1e",
+                                        ".",      ",",
+                                        "--2",    "0x1F",
+                                        "line",   "Line",
+                                        "line ",  "Прямоугольник",
+                                        "Круг",   "∞",
+                                        "ёж",     "1,5,5",
+                                        "\t3",    ",",
+                                        "<",      "1e30",
+                                        "-1e30"};
     const long long roll = r.between(0, 9);
     if (roll < 5)
         return r.pick(texts);
@@ -89,9 +110,12 @@ public:
             int weight;
             bool has;
             std::string (Monkey::*act)(QWidget*);
-        } acts[] = {{35, has<QLineEdit>(w), &Monkey::edit},      {40, has<QPushButton>(w), &Monkey::click},
-                    {8, has<QScrollBar>(w), &Monkey::scroll},    {8, has<QComboBox>(w), &Monkey::combo},
-                    {5, has<QCheckBox>(w), &Monkey::check},      {2, true, &Monkey::hide},
+        } acts[] = {{35, has<QLineEdit>(w), &Monkey::edit},
+                    {40, has<QPushButton>(w), &Monkey::click},
+                    {8, has<QScrollBar>(w), &Monkey::scroll},
+                    {8, has<QComboBox>(w), &Monkey::combo},
+                    {5, has<QCheckBox>(w), &Monkey::check},
+                    {2, true, &Monkey::hide},
                     {2, true, &Monkey::close}};
         int total = 0;
         for (const auto& a : acts)
@@ -132,22 +156,46 @@ private:
     {
         QWidget* w = nullptr;
         switch (which) {
-        case 0: w = m_program.menu(); break;
-        case 1: w = m_program.beamWindow(); break;
-        case 2: w = m_program.sectionWindow(); break;
-        case 3: w = m_program.sketchWindow(); break;
-        case 4: w = m_program.existingDrawingWindow(); break;
-        default: w = m_program.tableWindow(); break;
+        case 0:
+            w = m_program.menu();
+            break;
+        case 1:
+            w = m_program.beamWindow();
+            break;
+        case 2:
+            w = m_program.sectionWindow();
+            break;
+        case 3:
+            w = m_program.sketchWindow();
+            break;
+        case 4:
+            w = m_program.existingDrawingWindow();
+            break;
+        default:
+            w = m_program.tableWindow();
+            break;
         }
         if (w)
             return w;
         switch (which) {
-        case 0: m_program.showMenu(); break;
-        case 1: m_program.openBeam(); break;
-        case 2: m_program.openSection(); break;
-        case 3: m_program.openSketch(); break;
-        case 4: m_program.drawingWindow().showSheet(); break;
-        default: m_program.tableView().showTable(); break;
+        case 0:
+            m_program.showMenu();
+            break;
+        case 1:
+            m_program.openBeam();
+            break;
+        case 2:
+            m_program.openSection();
+            break;
+        case 3:
+            m_program.openSketch();
+            break;
+        case 4:
+            m_program.drawingWindow().showSheet();
+            break;
+        default:
+            m_program.tableView().showTable();
+            break;
         }
         return nullptr;
     }
@@ -157,7 +205,8 @@ private:
     {
         QList<T*> all = w->findChildren<T*>();
         if (named)
-            all.erase(std::remove_if(all.begin(), all.end(), [](T* c) { return c->objectName().isEmpty(); }),
+            all.erase(std::remove_if(all.begin(), all.end(),
+                                     [](T* c) { return c->objectName().isEmpty(); }),
                       all.end());
         if (all.isEmpty())
             return nullptr;
@@ -172,7 +221,8 @@ private:
         const std::string text = anyText(m_rng);
         queueAnswers(); // a change may bring a message; nothing asks, but a stray box is answered
         // Key by key only for printable ASCII, which Qt's test keyboard knows.
-        const bool typeable = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+        const bool typeable =
+                std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
         if (typeable && m_rng.chance(0.3) && box->isVisible()) {
             box->selectAll();
             QTest::keyClicks(box, QString::fromStdString(text));
@@ -239,8 +289,8 @@ private:
         QComboBox* c = any<QComboBox>(w);
         if (!c)
             return "no combo";
-        static const char* const kinds[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix", "",
-                                            "круг", "Круг ", "x"};
+        static const char* const kinds[] = {
+                "Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix", "", "круг", "Круг ", "x"};
         if (m_rng.chance(0.5) && c->count() > 0) {
             const int i = static_cast<int>(m_rng.between(0, c->count() - 1));
             c->setCurrentIndex(i);
@@ -330,8 +380,7 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
               << s.messages().size() << " messages, " << s.prompts().size() << " input boxes, "
               << std::count_if(s.log().begin(), s.log().end(),
                                [](const std::string& l) { return l.rfind("question:", 0) == 0; })
-              << " sheets offered for print, "
-              << s.unanswered() << " unanswered)\n";
+              << " sheets offered for print, " << s.unanswered() << " unanswered)\n";
     for (const auto& [kind, n] : kinds)
         std::cout << "[ robust ]   " << kind << ": " << n << "\n";
 
@@ -344,9 +393,9 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
     program.tableView().showTable();
     program.drawingWindow().showSheet();
     settle();
-    for (QWidget* w : std::initializer_list<QWidget*>{program.menu(), program.beamWindow(),
-                                                      program.sectionWindow(), program.sketchWindow(),
-                                                      program.tableWindow(), program.existingDrawingWindow()}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+                 program.menu(), program.beamWindow(), program.sectionWindow(),
+                 program.sketchWindow(), program.tableWindow(), program.existingDrawingWindow()}) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     }
@@ -355,7 +404,8 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
     // whatever the monkey left in the other slots and boxes.
     QWidget* beam = program.beamWindow();
     child<QCheckBox>(beam, "Check1")->setChecked(true);
-    const char* const boxes[][2] = {{"lo", "10"}, {"ps", "0"}, {"vs", "10"}, {"ks", "1"}, {"km", "0"}, {"krn", "0"}};
+    const char* const boxes[][2] = {{"lo", "10"}, {"ps", "0"}, {"vs", "10"},
+                                    {"ks", "1"},  {"km", "0"}, {"krn", "0"}};
     for (const auto& b : boxes)
         child<QLineEdit>(beam, b[0])->setText(QString::fromLatin1(b[1]));
     ScriptedDialogs& script = *dialogs.script;
@@ -372,8 +422,8 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
     const struct {
         Slot slot;
         const char* text;
-    } labels[] = {{Slot::Label1, "0.5q*L"}, {Slot::Label2, "0.5q*L"}, {Slot::Label4, "0.5q*L"},
-                  {Slot::Label6, "2.5q*(L^2)"}, {Slot::maq, "0 L"}, {Slot::mam, "5 L"}};
+    } labels[] = {{Slot::Label1, "0.5q*L"},     {Slot::Label2, "0.5q*L"}, {Slot::Label4, "0.5q*L"},
+                  {Slot::Label6, "2.5q*(L^2)"}, {Slot::maq, "0 L"},       {Slot::mam, "5 L"}};
     for (const auto& l : labels) {
         SCOPED_TRACE(slotName(l.slot));
         EXPECT_EQ(sheet->label(l.slot)->text().toStdString(), l.text);

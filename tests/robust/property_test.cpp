@@ -35,10 +35,12 @@ using Clock = std::chrono::steady_clock;
 // A quiet tally fails nothing and keeps the first case for a report.
 class Faults {
 public:
-    explicit Faults(bool quiet = false) : m_quiet(quiet) {}
-    void add(const std::string& kind, int index, const std::string& inputs, const std::string& detail)
+    explicit Faults(bool quiet = false) : m_quiet(quiet) { }
+    void add(const std::string& kind, int index, const std::string& inputs,
+             const std::string& detail)
     {
-        const std::string what = kind + " in case #" + std::to_string(index) + ": " + detail + "\n" + inputs;
+        const std::string what =
+                kind + " in case #" + std::to_string(index) + ": " + detail + "\n" + inputs;
         if (m_first.empty())
             m_first = what;
         if (++m_count[kind] <= 3 && !m_quiet)
@@ -134,14 +136,22 @@ void balance(const BeamProblem& p, const BeamResults& r, Balance& vertical, Bala
 const char* beamRefusalName(BeamRefusal r)
 {
     switch (r) {
-    case BeamRefusal::None: return "sheet";
-    case BeamRefusal::LengthNotPositive: return "LengthNotPositive";
-    case BeamRefusal::LengthTooLong: return "LengthTooLong";
-    case BeamRefusal::LengthNotWhole: return "LengthNotWhole";
-    case BeamRefusal::HingeNotNumber: return "HingeNotNumber";
-    case BeamRefusal::HingesCoincide: return "HingesCoincide";
-    case BeamRefusal::Overflow: return "Overflow";
-    case BeamRefusal::BadCount: return "BadCount";
+    case BeamRefusal::None:
+        return "sheet";
+    case BeamRefusal::LengthNotPositive:
+        return "LengthNotPositive";
+    case BeamRefusal::LengthTooLong:
+        return "LengthTooLong";
+    case BeamRefusal::LengthNotWhole:
+        return "LengthNotWhole";
+    case BeamRefusal::HingeNotNumber:
+        return "HingeNotNumber";
+    case BeamRefusal::HingesCoincide:
+        return "HingesCoincide";
+    case BeamRefusal::Overflow:
+        return "Overflow";
+    case BeamRefusal::BadCount:
+        return "BadCount";
     }
     return "not a refusal of the program";
 }
@@ -149,20 +159,30 @@ const char* beamRefusalName(BeamRefusal r)
 const char* sectionRefusalName(SectionRefusal r)
 {
     switch (r) {
-    case SectionRefusal::None: return "sheet";
-    case SectionRefusal::NoShape: return "NoShape";
-    case SectionRefusal::BadForceCount: return "BadForceCount";
-    case SectionRefusal::ZeroArea: return "ZeroArea";
-    case SectionRefusal::ZeroDiameter: return "ZeroDiameter";
-    case SectionRefusal::OwnZeroArea: return "OwnZeroArea";
-    case SectionRefusal::OwnZeroIy: return "OwnZeroIy";
-    case SectionRefusal::OwnZeroIx: return "OwnZeroIx";
-    case SectionRefusal::TooLarge: return "TooLarge";
+    case SectionRefusal::None:
+        return "sheet";
+    case SectionRefusal::NoShape:
+        return "NoShape";
+    case SectionRefusal::BadForceCount:
+        return "BadForceCount";
+    case SectionRefusal::ZeroArea:
+        return "ZeroArea";
+    case SectionRefusal::ZeroDiameter:
+        return "ZeroDiameter";
+    case SectionRefusal::OwnZeroArea:
+        return "OwnZeroArea";
+    case SectionRefusal::OwnZeroIy:
+        return "OwnZeroIy";
+    case SectionRefusal::OwnZeroIx:
+        return "OwnZeroIx";
+    case SectionRefusal::TooLarge:
+        return "TooLarge";
     }
     return "not a refusal of the program";
 }
 
-void printTally(const char* what, int problems, const std::map<std::string, int>& outcomes, double longestMs)
+void printTally(const char* what, int problems, const std::map<std::string, int>& outcomes,
+                double longestMs)
 {
     std::cout << "[ robust ] " << what << ": " << problems << " problems, longest build "
               << longestMs << " ms\n";
@@ -222,20 +242,24 @@ TEST(RandomProblems, BeamsEndInASheetOrARefusalAndBalance)
             faults.add("page solved otherwise than the screen", i, inputs, "");
         for (const RecordingTarget* t : {&screen, &page})
             if (const std::string op = badOp(*t, kBeamLimit); !op.empty())
-                faults.add(t == &screen ? "bad op on the screen" : "bad op on the page", i, inputs, op);
+                faults.add(t == &screen ? "bad op on the screen" : "bad op on the page", i, inputs,
+                           op);
         const float values[] = {a.R1, a.R2, a.R0, a.M0, a.Qmax, a.Mmax, a.zoomQ, a.zoomM};
-        if (!std::all_of(std::begin(values), std::end(values), [](float v) { return std::isfinite(v); }) ||
-            !std::all_of(a.shear.begin(), a.shear.end(), [](float v) { return std::isfinite(v); }) ||
-            !std::all_of(a.moment.begin(), a.moment.end(), [](float v) { return std::isfinite(v); }))
+        if (!std::all_of(std::begin(values), std::end(values),
+                         [](float v) { return std::isfinite(v); }) ||
+            !std::all_of(a.shear.begin(), a.shear.end(),
+                         [](float v) { return std::isfinite(v); }) ||
+            !std::all_of(a.moment.begin(), a.moment.end(),
+                         [](float v) { return std::isfinite(v); }))
             faults.add("result not finite", i, inputs, "");
         Balance vertical, moment;
         balance(p, a, vertical, moment);
         if (!vertical.holds() || !moment.holds()) {
             std::ostringstream d;
             d.precision(9);
-            d << "R1 " << a.R1 << " R2 " << a.R2 << " R0 " << a.R0 << " M0 " << a.M0 << "; vertical "
-              << vertical.sum << " of " << vertical.magnitude << ", moment " << moment.sum << " of "
-              << moment.magnitude;
+            d << "R1 " << a.R1 << " R2 " << a.R2 << " R0 " << a.R0 << " M0 " << a.M0
+              << "; vertical " << vertical.sum << " of " << vertical.magnitude << ", moment "
+              << moment.sum << " of " << moment.magnitude;
             faults.add("no equilibrium", i, inputs, d.str());
         }
     }
@@ -247,11 +271,20 @@ TEST(RandomProblems, BeamsEndInASheetOrARefusalAndBalance)
 bool cornerOf(Corner c, double B, double H, double& x, double& y)
 {
     switch (c) {
-    case Corner::BottomRight: x = B / 2, y = -H / 2; return true;
-    case Corner::BottomLeft: x = -B / 2, y = -H / 2; return true;
-    case Corner::TopLeft: x = -B / 2, y = H / 2; return true;
-    case Corner::TopRight: x = B / 2, y = H / 2; return true;
-    case Corner::None: return false;
+    case Corner::BottomRight:
+        x = B / 2, y = -H / 2;
+        return true;
+    case Corner::BottomLeft:
+        x = -B / 2, y = -H / 2;
+        return true;
+    case Corner::TopLeft:
+        x = -B / 2, y = H / 2;
+        return true;
+    case Corner::TopRight:
+        x = B / 2, y = H / 2;
+        return true;
+    case Corner::None:
+        return false;
     }
     return false;
 }
@@ -305,16 +338,26 @@ void runSections(Reach reach, int count, Faults& faults)
             faults.add("page refused a shown sheet", i, inputs, sectionRefusalName(printed));
         for (const RecordingTarget* t : {&screen, &page})
             if (const std::string op = badOp(*t, 0); !op.empty())
-                faults.add(t == &screen ? "bad op on the screen" : "bad op on the page", i, inputs, op);
+                faults.add(t == &screen ? "bad op on the screen" : "bad op on the page", i, inputs,
+                           op);
 
         const SectionResult& r = solution.result;
-        const double values[] = {r.A, r.Ix, r.Iy, r.N, r.Mx, r.My, r.sigmaN, r.y0,
-                                 r.fi.value_or(0), r.sigmaA.value_or(0)};
-        if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); })) {
+        const double values[] = {r.A,
+                                 r.Ix,
+                                 r.Iy,
+                                 r.N,
+                                 r.Mx,
+                                 r.My,
+                                 r.sigmaN,
+                                 r.y0,
+                                 r.fi.value_or(0),
+                                 r.sigmaA.value_or(0)};
+        if (!std::all_of(std::begin(values), std::end(values),
+                         [](double v) { return std::isfinite(v); })) {
             std::ostringstream d;
             d.precision(9);
-            d << "A " << r.A << " Ix " << r.Ix << " Iy " << r.Iy << " N " << r.N << " Mx " << r.Mx << " My "
-              << r.My << " sigmaN " << r.sigmaN;
+            d << "A " << r.A << " Ix " << r.Ix << " Iy " << r.Iy << " N " << r.N << " Mx " << r.Mx
+              << " My " << r.My << " sigmaN " << r.sigmaN;
             faults.add("result not finite", i, inputs, d.str());
             continue;
         }
@@ -323,7 +366,8 @@ void runSections(Reach reach, int count, Faults& faults)
             ++outcomes["sheet with sigmaA (checked at A)"];
             const double terms[] = {r.sigmaN, r.Mx * y / r.Ix, r.My * x / r.Iy};
             const double sigma = std::fabs(terms[0] + terms[1] + terms[2]);
-            const double magnitude = std::fabs(terms[0]) + std::fabs(terms[1]) + std::fabs(terms[2]);
+            const double magnitude =
+                    std::fabs(terms[0]) + std::fabs(terms[1]) + std::fabs(terms[2]);
             if (std::fabs(*r.sigmaA - sigma) > 1e-5 * magnitude + 1e-30) {
                 std::ostringstream d;
                 d.precision(9);
@@ -331,16 +375,17 @@ void runSections(Reach reach, int count, Faults& faults)
                 faults.add("sigmaA is not the stress at A", i, inputs, d.str());
             }
             // A is the corner farthest from the neutral line: none is more stressed.
-            for (const Corner c : {Corner::BottomRight, Corner::BottomLeft, Corner::TopLeft, Corner::TopRight}) {
+            for (const Corner c :
+                 {Corner::BottomRight, Corner::BottomLeft, Corner::TopLeft, Corner::TopRight}) {
                 double cx = 0, cy = 0;
                 cornerOf(c, given.B, given.H, cx, cy);
                 const double other = std::fabs(r.sigmaN + r.Mx * cy / r.Ix + r.My * cx / r.Iy);
                 if (given.B > 0 && given.H > 0 && other > *r.sigmaA + 1e-5 * magnitude + 1e-30) {
                     std::ostringstream d;
                     d.precision(9);
-                    d << "sigmaA " << *r.sigmaA << " at corner " << static_cast<int>(r.corner) << ", "
-                      << other << " at corner " << static_cast<int>(c) << ", y0 " << r.y0 << ", fi "
-                      << *r.fi;
+                    d << "sigmaA " << *r.sigmaA << " at corner " << static_cast<int>(r.corner)
+                      << ", " << other << " at corner " << static_cast<int>(c) << ", y0 " << r.y0
+                      << ", fi " << *r.fi;
                     faults.add("A is not the most stressed corner", i, inputs, d.str());
                 }
             }
@@ -366,8 +411,9 @@ TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
         float X, Y;
     };
     const Case cases[] = {
-        {"mark_beyond_the_single_range", 1, 1e36f, 0}, // k*X = 1E+39
-        {"moment_beyond_the_single_range", 32767, 0, 1e35f}, // k*Y = 1E+38 fits, F*Y = 3.3E+39 does not
+            {"mark_beyond_the_single_range", 1, 1e36f, 0}, // k*X = 1E+39
+            {"moment_beyond_the_single_range", 32767, 0,
+             1e35f}, // k*Y = 1E+38 fits, F*Y = 3.3E+39 does not
     };
     std::string faulty;
     for (const Case& c : cases) {
@@ -380,9 +426,11 @@ TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
         const SectionRefusal refusal = pryam(p, screen);
         const std::string op = badOp(screen, 0);
         if (!op.empty())
-            faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) + ");";
+            faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) +
+                    ");";
     }
-    EXPECT_TRUE(faulty.empty()) << "a force far off the section draws at infinity or shows INF:" << faulty;
+    EXPECT_TRUE(faulty.empty()) << "a force far off the section draws at infinity or shows INF:"
+                                << faulty;
 }
 
 // A force far off the section (an input box takes any finite single, e.g.
@@ -393,8 +441,9 @@ TEST(RandomProblems, SectionsWithForcesAnywhere)
 {
     Faults faults;
     runSections(Reach::Anywhere, scaled(2000), faults);
-    EXPECT_FALSE(faults.any()) << "forces far off the section overflow the single range; first case:\n"
-                               << faults.first();
+    EXPECT_FALSE(faults.any())
+            << "forces far off the section overflow the single range; first case:\n"
+            << faults.first();
 }
 
 } // namespace

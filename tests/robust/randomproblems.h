@@ -17,8 +17,8 @@ namespace krivel::robust {
 // A 16-bit value: an edge, a small one near `near`, or any.
 inline int16_t any16(Rng& r, int nearHi = 20)
 {
-    static const int16_t edges[] = {INT16_MIN, INT16_MIN + 1, -1000, -1, 0, 1, 2, 999, 7000, 7001,
-                                    INT16_MAX - 1, INT16_MAX};
+    static const int16_t edges[] = {INT16_MIN, INT16_MIN + 1, -1000,         -1,       0, 1, 2, 999,
+                                    7000,      7001,          INT16_MAX - 1, INT16_MAX};
     const long long roll = r.between(0, 9);
     if (roll < 2)
         return r.pick(edges);
@@ -40,8 +40,8 @@ inline int16_t anyDir(Rng& r)
 // either separator, blanks, an exponent, or no number at all.
 inline std::string numberText(Rng& r, long long value, char sep)
 {
-    static const char* const bad[] = {"", " ", "-", "+", "abc", "1e", "..5", "1 000", "0x10", "∞",
-                                      "1e400", "NaN", "inf", "--1", "5q"};
+    static const char* const bad[] = {"",     " ", "-",     "+",   "abc", "1e",  "..5", "1 000",
+                                      "0x10", "∞", "1e400", "NaN", "inf", "--1", "5q"};
     const long long roll = r.between(0, 19);
     if (roll == 0)
         return r.pick(bad);
@@ -58,7 +58,8 @@ inline std::string numberText(Rng& r, long long value, char sep)
 
 inline std::string countText(Rng& r, int maxCount, char sep)
 {
-    static const char* const odd[] = {"-1", "11", "25", "26", "32768", "", "x", "2.5", "2,5", "3.5", " 2", "+3"};
+    static const char* const odd[] = {"-1", "11",  "25",  "26",  "32768", "",
+                                      "x",  "2.5", "2,5", "3.5", " 2",    "+3"};
     if (r.chance(0.05))
         return r.pick(odd);
     return numberText(r, r.between(0, maxCount), sep);
@@ -94,14 +95,17 @@ inline BeamProblem randomBeam(Rng& r)
     const auto pos = [&]() -> int16_t {
         if (wild && r.chance(0.3))
             return any16(r, reach);
-        return static_cast<int16_t>(r.chance(0.9) ? r.between(0, reach) : r.between(-reach / 2, reach * 2));
+        return static_cast<int16_t>(r.chance(0.9) ? r.between(0, reach)
+                                                  : r.between(-reach / 2, reach * 2));
     };
     const auto value = [&]() -> int16_t {
         if (wild || r.chance(0.02))
             return any16(r, 50);
         return static_cast<int16_t>(r.between(-5, 50));
     };
-    const auto dir = [&]() -> int16_t { return wild ? anyDir(r) : static_cast<int16_t>(r.between(0, 1)); };
+    const auto dir = [&]() -> int16_t {
+        return wild ? anyDir(r) : static_cast<int16_t>(r.between(0, 1));
+    };
     p.ps = text(pos());
     p.vs = text(pos());
     p.ks = wild ? countText(r, 10, p.separator) : std::to_string(r.between(0, 10));
@@ -123,15 +127,15 @@ inline std::string describe(const BeamProblem& p)
     std::ostringstream o;
     o << (p.scheme == SupportScheme::TwoHinges ? "two hinges" : "fixed left end") << ", sep '"
       << p.separator << "', lo \"" << p.lo << "\" ps \"" << p.ps << "\" vs \"" << p.vs << "\" ks \""
-      << p.ks << "\" km \"" << p.km << "\" krn \"" << p.krn << "\" zoom " << p.zoom << " uv \"" << p.uv
-      << "\"\n";
+      << p.ks << "\" km \"" << p.km << "\" krn \"" << p.krn << "\" zoom " << p.zoom << " uv \""
+      << p.uv << "\"\n";
     for (int i = 1; i <= 10; ++i) {
         const PointForce& f = p.forces.at(i);
         const PointMoment& m = p.moments.at(i);
         const SpanLoad& d = p.spanLoads.at(i);
         o << "  " << i << ": force pos " << f.pos << " value " << f.value << " dir " << f.dir
-          << " | couple pos " << m.pos << " value " << m.value << " dir " << m.dir << " | span " << d.l1
-          << ".." << d.l2 << " q " << d.q << " dir " << d.dir << "\n";
+          << " | couple pos " << m.pos << " value " << m.value << " dir " << m.dir << " | span "
+          << d.l1 << ".." << d.l2 << " q " << d.q << " dir " << d.dir << "\n";
     }
     return o.str();
 }
@@ -139,8 +143,8 @@ inline std::string describe(const BeamProblem& p)
 // A coordinate or own value: realistic, zero, tiny, huge, or the float's end.
 inline float anyFloat(Rng& r, double realistic)
 {
-    static const float edges[] = {0.0f, -0.0f, 1e-38f, -1e-38f, 1e-30f, 1e10f, -1e10f,
-                                  1e30f, -1e30f, 1e38f, FLT_MAX, -FLT_MAX, 1e-45f};
+    static const float edges[] = {0.0f,  -0.0f,  1e-38f, -1e-38f, 1e-30f,   1e10f, -1e10f,
+                                  1e30f, -1e30f, 1e38f,  FLT_MAX, -FLT_MAX, 1e-45f};
     const long long roll = r.between(0, 9);
     if (roll < 2)
         return r.pick(edges);
@@ -166,9 +170,10 @@ enum class Reach { Near, Anywhere };
 
 inline SectionProblem randomSection(Rng& r, Reach reach)
 {
-    static const char* const combos[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix",
-                                         "Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix",
-                                         "", "круг", "Круг ", "Квадрат"};
+    static const char* const combos[] = {"Прямоугольник", "Пр. треугольник", "Круг",
+                                         "Свой Ix",       "Прямоугольник",   "Пр. треугольник",
+                                         "Круг",          "Свой Ix",         "",
+                                         "круг",          "Круг ",           "Квадрат"};
     SectionProblem p;
     p.comboText = r.pick(combos);
     p.decimalSeparator = r.chance(0.5) ? '.' : ',';
@@ -197,8 +202,8 @@ inline std::string describe(const SectionProblem& p)
     std::ostringstream o;
     o.precision(9);
     o << "combo \"" << p.comboText << "\" ks \"" << p.ksText << "\" sep '" << p.decimalSeparator
-      << "' B " << p.B << " H " << p.H << " D " << p.D << " Ix " << p.Ix << " Iy " << p.Iy << " S " << p.S
-      << "\n";
+      << "' B " << p.B << " H " << p.H << " D " << p.D << " Ix " << p.Ix << " Iy " << p.Iy << " S "
+      << p.S << "\n";
     for (int i = 1; i <= kSectionForceSlots; ++i) {
         const SectionForce& f = p.force(i);
         o << "  " << i << ": F " << f.F << " X " << f.X << " Y " << f.Y << " dir " << f.dir << "\n";

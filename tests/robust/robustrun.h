@@ -48,14 +48,17 @@ inline uint64_t caseSeed(uint64_t seed, uint64_t index)
 
 class Rng {
 public:
-    explicit Rng(uint64_t seed) : m_gen(seed) {}
+    explicit Rng(uint64_t seed) : m_gen(seed) { }
     // Uniform in lo..hi, both included.
     long long between(long long lo, long long hi)
     {
         return std::uniform_int_distribution<long long>(lo, hi)(m_gen);
     }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_gen) < p; }
-    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(m_gen); }
+    double real(double lo, double hi)
+    {
+        return std::uniform_real_distribution<double>(lo, hi)(m_gen);
+    }
     template <class T, size_t N>
     const T& pick(const T (&items)[N])
     {
@@ -72,7 +75,8 @@ private:
 // out the whole suite.
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::seconds limit) : m_limit(limit), m_thread([this] { watch(); }) {}
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_limit(limit), m_thread([this] { watch(); }) { }
     ~Watchdog()
     {
         {

@@ -54,8 +54,11 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
         const char* word;
         double left, top; // twips on the page
     };
-    const Case cases[] = {{"100H", 5700, 3800},   {"Mx=", 5700, 2400}, {"My=", 7200, 3800},
-                          {"fi=", 4700, 667},     {"A", 6100, 2700}};
+    const Case cases[] = {{"100H", 5700, 3800},
+                          {"Mx=", 5700, 2400},
+                          {"My=", 7200, 3800},
+                          {"fi=", 4700, 667},
+                          {"A", 6100, 2700}};
     // Left edges on the page; heights against the N text, so that the check
     // is of this sheet's places and not of the font's ascent.
     double topOfN = 0;

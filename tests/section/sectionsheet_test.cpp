@@ -27,13 +27,17 @@ std::string line(double x1, double y1, double x2, double y2)
 {
     return "line " + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2);
 }
-std::string circle(double x, double y, double r) { return "circle " + num(x) + " " + num(y) + " " + num(r); }
+std::string circle(double x, double y, double r)
+{
+    return "circle " + num(x) + " " + num(y) + " " + num(r);
+}
 
 void append(Ops& to, const Ops& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 Ops intoMark(double x, double y)
 {
-    return {circle(x, y, 100), line(x - 100, y - 100, x + 100, y + 100), line(x - 100, y + 100, x + 100, y - 100)};
+    return {circle(x, y, 100), line(x - 100, y - 100, x + 100, y + 100),
+            line(x - 100, y + 100, x + 100, y - 100)};
 }
 Ops outMark(double x, double y)
 {
@@ -47,11 +51,16 @@ Ops outMark(double x, double y)
 Ops rectangleOutline(double hb, double hh, double d)
 {
     const double c = 4000 + d;
-    return {line(c - hb, 4000 - hh, c + hb, 4000 - hh), line(c - hb, 4000 + hh, c + hb, 4000 + hh),
-            line(c - hb, 4000 - hh, c - hb, 4000 + hh),        line(c + hb, 4000 - hh, c + hb, 4000 + hh),
-            line(c - hb, 4000, c + 500 + hb, 4000),            line(c + 500 + hb, 4000, c + 400 + hb, 4100),
-            line(c + 500 + hb, 4000, c + 400 + hb, 3900),      line(c, 4000 + hh, c, 3500 - hh),
-            line(c, 3500 - hh, c - 100, 3600 - hh),            line(c, 3500 - hh, c + 100, 3600 - hh)};
+    return {line(c - hb, 4000 - hh, c + hb, 4000 - hh),
+            line(c - hb, 4000 + hh, c + hb, 4000 + hh),
+            line(c - hb, 4000 - hh, c - hb, 4000 + hh),
+            line(c + hb, 4000 - hh, c + hb, 4000 + hh),
+            line(c - hb, 4000, c + 500 + hb, 4000),
+            line(c + 500 + hb, 4000, c + 400 + hb, 4100),
+            line(c + 500 + hb, 4000, c + 400 + hb, 3900),
+            line(c, 4000 + hh, c, 3500 - hh),
+            line(c, 3500 - hh, c - 100, 3600 - hh),
+            line(c, 3500 - hh, c + 100, 3600 - hh)};
 }
 
 SectionProblem problem(const char* combo, int16_t B, int16_t H, int16_t D = 0)
@@ -69,10 +78,14 @@ void addForce(SectionProblem& p, int16_t F, float X, float Y, int16_t dir)
     p.ksText = std::to_string(n);
 }
 
-bool has(const Ops& ops, const std::string& op) { return std::find(ops.begin(), ops.end(), op) != ops.end(); }
+bool has(const Ops& ops, const std::string& op)
+{
+    return std::find(ops.begin(), ops.end(), op) != ops.end();
+}
 bool hasPrefix(const Ops& ops, const std::string& prefix)
 {
-    return std::any_of(ops.begin(), ops.end(), [&](const std::string& o) { return o.rfind(prefix, 0) == 0; });
+    return std::any_of(ops.begin(), ops.end(),
+                       [&](const std::string& o) { return o.rfind(prefix, 0) == 0; });
 }
 
 TEST(SectionSheet, ScaleIsReadBackFromItsFifteenDigitText)
@@ -84,11 +97,11 @@ TEST(SectionSheet, ScaleIsReadBackFromItsFifteenDigitText)
         double k;
     };
     const Case cases[] = {
-        {"rectangle", "Прямоугольник", 2, 4, 0, 500},
-        {"square", "Прямоугольник", 3, 3, 0, 666.666666666667},
-        {"triangle", "Пр. треугольник", 3, 6, 0, 333.333333333333},
-        {"circle", "Круг", 0, 0, 10, 100},
-        {"own", "Свой Ix", 1, 1, 0, 2000},
+            {"rectangle", "Прямоугольник", 2, 4, 0, 500},
+            {"square", "Прямоугольник", 3, 3, 0, 666.666666666667},
+            {"triangle", "Пр. треугольник", 3, 6, 0, 333.333333333333},
+            {"circle", "Круг", 0, 0, 10, 100},
+            {"own", "Свой Ix", 1, 1, 0, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,8 +255,8 @@ TEST(SectionSheet, ForcesOnOneAxisDrawTheFixedLineAndNoAngle)
         std::string screenLine, pageLine;
     };
     const Case cases[] = {
-        {"y_axis_only", 0, 1, line(3000, 4000, 5000, 4000), line(4500, 4000, 6500, 4000)},
-        {"x_axis_only", 0.5f, 0, line(4000, 5000, 4000, 3000), line(5500, 5000, 5500, 3000)},
+            {"y_axis_only", 0, 1, line(3000, 4000, 5000, 4000), line(4500, 4000, 6500, 4000)},
+            {"x_axis_only", 0.5f, 0, line(4000, 5000, 4000, 3000), line(5500, 5000, 5500, 3000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +309,9 @@ TEST(SectionSheet, MarksOnlyForcesIntoOrOutOfTheSection)
     w.clear();
     ASSERT_EQ(pryam(p, w), SectionRefusal::None);
     Ops bare = rectangleOutline(500, 1000, 0);
-    append(bare, {"text Label1 4200 3800 0H", "text Label2 4200 2400 Mx= 0H*м", "text Label3 5700 3800 My= 0H*м"});
+    append(bare,
+           {"text Label1 4200 3800 0H", "text Label2 4200 2400 Mx= 0H*м",
+            "text Label3 5700 3800 My= 0H*м"});
     EXPECT_EQ(w.strs(), bare);
 }
 
@@ -312,7 +327,9 @@ TEST(SectionSheet, OwnIsAUnitSquareWhateverBAndHHeld)
     Ops o = rectangleOutline(1000, 1000, 0);
     append(o, outMark(4000, 4000));
     append(o, outMark(4000, 4000));
-    append(o, {"text Label1 4200 3800 10H", "text Label2 4200 2400 Mx= 0H*м", "text Label3 5700 3800 My= 0H*м"});
+    append(o,
+           {"text Label1 4200 3800 10H", "text Label2 4200 2400 Mx= 0H*м",
+            "text Label3 5700 3800 My= 0H*м"});
     EXPECT_EQ(w.strs(), o);
 
     RecordingTarget page;
@@ -387,7 +404,6 @@ TEST(SectionSheet, ARefusedBuildDrawsNothing)
     EXPECT_EQ(pryam1(p, w, w.labelSlots()), SectionRefusal::ZeroArea);
     EXPECT_TRUE(w.ops().empty());
 }
-
 
 // A force far off the section: its mark lies beyond any window and is not
 // drawn, and the neutral line it tilts to near-vertical is cut to the sheet's

@@ -36,10 +36,13 @@ TEST(SectionShapeText, OnlyTheExactComboTextsSelectAKind)
         std::optional<SectionShape> shape;
     };
     const Case cases[] = {
-        {"Прямоугольник", SectionShape::Rectangle}, {"Пр. треугольник", SectionShape::Triangle},
-        {"Круг", SectionShape::Circle},             {"Свой Ix", SectionShape::Own},
-        {"прямоугольник", std::nullopt},            {"Круг ", std::nullopt},
-        {"", std::nullopt},
+            {"Прямоугольник", SectionShape::Rectangle},
+            {"Пр. треугольник", SectionShape::Triangle},
+            {"Круг", SectionShape::Circle},
+            {"Свой Ix", SectionShape::Own},
+            {"прямоугольник", std::nullopt},
+            {"Круг ", std::nullopt},
+            {"", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -62,7 +65,7 @@ TEST(SectionForceCount, ReadsTheKsTextWithinTheSlots)
         const char* ks;
         std::optional<int> n;
     };
-    const Case cases[] = {{"0", 0},  {"00", 0},  {"3", 3},  {"2.5", 2},          {"25", 25},
+    const Case cases[] = {{"0", 0},   {"00", 0},  {"3", 3}, {"2.5", 2},  {"25", 25},
                           {"26", {}}, {"-1", {}}, {"", {}}, {"abc", {}}, {"1e9", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ks);
@@ -116,15 +119,16 @@ TEST(SectionSolver, PropertiesOfEachKind)
         double A;
     };
     const Case cases[] = {
-        {"rectangle", "Прямоугольник", 2, 4, 0, 0, 0, 0, 32.0f / 3, 8.0f / 3, 8},
-        // Area B*H/2: the triangle's B is its base and H its height.
-        {"triangle", "Пр. треугольник", 3, 6, 0, 0, 0, 0, 18, 4.5f, 9},
-        {"triangle_odd_product", "Пр. треугольник", 3, 5, 0, 0, 0, 0, 125.0f * 3 / 36, 27.0f * 5 / 36, 7.5},
-        {"circle", "Круг", 0, 0, 10, 0, 0, 0, 490.625f, 490.625f, 78.5},
-        {"own", "Свой Ix", 7, 9, 0, 3.5f, 1.25f, 2.5f, 3.5f, 1.25f, 2.5},
-        // B*H beyond 16 bits keeps its true value.
-        {"wide_rectangle", "Прямоугольник", 300, 200, 0, 0, 0, 0, 200.0f * 200 * 200 * 300 / 12,
-         300.0f * 300 * 300 * 200 / 12, 60000},
+            {"rectangle", "Прямоугольник", 2, 4, 0, 0, 0, 0, 32.0f / 3, 8.0f / 3, 8},
+            // Area B*H/2: the triangle's B is its base and H its height.
+            {"triangle", "Пр. треугольник", 3, 6, 0, 0, 0, 0, 18, 4.5f, 9},
+            {"triangle_odd_product", "Пр. треугольник", 3, 5, 0, 0, 0, 0, 125.0f * 3 / 36,
+             27.0f * 5 / 36, 7.5},
+            {"circle", "Круг", 0, 0, 10, 0, 0, 0, 490.625f, 490.625f, 78.5},
+            {"own", "Свой Ix", 7, 9, 0, 3.5f, 1.25f, 2.5f, 3.5f, 1.25f, 2.5},
+            // B*H beyond 16 bits keeps its true value.
+            {"wide_rectangle", "Прямоугольник", 300, 200, 0, 0, 0, 0, 200.0f * 200 * 200 * 300 / 12,
+             300.0f * 300 * 300 * 200 / 12, 60000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,7 +159,8 @@ TEST(SectionSolver, ForcesOnOneAxisFormNoAngleAndNoCorner)
         float X, Y;
         float Mx, My;
     };
-    const Case cases[] = {{"on_x_axis", 0.5f, 0, 0, 50}, {"on_y_axis", 0, -1, -100, 0}, {"centre", 0, 0, 0, 0}};
+    const Case cases[] = {
+            {"on_x_axis", 0.5f, 0, 0, 50}, {"on_y_axis", 0, -1, -100, 0}, {"centre", 0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SectionProblem p = rectangle(2, 4);
@@ -197,17 +202,22 @@ TEST(SectionSolver, RefusesWhatCannotBeComputedAndChangesNothing)
         SectionRefusal refusal;
     };
     const Case cases[] = {
-        {"no_kind", "прямоугольник", 2, 4, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::NoShape},
-        {"count_above_slots", "Прямоугольник", 2, 4, 0, 0, 0, 0, "26", 1, 1, SectionRefusal::BadForceCount},
-        {"count_not_a_number", "Круг", 0, 0, 10, 0, 0, 0, "x", 1, 1, SectionRefusal::BadForceCount},
-        {"rectangle_without_B", "Прямоугольник", 0, 4, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::ZeroArea},
-        {"triangle_without_H", "Пр. треугольник", 3, 0, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::ZeroArea},
-        {"circle_without_D", "Круг", 2, 4, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::ZeroDiameter},
-        {"own_without_S", "Свой Ix", 2, 4, 0, 5, 5, 0, "1", 1, 1, SectionRefusal::OwnZeroArea},
-        {"own_without_Iy", "Свой Ix", 2, 4, 0, 5, 0, 3, "1", 1, 1, SectionRefusal::OwnZeroIy},
-        {"own_without_Ix", "Свой Ix", 2, 4, 0, 0, 5, 3, "1", 1, 1, SectionRefusal::OwnZeroIx},
-        // 100 N at Y = 1E+37 m: Mx = 1E+39 N*m lies beyond the single range.
-        {"moment_beyond_single_range", "Прямоугольник", 2, 2, 0, 0, 0, 0, "1", 0, 1e37f, SectionRefusal::TooLarge},
+            {"no_kind", "прямоугольник", 2, 4, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::NoShape},
+            {"count_above_slots", "Прямоугольник", 2, 4, 0, 0, 0, 0, "26", 1, 1,
+             SectionRefusal::BadForceCount},
+            {"count_not_a_number", "Круг", 0, 0, 10, 0, 0, 0, "x", 1, 1,
+             SectionRefusal::BadForceCount},
+            {"rectangle_without_B", "Прямоугольник", 0, 4, 0, 0, 0, 0, "1", 1, 1,
+             SectionRefusal::ZeroArea},
+            {"triangle_without_H", "Пр. треугольник", 3, 0, 0, 0, 0, 0, "1", 1, 1,
+             SectionRefusal::ZeroArea},
+            {"circle_without_D", "Круг", 2, 4, 0, 0, 0, 0, "1", 1, 1, SectionRefusal::ZeroDiameter},
+            {"own_without_S", "Свой Ix", 2, 4, 0, 5, 5, 0, "1", 1, 1, SectionRefusal::OwnZeroArea},
+            {"own_without_Iy", "Свой Ix", 2, 4, 0, 5, 0, 3, "1", 1, 1, SectionRefusal::OwnZeroIy},
+            {"own_without_Ix", "Свой Ix", 2, 4, 0, 0, 5, 3, "1", 1, 1, SectionRefusal::OwnZeroIx},
+            // 100 N at Y = 1E+37 m: Mx = 1E+39 N*m lies beyond the single range.
+            {"moment_beyond_single_range", "Прямоугольник", 2, 2, 0, 0, 0, 0, "1", 0, 1e37f,
+             SectionRefusal::TooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,7 +260,8 @@ TEST(SectionSolver, AgreesWithTheStressFormulaOnRandomRectangles)
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     int checked = 0;
     for (int trial = 0; trial < 200; ++trial) {
-        SectionProblem p = rectangle(static_cast<int16_t>(dim(rng)), static_cast<int16_t>(dim(rng)));
+        SectionProblem p =
+                rectangle(static_cast<int16_t>(dim(rng)), static_cast<int16_t>(dim(rng)));
         const int n = count(rng);
         for (int i = 0; i < n; ++i)
             addForce(p, static_cast<int16_t>(force(rng)), unit(rng) * p.B, unit(rng) * p.H,

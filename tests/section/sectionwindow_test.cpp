@@ -24,7 +24,7 @@ const char* const kBad = "Введите корректное значение !
 
 class SectionWindowTest : public ::testing::Test {
 protected:
-    SectionWindowTest() : window(new SectionWindow(shell)) {}
+    SectionWindowTest() : window(new SectionWindow(shell)) { }
     ~SectionWindowTest() override { delete window.data(); }
 
     template <typename T = QWidget>
@@ -41,8 +41,14 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, QString::fromUtf8(text));
     }
-    void setText(const char* box, const char* text) { child<QLineEdit>(box)->setText(QString::fromUtf8(text)); }
-    void chooseKind(const char* text) { child<QComboBox>("Combo1")->setCurrentText(QString::fromUtf8(text)); }
+    void setText(const char* box, const char* text)
+    {
+        child<QLineEdit>(box)->setText(QString::fromUtf8(text));
+    }
+    void chooseKind(const char* text)
+    {
+        child<QComboBox>("Combo1")->setCurrentText(QString::fromUtf8(text));
+    }
     QString labelText(Slot s) { return shell.drawingWindow().label(s)->text(); }
 
     // The worked rectangle: B = 2, H = 4, one force of 100 at (1, 1) into the section.
@@ -68,37 +74,39 @@ TEST_F(SectionWindowTest, ControlsStandAtTheirPlaces)
         const char* text;
     };
     const Case cases[] = {
-        {"Label1", 600, 360, 5895, 375, "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ"},
-        {"Label2", 240, 1200, 2175, 255, "Выберите тип сечения:"},
-        {"Combo1", 2520, 1200, 2055, 315, nullptr},
-        {"Label3", 4800, 1200, 2175, 255, "или введите свой Ix"},
-        {"Label5", 1440, 1800, 4335, 255, "При своём Ix  на картинке изображен квадрат"},
-        {"Label9", 1080, 2280, 5175, 255, "     Для стандартного сения введите его параметры !!!"},
-        {"Label10", 120, 2760, 4215, 255, " 1) для треугольника B - длина основания, H - высота"},
-        {"Label11", 120, 3120, 3975, 255, " 2) для прямоугольника B - основание, H - высота"},
-        {"Label12", 120, 3480, 2055, 255, " 3) для круга D - диаметр"},
-        {"Command4", 4680, 2760, 2175, 375, "Ввести параметры"},
-        {"Label13", 4320, 3360, 255, 255, "H -"},
-        {"Label6", 120, 4080, 6855, 495,
-         " Введите силы, исходя из того, что главные оси всех сечений направлены   \"вверх\" и "
-         "\"вправо\" !!! (аналогично и для произвольного сечения)"},
-        {"Label7", 120, 4920, 2295, 255, "Введите количество сил: "},
-        {"ks", 2520, 4920, 615, 285, "0"},
-        {"Command1", 3480, 4920, 1695, 375, "Величина F"},
-        {"Command2", 5400, 4920, 1695, 375, "Координаты X, Y"},
-        {"Command3", 3480, 5520, 1695, 375, "Направление"},
-        {"Label8", 5640, 5520, 1215, 375, "В сечение - 1 , из сечения - 0"},
-        {"Label4", 240, 5280, 735, 255, "Свой Ix: "},
-        {"Text1", 1080, 5280, 855, 285, "0"},
-        {"Label14", 2040, 5280, -1, -1, "м^4"},
-        {"Label15", 240, 5640, 735, 255, "Свой Iy: "},
-        {"Text2", 1080, 5640, 855, 285, "0"},
-        {"Label16", 2040, 5640, -1, -1, "м^4"},
-        {"Text3", 2520, 5280, 615, 285, "0"},
-        {"Label17", 2520, 5640, -1, -1, "S сечен."},
-        {"Command5", 120, 6120, 2055, 375, "Таблица данных"},
-        {"Command6", 2640, 6120, 2055, 375, "Построить сечение"},
-        {"Command7", 5160, 6120, 2055, 375, "ВЫХОД"},
+            {"Label1", 600, 360, 5895, 375, "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ"},
+            {"Label2", 240, 1200, 2175, 255, "Выберите тип сечения:"},
+            {"Combo1", 2520, 1200, 2055, 315, nullptr},
+            {"Label3", 4800, 1200, 2175, 255, "или введите свой Ix"},
+            {"Label5", 1440, 1800, 4335, 255, "При своём Ix  на картинке изображен квадрат"},
+            {"Label9", 1080, 2280, 5175, 255,
+             "     Для стандартного сения введите его параметры !!!"},
+            {"Label10", 120, 2760, 4215, 255,
+             " 1) для треугольника B - длина основания, H - высота"},
+            {"Label11", 120, 3120, 3975, 255, " 2) для прямоугольника B - основание, H - высота"},
+            {"Label12", 120, 3480, 2055, 255, " 3) для круга D - диаметр"},
+            {"Command4", 4680, 2760, 2175, 375, "Ввести параметры"},
+            {"Label13", 4320, 3360, 255, 255, "H -"},
+            {"Label6", 120, 4080, 6855, 495,
+             " Введите силы, исходя из того, что главные оси всех сечений направлены   \"вверх\" и "
+             "\"вправо\" !!! (аналогично и для произвольного сечения)"},
+            {"Label7", 120, 4920, 2295, 255, "Введите количество сил: "},
+            {"ks", 2520, 4920, 615, 285, "0"},
+            {"Command1", 3480, 4920, 1695, 375, "Величина F"},
+            {"Command2", 5400, 4920, 1695, 375, "Координаты X, Y"},
+            {"Command3", 3480, 5520, 1695, 375, "Направление"},
+            {"Label8", 5640, 5520, 1215, 375, "В сечение - 1 , из сечения - 0"},
+            {"Label4", 240, 5280, 735, 255, "Свой Ix: "},
+            {"Text1", 1080, 5280, 855, 285, "0"},
+            {"Label14", 2040, 5280, -1, -1, "м^4"},
+            {"Label15", 240, 5640, 735, 255, "Свой Iy: "},
+            {"Text2", 1080, 5640, 855, 285, "0"},
+            {"Label16", 2040, 5640, -1, -1, "м^4"},
+            {"Text3", 2520, 5280, 615, 285, "0"},
+            {"Label17", 2520, 5640, -1, -1, "S сечен."},
+            {"Command5", 120, 6120, 2055, 375, "Таблица данных"},
+            {"Command6", 2640, 6120, 2055, 375, "Построить сечение"},
+            {"Command7", 5160, 6120, 2055, 375, "ВЫХОД"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +148,9 @@ TEST_F(SectionWindowTest, PaintsTheSketchesAndTheFrame)
 {
     window->show();
     const QImage img = window->grab().toImage();
-    auto dark = [&](double x, double y) { return qGray(img.pixel(twipsToPx(x), twipsToPx(y))) < 128; };
+    auto dark = [&](double x, double y) {
+        return qGray(img.pixel(twipsToPx(x), twipsToPx(y))) < 128;
+    };
     EXPECT_TRUE(dark(4680, 3600));  // the triangle's vertical side
     EXPECT_TRUE(dark(4860, 3600));  // its x axis
     EXPECT_TRUE(dark(5640, 3360));  // the square's top
@@ -157,24 +167,25 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
         const char* box;
         const char* text;
         bool refused;
-        float Ix, Iy, S; // the record afterwards (each box starts from 7; a reset "0" of Text1 or Text2 is stored)
+        float Ix, Iy,
+                S; // the record afterwards (each box starts from 7; a reset "0" of Text1 or Text2 is stored)
     };
     const Case cases[] = {
-        {"ks_negative", "ks", "-3", true, 7, 7, 7},
-        {"ks_beyond_the_slots", "ks", "26", true, 7, 7, 7},
-        {"ks_letters", "ks", "x", true, 7, 7, 7},
-        {"ks_empty", "ks", "", true, 7, 7, 7},
-        {"ks_whole", "ks", "25", false, 7, 7, 7},
-        {"Ix_zero", "Text1", "0", false, 0, 7, 7},
-        {"Ix_fraction_rounds_to_zero", "Text1", "0.4", false, 0.4f, 7, 7},
-        {"Ix_negative", "Text1", "-1", true, 0, 7, 7},
-        {"Ix_beyond_16_bits", "Text1", "40000", true, 0, 7, 7},
-        {"Iy_letters", "Text2", "abc", true, 7, 0, 7},
-        {"Iy_value", "Text2", "2.5", false, 7, 2.5f, 7},
-        {"Iy_negative_fraction_rounds_to_zero", "Text2", "-0.4", false, 7, -0.4f, 7},
-        {"S_zero", "Text3", "0", true, 7, 7, 7},
-        {"S_fraction_rounding_to_zero", "Text3", "0.4", true, 7, 7, 7},
-        {"S_value", "Text3", "0.6", false, 7, 7, 0.6f},
+            {"ks_negative", "ks", "-3", true, 7, 7, 7},
+            {"ks_beyond_the_slots", "ks", "26", true, 7, 7, 7},
+            {"ks_letters", "ks", "x", true, 7, 7, 7},
+            {"ks_empty", "ks", "", true, 7, 7, 7},
+            {"ks_whole", "ks", "25", false, 7, 7, 7},
+            {"Ix_zero", "Text1", "0", false, 0, 7, 7},
+            {"Ix_fraction_rounds_to_zero", "Text1", "0.4", false, 0.4f, 7, 7},
+            {"Ix_negative", "Text1", "-1", true, 0, 7, 7},
+            {"Ix_beyond_16_bits", "Text1", "40000", true, 0, 7, 7},
+            {"Iy_letters", "Text2", "abc", true, 7, 0, 7},
+            {"Iy_value", "Text2", "2.5", false, 7, 2.5f, 7},
+            {"Iy_negative_fraction_rounds_to_zero", "Text2", "-0.4", false, 7, -0.4f, 7},
+            {"S_zero", "Text3", "0", true, 7, 7, 7},
+            {"S_fraction_rounding_to_zero", "Text3", "0.4", true, 7, 7, 7},
+            {"S_value", "Text3", "0.6", false, 7, 7, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +195,8 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
         setText("ks", "1");
         shell.scripted.clearLog();
         setText(c.box, c.text);
-        const std::vector<std::string> expected = c.refused ? std::vector<std::string>{kBad} : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+                c.refused ? std::vector<std::string>{kBad} : std::vector<std::string>{};
         EXPECT_EQ(shell.scripted.messages(), expected); // one message: the reset asks nothing
         EXPECT_EQ(child<QLineEdit>(c.box)->text().toStdString(), c.refused ? "0" : c.text);
         EXPECT_FLOAT_EQ(window->problem().Ix, c.Ix);
@@ -213,18 +225,19 @@ TEST_F(SectionWindowTest, ForceCommandsAskInOrder)
     shell.scripted.answer("1").answer("0");
     click("Command3");
     EXPECT_TRUE(shell.scripted.allAnswered());
-    EXPECT_EQ(shell.scripted.log(), (std::vector<std::string>{
-                                        "input: Введите величину силы 1",
-                                        "input: Введите величину силы 2",
-                                        "input: Введите X силы 1",
-                                        "input: Введите Y силы 1",
-                                        "message: Введите корректное значение !",
-                                        "input: Введите Y силы 1",
-                                        "input: Введите X силы 2",
-                                        "input: Введите Y силы 2",
-                                        "input: Введите направление силы 1",
-                                        "input: Введите направление силы 2",
-                                    }));
+    EXPECT_EQ(shell.scripted.log(),
+              (std::vector<std::string>{
+                      "input: Введите величину силы 1",
+                      "input: Введите величину силы 2",
+                      "input: Введите X силы 1",
+                      "input: Введите Y силы 1",
+                      "message: Введите корректное значение !",
+                      "input: Введите Y силы 1",
+                      "input: Введите X силы 2",
+                      "input: Введите Y силы 2",
+                      "input: Введите направление силы 1",
+                      "input: Введите направление силы 2",
+              }));
     const SectionProblem& p = window->problem();
     EXPECT_EQ(p.force(1).F, 100);
     EXPECT_EQ(p.force(2).F, -7);
@@ -242,8 +255,9 @@ TEST_F(SectionWindowTest, AnswersAreRoundedOrAskedAgainAndCancelEndsTheSeries)
     // 2.5 rounds to 2; 40000 is beyond 16 bits and asked again; Cancel leaves slot 3.
     shell.scripted.answer("2.5").answer("40000").answer("3.5").cancel();
     click("Command1");
-    EXPECT_EQ(shell.scripted.prompts(), (std::vector<std::string>{"Введите величину силы 1", "Введите величину силы 2",
-                                                                  "Введите величину силы 2", "Введите величину силы 3"}));
+    EXPECT_EQ(shell.scripted.prompts(),
+              (std::vector<std::string>{"Введите величину силы 1", "Введите величину силы 2",
+                                        "Введите величину силы 2", "Введите величину силы 3"}));
     EXPECT_EQ(shell.scripted.messages(), std::vector<std::string>{kBad});
     EXPECT_EQ(window->problem().force(1).F, 2);
     EXPECT_EQ(window->problem().force(2).F, 4);
@@ -253,7 +267,8 @@ TEST_F(SectionWindowTest, AnswersAreRoundedOrAskedAgainAndCancelEndsTheSeries)
     shell.scripted.clearLog();
     shell.scripted.answer("9").cancel();
     click("Command2");
-    EXPECT_EQ(shell.scripted.prompts(), (std::vector<std::string>{"Введите X силы 1", "Введите Y силы 1"}));
+    EXPECT_EQ(shell.scripted.prompts(),
+              (std::vector<std::string>{"Введите X силы 1", "Введите Y силы 1"}));
     EXPECT_EQ(window->problem().force(1).X, 9);
 }
 
@@ -275,11 +290,11 @@ TEST_F(SectionWindowTest, ParametersAskWhatTheKindNeeds)
         std::vector<std::string> prompts;
     };
     const Case cases[] = {
-        {"rectangle", "Прямоугольник", {"Введите B", "Введите H"}},
-        {"triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
-        {"circle", "Круг", {"Введите D"}},
-        {"own", "Свой Ix", {}},
-        {"lower_case_selects_nothing", "прямоугольник", {}},
+            {"rectangle", "Прямоугольник", {"Введите B", "Введите H"}},
+            {"triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
+            {"circle", "Круг", {"Введите D"}},
+            {"own", "Свой Ix", {}},
+            {"lower_case_selects_nothing", "прямоугольник", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,11 +319,11 @@ TEST_F(SectionWindowTest, TypedKindIsComparedExactlyAfterEnter)
         std::vector<std::string> prompts;
     };
     const Case cases[] = {
-        {"lower_case_rectangle", "прямоугольник", {}},
-        {"lower_case_circle", "круг", {}},
-        {"own_in_other_case", "свой ix", {}},
-        {"exact_circle", "Круг", {"Введите D"}},
-        {"exact_triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
+            {"lower_case_rectangle", "прямоугольник", {}},
+            {"lower_case_circle", "круг", {}},
+            {"own_in_other_case", "свой ix", {}},
+            {"exact_circle", "Круг", {"Введите D"}},
+            {"exact_triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
     };
     auto* edit = child<QComboBox>("Combo1")->lineEdit();
     for (const Case& c : cases) {
@@ -352,14 +367,17 @@ TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleAndPrintsItOnYes)
     EXPECT_EQ(labelText(Slot::Label4), "fi= -77гр.");
     EXPECT_EQ(labelText(Slot::Label5), "A  68.75Па");
     EXPECT_EQ(w.label(Slot::Label5)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(w.label(Slot::Label4)->pos(), QPoint(static_cast<int>(3200 * logicalDpi() / 1440),
-                                                   static_cast<int>(667 * logicalDpi() / 1440)));
+    EXPECT_EQ(w.label(Slot::Label4)->pos(),
+              QPoint(static_cast<int>(3200 * logicalDpi() / 1440),
+                     static_cast<int>(667 * logicalDpi() / 1440)));
 
     // The page: the same sheet 1500 twips to the right, with the screen's captions.
     const auto texts = shell.recorder.page.strs(DrawOp::Kind::Text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"text Label1 5700 3800 100H", "text Label2 5700 2400 Mx= 100H*м",
-                                               "text Label3 7200 3800 My= 100H*м", "text Label4 4700 667 fi= -77гр.",
-                                               "text Label5 6100 2700 A  68.75Па"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                      "text Label1 5700 3800 100H", "text Label2 5700 2400 Mx= 100H*м",
+                      "text Label3 7200 3800 My= 100H*м", "text Label4 4700 667 fi= -77гр.",
+                      "text Label5 6100 2700 A  68.75Па"}));
     EXPECT_EQ(shell.recorder.page.strs().front(), "width 2");
     EXPECT_EQ(shell.recorder.finished, 1);
     EXPECT_EQ(shell.ended, 1);
@@ -376,11 +394,11 @@ TEST_F(SectionWindowTest, BuildEndsOnlyWhenThePageWasPrinted)
         size_t messages;
     };
     const Case cases[] = {
-        {"no", false, false, PrintOutcome::Kind::Printed, 0, 0},
-        {"printed", true, false, PrintOutcome::Kind::Printed, 1, 0},
-        {"saved_to_a_file", true, false, PrintOutcome::Kind::SavedToFile, 1, 1},
-        {"failed", true, false, PrintOutcome::Kind::Failed, 0, 1},
-        {"no_printer", true, true, PrintOutcome::Kind::Printed, 0, 1},
+            {"no", false, false, PrintOutcome::Kind::Printed, 0, 0},
+            {"printed", true, false, PrintOutcome::Kind::Printed, 1, 0},
+            {"saved_to_a_file", true, false, PrintOutcome::Kind::SavedToFile, 1, 1},
+            {"failed", true, false, PrintOutcome::Kind::Failed, 0, 1},
+            {"no_printer", true, true, PrintOutcome::Kind::Printed, 0, 1},
     };
     enterWorkedRectangle();
     for (const Case& c : cases) {
@@ -409,8 +427,10 @@ TEST_F(SectionWindowTest, BuildClearsTheEarlierDrawingButKeepsOtherLabels)
     click("Command6");
     const QImage img = w.image();
     const int y = twipsToPx(8000);
-    EXPECT_EQ(img.pixel(twipsToPx(7000) * img.devicePixelRatio(), y * img.devicePixelRatio()), qRgb(255, 255, 255));
-    EXPECT_NE(img.pixel(twipsToPx(4500) * img.devicePixelRatio(), twipsToPx(4000) * img.devicePixelRatio()),
+    EXPECT_EQ(img.pixel(twipsToPx(7000) * img.devicePixelRatio(), y * img.devicePixelRatio()),
+              qRgb(255, 255, 255));
+    EXPECT_NE(img.pixel(twipsToPx(4500) * img.devicePixelRatio(),
+                        twipsToPx(4000) * img.devicePixelRatio()),
               qRgb(255, 255, 255)); // the right side of the rectangle
     EXPECT_EQ(w.label(Slot::Label6)->text(), "earlier");
     EXPECT_EQ(w.drawWidth(), 2); // the screen sheet leaves the pen alone
@@ -433,16 +453,18 @@ TEST_F(SectionWindowTest, RefusedBuildSaysWhyAndDrawsNothing)
         const char* message;
     };
     const Case cases[] = {
-        {"rectangle", "Прямоугольник", "Введите размеры сечения: B и H не должны быть равны нулю !"},
-        {"circle", "Круг", "Введите диаметр сечения: D не должен быть равен нулю !"},
-        {"own", "Свой Ix", "Введите площадь своего сечения (S сечен.) !"},
+            {"rectangle", "Прямоугольник",
+             "Введите размеры сечения: B и H не должны быть равны нулю !"},
+            {"circle", "Круг", "Введите диаметр сечения: D не должен быть равен нулю !"},
+            {"own", "Свой Ix", "Введите площадь своего сечения (S сечен.) !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shell.scripted.clearLog();
         chooseKind(c.combo);
         click("Command6");
-        EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{std::string("message: ") + c.message});
+        EXPECT_EQ(shell.scripted.log(),
+                  std::vector<std::string>{std::string("message: ") + c.message});
         EXPECT_TRUE(shell.drawing.isNull());
     }
 }
@@ -480,9 +502,10 @@ TEST_F(SectionWindowTest, DataTableListsTheRecordAsItStands)
     click("Command3");
     setText("ks", "2"); // slot 3 stays as it was
     click("Command5");
-    const std::string two = " Тип сечения: Прямоугольник Размеры сечения: B - 2м, Н - 4м, Действующие силы: "
-                            " а) Величины сил: 1) 100H 2) 50H  б) Координаты сил: 1) X= 1 Y= 1 2) X= -0.5 Y= 0 "
-                            " в) Направление сил: 1) 1 2) 0 ";
+    const std::string two =
+            " Тип сечения: Прямоугольник Размеры сечения: B - 2м, Н - 4м, Действующие силы: "
+            " а) Величины сил: 1) 100H 2) 50H  б) Координаты сил: 1) X= 1 Y= 1 2) X= -0.5 Y= 0 "
+            " в) Направление сил: 1) 1 2) 0 ";
     EXPECT_EQ(shell.fakeTable.text, two);
     EXPECT_EQ(shell.fakeTable.shown, 1);
     click("Command5");

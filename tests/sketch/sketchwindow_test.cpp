@@ -64,15 +64,25 @@ TEST_F(SketchWindowTest, LineDrawsTheLineOfItsAnswers)
         double x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {"two_points", {"0", "0", "1000", ",", "500"}, 4000, 3000, 5000, 2500},
-        // cos 1.57 = 0.000796..., sin 1.57 = 0.9999997: Int gives 0 and 999
-        {"polar_90_falls_one_twip_short", {"0", "0", "1000", "<", "90"}, 4000, 3000, 4000, 2001},
-        {"polar_180", {"0", "0", "1000", "<", "180"}, 4000, 3000, 3000, 2999},
-        {"polar_45", {"0", "0", "1000", "<", "45"}, 4000, 3000, 4707, 2294},
-        {"polar_0", {"0", "0", "1000", "<", "0"}, 4000, 3000, 5000, 3000},
-        {"polar_from_a_moved_start", {"100", "200", "1000", "<", "0"}, 4100, 2800, 5100, 2800},
-        {"negative_half_is_floored_left", {"-0.5", "0", "0", ",", "0"}, 3999, 3000, 4000, 3000},
-        {"fractions_floored_each_on_its_own", {"1.9", "1.9", "-1.1", ",", "-0.1"}, 4001, 2999, 3998, 3001},
+            {"two_points", {"0", "0", "1000", ",", "500"}, 4000, 3000, 5000, 2500},
+            // cos 1.57 = 0.000796..., sin 1.57 = 0.9999997: Int gives 0 and 999
+            {"polar_90_falls_one_twip_short",
+             {"0", "0", "1000", "<", "90"},
+             4000,
+             3000,
+             4000,
+             2001},
+            {"polar_180", {"0", "0", "1000", "<", "180"}, 4000, 3000, 3000, 2999},
+            {"polar_45", {"0", "0", "1000", "<", "45"}, 4000, 3000, 4707, 2294},
+            {"polar_0", {"0", "0", "1000", "<", "0"}, 4000, 3000, 5000, 3000},
+            {"polar_from_a_moved_start", {"100", "200", "1000", "<", "0"}, 4100, 2800, 5100, 2800},
+            {"negative_half_is_floored_left", {"-0.5", "0", "0", ",", "0"}, 3999, 3000, 4000, 3000},
+            {"fractions_floored_each_on_its_own",
+             {"1.9", "1.9", "-1.1", ",", "-0.1"},
+             4001,
+             2999,
+             3998,
+             3001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,11 +102,11 @@ TEST_F(SketchWindowTest, AsksFiveTitledQuestionsInOrder)
 {
     run(QStringLiteral("line"), {"0", "0", "1000", ",", "500"});
     const std::vector<std::string> expected = {
-        "input[Line]: Введите X первой точки: ",
-        "input[Line]: Введите Y первой точки: ",
-        "input[Line]: Введите X второй точки или длину (при угле): ",
-        "input[Line]: Введите , или знак угла <: ",
-        "input[Line]: Введите Y второй точки или угол(гр.): ",
+            "input[Line]: Введите X первой точки: ",
+            "input[Line]: Введите Y первой точки: ",
+            "input[Line]: Введите X второй точки или длину (при угле): ",
+            "input[Line]: Введите , или знак угла <: ",
+            "input[Line]: Введите Y второй точки или угол(гр.): ",
     };
     EXPECT_EQ(shell.scripted.log(), expected);
 }
@@ -109,18 +119,18 @@ TEST_F(SketchWindowTest, UnusableAnswersDrawNothing)
         std::size_t questionsAsked;
     };
     const Case cases[] = {
-        // a separator other than "," or "<" is looked at after all five
-        {"semicolon", {"0", "0", "1000", ";", "500"}, 5},
-        {"blank", {"0", "0", "1000", " ", "500"}, 5},
-        {"empty", {"0", "0", "1000", "", "500"}, 5},
-        {"comma_with_blank", {"0", "0", "1000", ", ", "500"}, 5},
-        {"separator_cancelled", {"0", "0", "1000", nullptr, "500"}, 5},
-        // a number question cancelled or not a number ends the command there
-        {"x1_cancelled", {nullptr}, 1},
-        {"y1_not_a_number", {"0", "abc"}, 2},
-        {"x2_empty", {"0", "0", ""}, 3},
-        {"angle_cancelled", {"0", "0", "1000", "<", nullptr}, 5},
-        {"y2_out_of_single_range", {"0", "0", "0", ",", "1e60"}, 5},
+            // a separator other than "," or "<" is looked at after all five
+            {"semicolon", {"0", "0", "1000", ";", "500"}, 5},
+            {"blank", {"0", "0", "1000", " ", "500"}, 5},
+            {"empty", {"0", "0", "1000", "", "500"}, 5},
+            {"comma_with_blank", {"0", "0", "1000", ", ", "500"}, 5},
+            {"separator_cancelled", {"0", "0", "1000", nullptr, "500"}, 5},
+            // a number question cancelled or not a number ends the command there
+            {"x1_cancelled", {nullptr}, 1},
+            {"y1_not_a_number", {"0", "abc"}, 2},
+            {"x2_empty", {"0", "0", ""}, 3},
+            {"angle_cancelled", {"0", "0", "1000", "<", nullptr}, 5},
+            {"y2_out_of_single_range", {"0", "0", "0", ",", "1e60"}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +149,7 @@ TEST_F(SketchWindowTest, OnlyTheExactCommandRuns)
         run(QString::fromUtf8(text), {"0", "0", "1000", ",", "500"});
         EXPECT_TRUE(shell.scripted.log().empty());
         EXPECT_EQ(comstr->text(), QString::fromUtf8(text)); // the text stays
-        while (!shell.scripted.allAnswered()) // drop the unused answers
+        while (!shell.scripted.allAnswered())               // drop the unused answers
             shell.scripted.input("", "");
         shell.scripted.clearLog();
     }

@@ -54,9 +54,11 @@ inline QImage renderPdf(const QString& pdf, int dpi, const QRect& crop = QRect()
 {
     QTemporaryDir tmp;
     const QString base = tmp.filePath(QStringLiteral("page"));
-    QStringList args = {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-                        QStringLiteral("-singlefile"), QStringLiteral("-png"), QStringLiteral("-aa"),
-                        QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no")};
+    QStringList args = {QStringLiteral("-r"),          QString::number(dpi),
+                        QStringLiteral("-f"),          QStringLiteral("1"),
+                        QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                        QStringLiteral("-aa"),         QStringLiteral("no"),
+                        QStringLiteral("-aaVector"),   QStringLiteral("no")};
     if (crop.isValid())
         args << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
              << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
@@ -76,8 +78,9 @@ inline std::vector<PdfWord> pdfWords(const QString& pdf)
     std::vector<PdfWord> words;
     const QByteArray html = runTool(QStringLiteral("pdftotext"),
                                     {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                           "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
     auto it = re.globalMatch(QString::fromUtf8(html));
     while (it.hasNext()) {
         const auto m = it.next();
@@ -85,9 +88,9 @@ inline std::vector<PdfWord> pdfWords(const QString& pdf)
         const double x1 = m.captured(3).toDouble(), y1 = m.captured(4).toDouble();
         QString t = m.captured(5);
         t.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         words.push_back({t, QRectF(QPointF(x0, y0), QPointF(x1, y1))});
     }
     return words;
@@ -102,7 +105,10 @@ inline int pdfPageCount(const QString& pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-inline bool underPrivateCups() { return std::getenv("KRIVEL_CUPS_DIR") && std::getenv("KRIVEL_WITH_CUPS"); }
+inline bool underPrivateCups()
+{
+    return std::getenv("KRIVEL_CUPS_DIR") && std::getenv("KRIVEL_WITH_CUPS");
+}
 
 inline QString cupsPdfDir()
 {
@@ -121,8 +127,8 @@ inline bool waitForCupsJobs(int completed, int seconds, QString* why = nullptr)
     QProcess p;
     p.start(QString::fromLocal8Bit(script),
             {QStringLiteral("--wait-jobs"), QString::number(completed), QString::number(seconds)});
-    const bool ok = p.waitForFinished((seconds + 10) * 1000) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
+    const bool ok = p.waitForFinished((seconds + 10) * 1000) &&
+            p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!ok && why)
         *why = QString::fromLocal8Bit(p.readAllStandardError());
     return ok;
