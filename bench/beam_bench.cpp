@@ -7,7 +7,8 @@
 #include "benchproblems.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
-#include "draw/scripteddialogs.h"
+#include "shell/pageprinter.h"
+#include "support/scripteddialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

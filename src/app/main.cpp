@@ -5,7 +5,7 @@
 #include "app/program.h"
 #include "app/qttranslation.h"
 #include "basic/qtext.h"
-#include "draw/qtdialogs.h"
+#include "shell/qtdialogs.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "app/menuwindow.h"
 
 #include "basic/qtext.h"
-#include "draw/qtdialogs.h"
+#include "shell/qtdialogs.h"
 #include "draw/ui.h"
 
 #include <QGroupBox>

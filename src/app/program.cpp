@@ -4,10 +4,11 @@
 #include "app/splashwindow.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
-#include "beam/tablewindow.h"
+#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
-#include "draw/qtdialogs.h"
+#include "shell/pageprinter.h"
+#include "shell/qtdialogs.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 

@@ -15,7 +15,7 @@
 // end() closes every window of the program at once and then ends the run:
 // by default it leaves the event loop with exit status 0; tests pass their
 // own end hook. Tests may also pass their own dialogs and printer.
-#include "draw/shell.h"
+#include "shell/shell.h"
 
 #include <QObject>
 #include <QPointer>

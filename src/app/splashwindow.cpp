@@ -4,7 +4,7 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
-#include "draw/qtdialogs.h"
+#include "shell/qtdialogs.h"
 #include "draw/ui.h"
 
 #include <QLabel>

@@ -22,7 +22,7 @@
 #include "beam/beamsolver.h"
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
-#include "draw/tableview.h"
+#include "shell/tableview.h"
 
 namespace krivel {
 

@@ -4,7 +4,7 @@
 // with no break after the last one; numbers are written as number text.
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
-#include "draw/tableview.h"
+#include "shell/tableview.h"
 
 #include <string>
 

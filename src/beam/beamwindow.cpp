@@ -5,9 +5,9 @@
 #include "basic/qtext.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
-#include "draw/asknumber.h"
+#include "shell/asknumber.h"
 #include "draw/drawingwindow.h"
-#include "draw/shell.h"
+#include "shell/shell.h"
 #include "draw/ui.h"
 
 #include <QCheckBox>

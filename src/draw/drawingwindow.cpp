@@ -24,7 +24,7 @@ QImage blankImage(QSize logical, qreal dpr)
 }
 } // namespace
 
-DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / 1440.0)
+DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / kTwipsPerInch)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(toQ(kDrawingDesignCaption));

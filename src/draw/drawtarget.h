@@ -12,6 +12,9 @@
 
 namespace krivel {
 
+// Twips per inch: 1440 (a twip is 1/20 point).
+inline constexpr double kTwipsPerInch = 1440;
+
 class DrawTarget {
 public:
     virtual ~DrawTarget() = default;

@@ -1,7 +1,5 @@
 #pragma once
-// The printer page. QtPagePrinter opens a page on the default printer; with no
-// printer at all the page goes to a PDF file in the user's documents folder
-// (home when there is none), named with the date and time.
+// The printer page: a DrawTarget painting on a set-up QPrinter.
 //
 // Page coordinates are twips from the top-left corner of the printable area:
 // device x = twips * resolution / 1440. DrawWidth is in printer pixels taken
@@ -12,14 +10,15 @@
 // each start at the same CurrentX, one line height apart.
 //
 // Outcomes of finish(): Printed when the job was handed to the scheduler;
-// SavedToFile(path) when there was no printer and the page went to a PDF;
-// Failed(reason in Russian) when the printer refused the job.
-#include "draw/printing.h"
+// SavedToFile(path) when the page is a PDF written because there was no
+// printer; Failed(reason in Russian) when the printer refused the job.
+#include "shell/printing.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -33,26 +32,19 @@ constexpr double kPdfMarginPoints = 18; // a quarter inch, as on most printers
 // page prints its labels in, so that a section label at its place clears the
 // axis below it.
 constexpr double kPageDefaultFontPoints = 10;
-// Where a page goes when there is no printer: the documents folder
-// (QStandardPaths), home when there is none or it cannot be made.
-QString fallbackPdfFolder();
-// A new, empty file "krivel-yyyy-MM-dd-HHmmss.pdf" in `folder` (with "-2",
-// "-3"... when that name is taken; an existing file is never overwritten).
-// Empty when no file can be made there.
-QString reserveDatedPdf(const QString& folder);
 
 class PageTarget : public PrintPage {
 public:
     // `printer` is set up; `savedTo` non-empty says the page is a PDF file
     // written because there is no printer (finish() then reports SavedToFile).
-    // Begins painting; check active() before drawing.
-    PageTarget(std::unique_ptr<QPrinter> printer, QString savedTo);
+    // `queueRefusal`, when given, is asked after a page went to a real printer
+    // what its queue answered (empty: taken). Begins painting; check active()
+    // before drawing.
+    PageTarget(std::unique_ptr<QPrinter> printer, QString savedTo,
+               std::function<QString()> queueRefusal = {});
     ~PageTarget() override;
 
     bool active() const { return m_painter.isActive(); }
-    // Device units per inch of the page (its resolution).
-    int resolution() const;
-
     void line(float x1, float y1, float x2, float y2) override;
     void circle(float cx, float cy, float r) override;
     void setDrawWidth(int16_t width) override;
@@ -70,23 +62,13 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     QString m_savedTo;
+    std::function<QString()> m_queueRefusal;
     QPainter m_painter;
     double m_perTwip = 1;
     int16_t m_width = 1;
     Color m_color = kBlack;
     QFont m_font;
     bool m_finished = false;
-};
-
-class QtPagePrinter : public PagePrinter {
-public:
-    // pdfPath empty: the default printer (PDF fallback when there is none).
-    // pdfPath set: Qt's own PDF output into that file (tests).
-    explicit QtPagePrinter(QString pdfPath = QString());
-    std::unique_ptr<PrintPage> open(std::string& whyNot) override;
-
-private:
-    QString m_pdfPath;
 };
 
 } // namespace krivel

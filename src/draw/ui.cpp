@@ -1,5 +1,7 @@
 #include "draw/ui.h"
 
+#include "draw/drawtarget.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,7 +20,7 @@ double logicalDpi()
     return 96.0;
 }
 
-int twipsToPx(double twips) { return static_cast<int>(std::lround(twips * logicalDpi() / 1440.0)); }
+int twipsToPx(double twips) { return static_cast<int>(std::lround(twips * logicalDpi() / kTwipsPerInch)); }
 
 QRect twipsRect(double left, double top, double width, double height)
 {

@@ -13,7 +13,7 @@
 // own before it is added, so a polar end point may fall one twip short of the
 // exact one (90 degrees from the origin ends at (4000, 2001)). The angle is
 // counted from the x axis toward the upward y axis.
-#include "draw/dialogs.h"
+#include "shell/dialogs.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #include "sketch/sketchwindow.h"
 
 #include "basic/qtext.h"
-#include "draw/shell.h"
+#include "shell/shell.h"
+#include "draw/drawtarget.h"
 #include "draw/ui.h"
 
 #include <QLabel>
@@ -84,7 +85,7 @@ void SketchWindow::paintEvent(QPaintEvent*)
     pen.setWidth(1);
     pen.setCosmetic(true);
     p.setPen(pen);
-    const double k = logicalDpi() / 1440.0;
+    const double k = logicalDpi() / kTwipsPerInch;
     for (const SketchLine& l : m_lines)
         p.drawLine(QLineF(l.from.x * k, l.from.y * k, l.to.x * k, l.to.y * k));
 }

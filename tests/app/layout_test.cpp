@@ -4,8 +4,8 @@
 #include "app/menuwindow.h"
 #include "app/program.h"
 #include "app/splashwindow.h"
-#include "draw/recordingprinter.h"
-#include "draw/scripteddialogs.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
 #include "draw/ui.h"
 #include "sketch/sketchwindow.h"
 

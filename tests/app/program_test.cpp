@@ -6,10 +6,10 @@
 #include "app/qttranslation.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
-#include "beam/tablewindow.h"
+#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
-#include "draw/recordingprinter.h"
-#include "draw/scripteddialogs.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 

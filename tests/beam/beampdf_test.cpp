@@ -8,6 +8,7 @@
 #include "beamfixture.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
+#include "shell/pageprinter.h"
 #include "support/testshell.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "beam/beamwindow.h"
 
 #include "beam/beamtexts.h"
-#include "beam/tablewindow.h"
+#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
 #include "support/testshell.h"

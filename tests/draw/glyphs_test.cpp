@@ -1,6 +1,6 @@
 // The glyphs as exact operations on a RecordingTarget.
 #include "draw/glyphs.h"
-#include "draw/recordingtarget.h"
+#include "support/recordingtarget.h"
 #include "glyphcases.h"
 
 #include <gtest/gtest.h>

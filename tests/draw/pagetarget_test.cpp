@@ -3,7 +3,8 @@
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
 #include "draw/pagetarget.h"
-#include "draw/scripteddialogs.h"
+#include "shell/pageprinter.h"
+#include "support/scripteddialogs.h"
 #include "glyphcases.h"
 #include "pixels.h"
 #include "support/cups/pdfcheck.h"

@@ -1,7 +1,7 @@
 // Fuzz target: the five answers of the frame sketch's "line" command, typed
 // as any text. The command either draws one line with finite whole-twip ends
 // or nothing; it never asks more than five questions.
-#include "draw/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "sketch/lain.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

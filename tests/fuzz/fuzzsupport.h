@@ -3,8 +3,8 @@
 // that only keeps its text, and the check that no recorded operation carries a
 // coordinate that is not a finite number (a silent division by zero or an
 // overflow into infinity).
-#include "draw/recordingtarget.h"
-#include "draw/tableview.h"
+#include "support/recordingtarget.h"
+#include "shell/tableview.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

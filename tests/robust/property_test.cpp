@@ -6,7 +6,7 @@
 // stress at its corner A.
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
-#include "draw/recordingtarget.h"
+#include "support/recordingtarget.h"
 #include "robust/randomproblems.h"
 #include "robust/robustrun.h"
 #include "section/sectionsheet.h"

@@ -6,8 +6,9 @@
 
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
-#include "draw/recordingtarget.h"
-#include "draw/scripteddialogs.h"
+#include "shell/pageprinter.h"
+#include "support/recordingtarget.h"
+#include "support/scripteddialogs.h"
 #include "section/sectionwindow.h"
 #include "support/testshell.h"
 

@@ -2,7 +2,7 @@
 // text of the worked examples, on the screen and on the page.
 #include "section/sectionsheet.h"
 
-#include "draw/recordingtarget.h"
+#include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // that only keeps its text (or a real table window set by the test), a
 // recording printer, and a flag in place of the end of the run.
 #include "draw/drawingwindow.h"
-#include "draw/recordingprinter.h"
-#include "draw/scripteddialogs.h"
-#include "draw/shell.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
+#include "shell/shell.h"
 
 #include <QPointer>
 

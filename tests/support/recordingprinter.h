@@ -2,8 +2,8 @@
 // RecordingPrinter: a PagePrinter for tests. Each page records into `page`
 // (a RecordingTarget the test reads) and finishes with the outcome the test
 // chose; `refuseOpen` makes open() fail.
-#include "draw/printing.h"
-#include "draw/recordingtarget.h"
+#include "shell/printing.h"
+#include "support/recordingtarget.h"
 
 namespace krivel {
 

@@ -1,7 +1,7 @@
 // The real modal boxes as the student meets them: their title, their Russian
 // buttons, the default button, the empty answer field, and what each button
 // gives back.
-#include "draw/qtdialogs.h"
+#include "shell/qtdialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

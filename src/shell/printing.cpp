@@ -1,4 +1,4 @@
-#include "draw/printing.h"
+#include "shell/printing.h"
 
 namespace krivel {
 

@@ -4,9 +4,9 @@
 // and not shown, the printer, and the end of the run. The program implements
 // it; tests implement it with scripted dialogs, a recording printer and a flag
 // for the end.
-#include "draw/dialogs.h"
-#include "draw/printing.h"
-#include "draw/tableview.h"
+#include "shell/dialogs.h"
+#include "shell/printing.h"
+#include "shell/tableview.h"
 
 namespace krivel {
 

@@ -1,4 +1,4 @@
-#include "draw/recordingtarget.h"
+#include "support/recordingtarget.h"
 
 #include <cstdio>
 

@@ -1,13 +1,14 @@
 #pragma once
 // QtDialogs: the real modal boxes, with the application title "КРИВЕЛЬ" and
 // Russian buttons whatever the system language.
-#include "draw/dialogs.h"
+#include "shell/apptitle.h"
+#include "shell/dialogs.h"
 
 class QWidget;
 
 namespace krivel {
 
-extern const char* const kAppTitle; // "КРИВЕЛЬ"
+
 
 class QtDialogs : public Dialogs {
 public:

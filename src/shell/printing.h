@@ -3,7 +3,7 @@
 // finish() hands it to the printer (or, with no printer, to a PDF file) and
 // says what became of it. The program points the printer at the default
 // printer; tests point it at a recording or a PDF file.
-#include "draw/dialogs.h"
+#include "shell/dialogs.h"
 #include "draw/drawtarget.h"
 
 #include <functional>

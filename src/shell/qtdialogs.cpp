@@ -1,4 +1,4 @@
-#include "draw/qtdialogs.h"
+#include "shell/qtdialogs.h"
 
 #include "basic/qtext.h"
 
@@ -9,7 +9,6 @@
 
 namespace krivel {
 
-const char* const kAppTitle = "КРИВЕЛЬ";
 
 namespace {
 QWidget* parentWindow() { return QApplication::activeWindow(); }

@@ -1,4 +1,4 @@
-#include "draw/recordingprinter.h"
+#include "support/recordingprinter.h"
 
 namespace krivel {
 

@@ -3,7 +3,7 @@
 // input box until its answer reads as a number, the message "Введите
 // корректное значение !" (given by the caller) after every answer that does
 // not, and nothing when the student cancels, which ends the series.
-#include "draw/dialogs.h"
+#include "shell/dialogs.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // printPage: what the student is told, and whether the run may end, for each
 // outcome of a page.
-#include "draw/printing.h"
-#include "draw/recordingprinter.h"
-#include "draw/scripteddialogs.h"
+#include "shell/printing.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 

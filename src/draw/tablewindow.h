@@ -4,7 +4,7 @@
 // lines are separated by "\r\n". The text is kept exactly as it was set; the
 // field shows it broken at each "\r\n" and wrapped at word boundaries in its
 // fixed area, without scrolling.
-#include "draw/tableview.h"
+#include "shell/tableview.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "draw/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 namespace krivel {
 

@@ -1,4 +1,4 @@
-#include "beam/tablewindow.h"
+#include "draw/tablewindow.h"
 
 #include "basic/qtext.h"
 #include "draw/ui.h"

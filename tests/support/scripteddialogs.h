@@ -2,7 +2,7 @@
 // ScriptedDialogs: Dialogs for tests. Answers come from queues; every box
 // shown is recorded in order. A box asked for with its queue empty is answered
 // as if cancelled ("No" for a question) and counted, so a test never hangs.
-#include "draw/dialogs.h"
+#include "shell/dialogs.h"
 
 #include <deque>
 #include <string>
