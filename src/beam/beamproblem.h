@@ -7,10 +7,10 @@
 // and convert them at build time, with the decimal separator `separator`.
 // The three load tables have 25 slots numbered 1..25; slots are never cleared,
 // and a count text says how many leading slots are in use.
-#include <array>
+#include "basic/slots.h"
+
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace krivel {
@@ -43,31 +43,10 @@ enum class SupportScheme {
     FixedLeft  // clamped at the left end, free at the right; ps and vs unused
 };
 
-constexpr int kLoadSlots = 25;
-
-// 25 one-based slots; every access is checked against 1..25.
+// The load tables: 25 one-based slots each (basic/slots.h).
+constexpr int kLoadSlots = kSlots;
 template <class T>
-class LoadTable {
-public:
-    T& at(int slot)
-    {
-        check(slot);
-        return m_slots[static_cast<size_t>(slot - 1)];
-    }
-    const T& at(int slot) const
-    {
-        check(slot);
-        return m_slots[static_cast<size_t>(slot - 1)];
-    }
-
-private:
-    static void check(int slot)
-    {
-        if (slot < 1 || slot > kLoadSlots)
-            throw std::out_of_range("load slot outside 1..25");
-    }
-    std::array<T, kLoadSlots> m_slots{};
-};
+using LoadTable = Slots<T>;
 
 struct BeamProblem {
     std::string lo = "0";  // beam length
@@ -85,9 +64,11 @@ struct BeamProblem {
     char separator = '.';         // decimal separator of the texts
 };
 
-// How many leading slots a count text puts in use: exactly "0" is none (and
-// is not parsed); otherwise the text as a 16-bit whole number (halves to
-// even). nullopt when the text is no number or lies outside 0..25.
-std::optional<int> loadCount(const std::string& countText, char separator);
+// How many leading slots a count text puts in use: the one count rule
+// (basic/slots.h).
+inline std::optional<int> loadCount(const std::string& countText, char separator)
+{
+    return slotCount(countText, separator);
+}
 
 } // namespace krivel

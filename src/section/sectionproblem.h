@@ -6,7 +6,8 @@
 // Units: lengths and coordinates in metres, forces in newtons, moments of
 // inertia in m^4, areas in m^2. Force coordinates are measured from the centre
 // the sheet draws for the kind, x to the right, y upwards.
-#include <array>
+#include "basic/slots.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +35,7 @@ struct SectionForce {
     int16_t dir = 0; // 1 into the section, 0 out of it; any other value: ignored
 };
 
-constexpr int kSectionForceSlots = 25;
+constexpr int kSectionForceSlots = kSlots;
 
 struct SectionProblem {
     int16_t B = 0; // Rectangle: base; Triangle: base length
@@ -52,11 +53,10 @@ struct SectionProblem {
     std::optional<SectionShape> shape() const { return shapeFromText(comboText); }
 
     // Slot i, numbered 1..25; throws std::out_of_range outside.
-    SectionForce& force(int i);
-    const SectionForce& force(int i) const;
+    SectionForce& force(int i) { return forces.at(i); }
+    const SectionForce& force(int i) const { return forces.at(i); }
 
-private:
-    std::array<SectionForce, kSectionForceSlots> m_forces{};
+    Slots<SectionForce> forces;
 };
 
 // The number of forces in use as the commands read it from the ks text:
