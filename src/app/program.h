@@ -31,6 +31,8 @@ class BeamWindow;
 class DrawingWindow;
 class MenuWindow;
 class SectionWindow;
+class SheetMenu;
+struct BuiltSheet;
 class SketchWindow;
 class SplashWindow;
 class TableWindow;
@@ -63,6 +65,11 @@ public:
     PagePrinter& printer() override;
     char decimalSeparator() const override;
     void end() override;
+    void beamSheetBuilt(const BeamProblem& problem) override;
+    void sectionSheetBuilt(const SectionProblem& problem, SectionShape shape) override;
+
+    // The drawing window's «Лист» menu (nullptr while there is no window).
+    SheetMenu* sheetMenu() const;
 
 public slots:
     // The menu's choices.
@@ -86,6 +93,8 @@ private:
     QPointer<SectionWindow> m_section;
     QPointer<SketchWindow> m_sketch;
     QPointer<DrawingWindow> m_drawing;
+    QPointer<SheetMenu> m_sheetMenu;
+    std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task
     QPointer<TableWindow> m_table;
 };
 

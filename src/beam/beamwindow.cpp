@@ -352,6 +352,7 @@ void BeamWindow::build()
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
     m_results = (hinges ? sharnir(w, p) : zadelka(w, p)).results;
+    m_shell.beamSheetBuilt(p);
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return;

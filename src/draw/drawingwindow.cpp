@@ -24,7 +24,8 @@ QImage blankImage(QSize logical, qreal dpr)
 }
 } // namespace
 
-DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / kTwipsPerInch)
+DrawingWindow::DrawingWindow(QWidget* parent)
+    : QWidget(parent), m_pxPerTwip(logicalDpi() / kTwipsPerInch)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(toQ(kDrawingDesignCaption));
@@ -112,6 +113,7 @@ void DrawingWindow::text(Slot slot, float left, float top, const std::string& te
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     l->setText(shown);
     moveTwips(l, left, top); // moves and sizes the label to its text
+    l->move(l->x(), l->y() + m_top);
 }
 
 void DrawingWindow::setSlotColor(Slot slot, Color color)
@@ -150,10 +152,10 @@ void DrawingWindow::matchScreen()
         return;
     // Moved to a screen of another pixel ratio: keep the drawing, rescaled.
     flush();
-    QImage image = blankImage(size(), dpr);
+    QImage image = blankImage(sheetSize(), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), m_image);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(sheetSize())), m_image);
     p.end();
     m_image = image;
 }
@@ -163,7 +165,26 @@ void DrawingWindow::paintEvent(QPaintEvent*)
     matchScreen();
     flush();
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    p.drawImage(0, m_top, m_image);
+}
+
+void DrawingWindow::setTopBar(QWidget* bar)
+{
+    const int h = bar->sizeHint().height() - m_top;
+    bar->setParent(this);
+    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
+    bar->show();
+    setFixedSize(width(), height() + h);
+    m_top += h;
+    for (QLabel* l : m_labels)
+        l->move(l->x(), l->y() + h);
+    update();
+}
+
+QImage DrawingWindow::sheetPixels()
+{
+    flush();
+    return grab(QRect(QPoint(0, m_top), sheetSize())).toImage();
 }
 
 } // namespace krivel

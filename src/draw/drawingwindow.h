@@ -56,6 +56,13 @@ public:
     QImage image();
     QLabel* label(Slot slot) const { return m_labels[static_cast<int>(slot)]; }
 
+    // A bar above the sheet (the «Лист» menu): the window grows by its
+    // height; the sheet keeps its 8580 x 8580 twips and moves down under it.
+    void setTopBar(QWidget* bar);
+    int sheetTop() const { return m_top; }
+    // What the window shows of the sheet, labels included, pixel for pixel.
+    QImage sheetPixels();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -65,7 +72,10 @@ private:
     QPen pen() const;
     void matchScreen(); // the backing image follows the screen's pixel ratio
 
+    QSize sheetSize() const { return QSize(width(), height() - m_top); }
+
     QImage m_image;
+    int m_top = 0; // height of the bar above the sheet
     double m_pxPerTwip;
     QVector<QLineF> m_pending;
     int16_t m_width = 1;

@@ -352,6 +352,7 @@ void SectionWindow::build()
     w.showSheet();
     w.clearDrawing();
     drawSectionScreen(*shape, m_problem, w);
+    m_shell.sectionSheetBuilt(m_problem, *shape);
     const LabelSlots captions = w.labelSlots();
 
     if (!m_shell.dialogs().question(kAskPrint))

@@ -1,0 +1,221 @@
+#include "solution/solutionwindow.h"
+
+#include "basic/parse.h"
+#include "basic/qtext.h"
+#include "shell/pageprinter.h"
+#include "shell/printing.h"
+#include "shell/printmessages.h"
+#include "solution/documentview.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace krivel {
+
+const char* const kSolutionCaption = "Решение";
+const char* const kBadValueMessage = "Введите корректное значение !";
+
+namespace {
+QString ru(const char* text) { return QString::fromUtf8(text); }
+
+void pdfPage(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+}
+} // namespace
+
+SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("FormSolution"));
+    setWindowTitle(ru(kSolutionCaption));
+    resize(760, 820);
+
+    auto* fields = new QFormLayout;
+    const auto field = [&](const char* name, const char* caption) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaximumWidth(160);
+        fields->addRow(ru(caption), e);
+        connect(e, &QLineEdit::textEdited, this, &SolutionWindow::fieldEdited);
+        return e;
+    };
+    m_q = field("fieldQ", "&q, кН/м:");
+    m_length = field("fieldL", "&L, м:");
+    m_sigma = field("fieldSigma", "[&σ], МПа:");
+    auto* hint = new QLabel(ru("Необязательно: значения в кН и кН·м, подбор сечения (балка) "
+                               "или проверка прочности (сечение)."),
+                            this);
+    hint->setWordWrap(true);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("solutionText"));
+    m_browser->setOpenLinks(false);
+
+    m_print = new QPushButton(ru("Печать"), this);
+    m_print->setObjectName(QStringLiteral("print"));
+    m_save = new QPushButton(ru("Сохранить PDF…"), this);
+    m_save->setObjectName(QStringLiteral("savePdf"));
+    m_close = new QPushButton(ru("Закрыть"), this);
+    m_close->setObjectName(QStringLiteral("close"));
+    connect(m_print, &QPushButton::clicked, this, &SolutionWindow::print);
+    connect(m_save, &QPushButton::clicked, this, &SolutionWindow::askSavePdf);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_close);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields);
+    top->addWidget(hint, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_browser, 1);
+    layout->addLayout(buttons);
+    setTabOrder(m_q, m_length);
+    setTabOrder(m_length, m_sigma);
+    setTabOrder(m_sigma, m_browser);
+    setTabOrder(m_browser, m_print);
+    setTabOrder(m_print, m_save);
+    setTabOrder(m_save, m_close);
+}
+
+char SolutionWindow::separator() const
+{
+    if (!m_sheet)
+        return '.';
+    return m_sheet->task == BuiltSheet::Task::Beam ? m_sheet->beam.separator
+                                                   : m_sheet->section.decimalSeparator;
+}
+
+void SolutionWindow::setSheet(const BuiltSheet& sheet)
+{
+    m_sheet = sheet;
+    const bool beam = sheet.task == BuiltSheet::Task::Beam;
+    m_q->setEnabled(beam);
+    m_length->setEnabled(beam);
+    refresh();
+}
+
+std::optional<double> SolutionWindow::read(QLineEdit* field) const
+{
+    if (!field->isEnabled() || field->text().trimmed().isEmpty())
+        return std::nullopt;
+    return parseNumber(fromQ(field->text()), separator());
+}
+
+void SolutionWindow::fieldEdited()
+{
+    auto* field = qobject_cast<QLineEdit*>(sender());
+    if (field && !field->text().trimmed().isEmpty()) {
+        const auto v = parseNumber(fromQ(field->text()), separator());
+        if (!v || *v < 0) {
+            m_dialogs.message(kBadValueMessage);
+            field->clear(); // an empty field means "not given"
+        }
+    }
+    refresh();
+}
+
+void SolutionWindow::refresh()
+{
+    if (!m_sheet)
+        return;
+    SolutionInputs in;
+    in.q = read(m_q);
+    in.L = read(m_length);
+    in.sigma = read(m_sigma);
+    const int scrolled = m_browser->verticalScrollBar()->value(); // typing keeps the place
+    auto* doc = new QTextDocument(m_browser);
+    fillTextDocument(*doc, solutionDocument(*m_sheet, in));
+    QTextDocument* old = m_browser->document();
+    m_browser->setDocument(doc);
+    if (old && old->parent() == m_browser)
+        old->deleteLater();
+    m_browser->verticalScrollBar()->setValue(scrolled);
+}
+
+QString SolutionWindow::plainText() const { return m_browser->document()->toPlainText(); }
+
+bool SolutionWindow::savePdf(const QString& path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPage(printer, path);
+    m_browser->document()->print(&printer);
+    if (printer.printerState() == QPrinter::Error || !QFileInfo::exists(path)) {
+        m_dialogs.message(fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path))));
+        return false;
+    }
+    return true;
+}
+
+void SolutionWindow::askSavePdf()
+{
+    const QString folder = fallbackPdfFolder();
+    const QString name = QStringLiteral("krivel-решение-%1.pdf")
+                                 .arg(QDateTime::currentDateTime().toString(
+                                         QStringLiteral("yyyy-MM-dd-HHmmss")));
+    QFileDialog dialog(this, ru("Сохранить решение"), QDir(folder).filePath(name),
+                       ru("Документ PDF (*.pdf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdf(dialog.selectedFiles().first());
+}
+
+void SolutionWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("krivel"));
+    QString savedTo;
+    if (!m_printPdf.isEmpty()) {
+        pdfPage(printer, m_printPdf);
+    } else if (QPrinterInfo::availablePrinterNames().isEmpty() ||
+               QPrinterInfo::defaultPrinterName().isEmpty()) {
+        const QString folder = fallbackPdfFolder();
+        savedTo = reserveDatedPdf(folder);
+        if (savedTo.isEmpty()) {
+            m_dialogs.message(kNotPrintedMessage +
+                              fromQ(ru(kNoFileMade).arg(QDir::toNativeSeparators(folder))));
+            return;
+        }
+        pdfPage(printer, savedTo);
+    } else {
+        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
+    }
+    m_browser->document()->print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        m_dialogs.message(kNotPrintedMessage + std::string(kRefusedAtEnd));
+        return;
+    }
+    if (!savedTo.isEmpty())
+        m_dialogs.message(kSavedToFileMessage + fromQ(QDir::toNativeSeparators(savedTo)));
+}
+
+} // namespace krivel
