@@ -120,10 +120,9 @@ public:
     void reaction(const std::string& name, double v, const char* unit, bool moment)
     {
         if (v == 0 || std::abs(v) <= 1e-12 * scaleF()) {
-            doc.formula(name + " = 0");
+            doc.text(name + " = 0: " + (moment ? "момента" : "реакции") + " нет.");
             return;
         }
-        doc.formula(name + " = " + n(v) + unit);
         doc.text(std::string(v > 0 ? "Знак плюс: " : "Знак минус: ") + name + " = " + a(v) + unit +
                  " направлен" + (moment ? " " : "а ") + (moment ? turn(v) : upDown(v)) + ".");
     }

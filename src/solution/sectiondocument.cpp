@@ -109,10 +109,11 @@ public:
     {
         doc.heading("3. Нормальные напряжения");
         doc.formula("σ = N/A + M_{x}·y/I_{x} + M_{y}·x/I_{y}");
-        doc.formula("σ = " + n(s.N) + "/" + n(s.A) + " + " + n(s.Mx) + "·y/" + n(s.Ix) + " + " +
-                    n(s.My) + "·x/" + n(s.Iy) + " = " + n(s.sigmaN) + " + " +
-                    n(s.Ix != 0 ? s.Mx / s.Ix : 0) + "·y + " + n(s.Iy != 0 ? s.My / s.Iy : 0) +
-                    "·x  (Па)");
+        const double ky = s.Ix != 0 ? s.Mx / s.Ix : 0, kx = s.Iy != 0 ? s.My / s.Iy : 0;
+        doc.formula("σ = " + n(s.N) + "/" + n(s.A) + SolutionText::term(s.Mx < 0, a(s.Mx), false) +
+                    "·y/" + n(s.Ix) + SolutionText::term(s.My < 0, a(s.My), false) + "·x/" +
+                    n(s.Iy) + " = " + n(s.sigmaN) + SolutionText::term(ky < 0, a(ky), false) +
+                    "·y" + SolutionText::term(kx < 0, a(kx), false) + "·x  (Па)");
         if (s.points.empty()) {
             doc.text("Форма сечения неизвестна, поэтому напряжения в его крайних точках не "
                      "определяются; σ_{N} = N/A = " +
@@ -280,7 +281,7 @@ public:
         doc.heading(intText(step) + ". Рисунок");
         doc.text("Сечение, как на листе; красным — ядро сечения и точка равнодействующей (×), "
                  "синим — нейтральная линия.");
-        doc.picture(std::move(pic), 1000, 1200, 6500, 5600);
+        doc.picture(std::move(pic), 800, 400, 6600, 6800);
     }
 };
 

@@ -81,6 +81,12 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+    auto* printKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(printKey, &QShortcut::activated, this, &SolutionWindow::print);
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveKey, &QShortcut::activated, this, &SolutionWindow::askSavePdf);
+    m_print->setToolTip(QStringLiteral("Ctrl+P"));
+    m_save->setToolTip(QStringLiteral("Ctrl+S"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -150,12 +156,8 @@ void SolutionWindow::refresh()
     in.L = read(m_length);
     in.sigma = read(m_sigma);
     const int scrolled = m_browser->verticalScrollBar()->value(); // typing keeps the place
-    auto* doc = new QTextDocument(m_browser);
-    fillTextDocument(*doc, solutionDocument(*m_sheet, in));
-    QTextDocument* old = m_browser->document();
-    m_browser->setDocument(doc);
-    if (old && old->parent() == m_browser)
-        old->deleteLater();
+    fillTextDocument(*m_browser->document(), solutionDocument(*m_sheet, in));
+    m_browser->moveCursor(QTextCursor::Start); // not the end the new text left it at
     m_browser->verticalScrollBar()->setValue(scrolled);
 }
 

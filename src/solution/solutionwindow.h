@@ -5,7 +5,7 @@
 // no number, or a negative one, is refused with the program's message and
 // cleared. Below it «Печать» (the default printer, or a dated PDF in the
 // documents folder when there is none, with the program's message; the run
-// goes on), «Сохранить PDF…» and «Закрыть».
+// goes on; Ctrl+P), «Сохранить PDF…» (Ctrl+S) and «Закрыть» (Esc).
 //
 // The window only shows: the document comes from the Qt-free solution core.
 #include "shell/dialogs.h"
