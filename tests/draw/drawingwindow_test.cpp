@@ -5,7 +5,7 @@
 #include "draw/glyphs.h"
 #include "draw/ui.h"
 #include "glyphcases.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +20,8 @@ namespace {
 
 using test::anyNear;
 using test::isRed;
+using test::screen::isInk;
+using test::screen::isNotWhite;
 
 using test::GlyphCase;
 using test::Probe;
@@ -30,9 +32,6 @@ QPoint pixelAt(const QImage& image, double x, double y)
     const double s = logicalDpi() / 1440.0 * image.devicePixelRatio();
     return QPoint(static_cast<int>(x * s), static_cast<int>(y * s));
 }
-
-bool isInk(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
-bool isNotWhite(const QColor& c) { return c != QColor(Qt::white); }
 
 class DrawingWindowTest : public ::testing::Test {
 protected:

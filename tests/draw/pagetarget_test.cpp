@@ -3,11 +3,11 @@
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
 #include "draw/pagetarget.h"
-#include "shell/pageprinter.h"
-#include "support/scripteddialogs.h"
 #include "glyphcases.h"
-#include "pixels.h"
+#include "shell/pageprinter.h"
 #include "support/cups/pdfcheck.h"
+#include "support/pixels.h"
+#include "support/scripteddialogs.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -27,7 +27,10 @@ namespace krivel {
 namespace {
 
 using test::anyNear;
+using test::findWord;
 using test::isRed;
+using test::page::isInk;
+using test::page::isNotWhite;
 
 using test::GlyphCase;
 using test::Probe;
@@ -58,17 +61,6 @@ QPoint pagePixel(double x, double y, int dpi,
 {
     return QPoint(static_cast<int>((cornerPt.x() / 72 + x / 1440) * dpi),
                   static_cast<int>((cornerPt.y() / 72 + y / 1440) * dpi));
-}
-
-bool isInk(const QColor& c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
-bool isNotWhite(const QColor& c) { return c.red() < 250 || c.green() < 250 || c.blue() < 250; }
-
-const test::PdfWord* findWord(const std::vector<test::PdfWord>& words, const QString& text)
-{
-    for (const test::PdfWord& w : words)
-        if (w.text == text)
-            return &w;
-    return nullptr;
 }
 
 TEST(PageTarget, EveryGlyphInkWhereItsLinesAreAndNowhereElse)

@@ -303,8 +303,7 @@ TEST_F(SectionWindowTest, ParametersAskWhatTheKindNeeds)
         shell.scripted.answer("3").answer("5");
         click("Command4");
         EXPECT_EQ(shell.scripted.prompts(), c.prompts);
-        while (!shell.scripted.allAnswered()) // drop what the kind did not ask
-            shell.scripted.input("", "");
+        shell.scripted.dropPending(); // what the kind did not ask
     }
     EXPECT_EQ(window->problem().B, 3);
     EXPECT_EQ(window->problem().H, 5);
@@ -339,8 +338,7 @@ TEST_F(SectionWindowTest, TypedKindIsComparedExactlyAfterEnter)
         shell.scripted.answer("3").answer("5");
         click("Command4");
         EXPECT_EQ(shell.scripted.prompts(), c.prompts);
-        while (!shell.scripted.allAnswered())
-            shell.scripted.input("", "");
+        shell.scripted.dropPending();
     }
 }
 
