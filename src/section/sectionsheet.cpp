@@ -163,18 +163,24 @@ void circleOutline(Sheet& s, double k, double D)
     s.line(c, 3500 - R, 3900, 3600 - R);
 }
 
-// |sigmaN*A| as the kind shows it in Label1.
+// The single of a product of singles: formed in double and rounded once
+// (a partial product kept as single would round twice, 797 showing as
+// 796.9999). The products here are about N itself, well inside the range.
+float product(double a, double b, double c = 1) { return static_cast<float>(a * b * c); }
+
+// |sigmaN*A| as the kind shows it in Label1: |B*sigmaN*H| for the rectangle,
+// the circle's area and product in double.
 std::string forceText(const Sheet& s, const SectionProblem& p, const SectionResult& r)
 {
     switch (r.shape) {
     case SectionShape::Rectangle:
-        return s.single(std::fabs(static_cast<float>(r.B) * r.sigmaN * static_cast<float>(r.H)));
+        return s.single(std::fabs(product(r.B, r.sigmaN, r.H)));
     case SectionShape::Triangle:
-        return s.single(std::fabs(r.sigmaN * static_cast<float>(r.A)));
+        return s.single(std::fabs(product(r.sigmaN, static_cast<float>(r.A))));
     case SectionShape::Circle:
         return s.dbl(std::fabs(static_cast<double>(p.D) * p.D * 3.14 / 4 * r.sigmaN));
     case SectionShape::Own:
-        return s.single(std::fabs(r.sigmaN * p.S));
+        return s.single(std::fabs(product(r.sigmaN, p.S)));
     }
     return {};
 }

@@ -174,6 +174,38 @@ TEST(SectionSheet, WorkedRectangle)
     }
 }
 
+// Label1 of the rectangle is |B*sigmaN*H| with the product of the three
+// singles rounded to single once; rounding B*sigmaN first shows 797 as
+// 796.9999, 771 as 771.0001 and 661.0001 as 661.
+TEST(SectionSheet, RectangleForceIsTheProductRoundedOnce)
+{
+    struct Force {
+        int16_t F, dir;
+    };
+    struct Case {
+        const char* name;
+        int16_t B, H;
+        std::vector<Force> forces;
+        const char* label1;
+    };
+    std::vector<Force> twentyThree(22, Force{30, 1}); // N = 22*30 + 1 = 661
+    twentyThree.push_back({1, 1});
+    const Case cases[] = {
+            {"N_minus_797", 18, 179, {{773, 0}, {-24, 1}}, "797H"},
+            {"N_771", 102, 10, {{771, 1}}, "771H"},
+            {"N_661_over_23_forces", 5, 59, twentyThree, "661.0001H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p = problem("Прямоугольник", c.B, c.H);
+        for (const Force& f : c.forces)
+            addForce(p, f.F, 0, 0, f.dir);
+        RecordingTarget w;
+        ASSERT_EQ(pryam(p, solveSection(p), w), SectionRefusal::None);
+        EXPECT_EQ(w.labelSlots()[Slot::Label1].caption, c.label1);
+    }
+}
+
 TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
 {
     SectionProblem p = problem("Пр. треугольник", 3, 6);
