@@ -31,11 +31,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Failures by kind; only the first few of each kind are spelled out with
-// their inputs, the rest are counted.
-// A quiet tally fails nothing and keeps the first case for a report.
+// their inputs, the rest are counted. The first case of all is kept for a
+// test's closing message.
 class Faults {
 public:
-    explicit Faults(bool quiet = false) : m_quiet(quiet) { }
     void add(const std::string& kind, int index, const std::string& inputs,
              const std::string& detail)
     {
@@ -43,7 +42,7 @@ public:
                 kind + " in case #" + std::to_string(index) + ": " + detail + "\n" + inputs;
         if (m_first.empty())
             m_first = what;
-        if (++m_count[kind] <= 3 && !m_quiet)
+        if (++m_count[kind] <= 3)
             ADD_FAILURE() << what;
     }
     bool any() const { return !m_count.empty(); }
@@ -55,7 +54,6 @@ public:
     }
 
 private:
-    bool m_quiet;
     std::map<std::string, int> m_count;
     std::string m_first;
 };
