@@ -7,6 +7,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
 #include "draw/tablewindow.h"
+#include "draw/windowtexts.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"

@@ -32,7 +32,8 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
         return;
     }
     SectionProblem copy = sheet.section;
-    drawSectionScreen(sheet.shape, copy, target);
+    const SectionSolution solution = solveSectionAs(copy, sheet.shape);
+    drawSectionScreen(copy, solution, target);
 }
 
 SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& in)

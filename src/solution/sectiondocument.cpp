@@ -247,9 +247,10 @@ public:
     {
         SectionProblem copy = problem;
         Picture pic;
-        if (drawSectionScreen(s.shape, copy, pic) != SectionRefusal::None)
+        const SectionSolution solution = solveSectionAs(copy, s.shape);
+        if (drawSectionScreen(copy, solution, pic) != SectionRefusal::None)
             return;
-        const double k = sectionScale(copy, s.shape);
+        const double k = sectionScale(copy, solution.result);
         const double cx =
                 s.shape == SectionShape::Triangle ? 4000 + std::floor(k * copy.B / 3) : 4000;
         const auto px = [&](double x) { return float(cx + k * x); };

@@ -151,12 +151,20 @@ double stressAt(const SectionWorked& s, double x, double y)
     return sigma;
 }
 
+SectionSolution solveSectionAs(SectionProblem& problem, SectionShape shape)
+{
+    problem.comboText = shapeText(shape);
+    const SectionSolution solution = solveSection(problem);
+    applySolution(problem, solution);
+    return solution;
+}
+
 SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape shape)
 {
     SectionWorked s;
     s.shape = shape;
     SectionProblem copy = problem;
-    const SectionSolution sheet = solveSection(copy, shape);
+    const SectionSolution sheet = solveSectionAs(copy, shape);
     s.refusal = sheet.refusal;
     if (!sheet.ok())
         return s;

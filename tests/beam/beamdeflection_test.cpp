@@ -2,7 +2,9 @@
 // upwards positive), and over random beams against the Mx the sheet samples.
 #include "beam/beamdeflection.h"
 #include "beam/beamsolver.h"
+#include "beam/deflectiondiagram.h"
 #include "beamfixture.h"
+#include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,44 @@ TEST(BeamDeflection, RandomBeamsBendAsTheirSheetsMoment)
                       std::fabs(d.vMax) * (1 + 1e-12) + 1e-12 * scaleV);
     }
     EXPECT_GT(checked, 1000);
+}
+
+TEST(BeamDeflection, PhysicalDeflectionOfASteelBeam)
+{
+    // A beam of 6 L with L = 1 m, steel (E = 200 GPa) under 10 kN/m with I = 2550 cm^4: the
+    // textbook's 5qL^4/384EI = 5*10*6^4/(384*200e6*2550e-8) m = 33.09 mm,
+    // beyond L/200 = 30 mm; with L/150 = 40 mm it is stiff enough.
+    const BeamDeflection d = solveDeflection(withSpread(hinged("6", "0", "6"), 0, 6, 1));
+    const PhysicalDeflection s = physicalDeflection(d, 10, 1, 200, 2550, 200);
+    EXPECT_NEAR(s.vMaxMm, -5.0 * 10 * 1296 / (384 * 200e6 * 2550e-8) * 1000, 1e-9);
+    EXPECT_NEAR(s.zMaxM, 3, 1e-9);
+    EXPECT_DOUBLE_EQ(s.limitMm, 30);
+    EXPECT_FALSE(s.stiffEnough);
+    EXPECT_TRUE(physicalDeflection(d, 10, 1, 200, 2550, 150).stiffEnough);
+}
+
+TEST(BeamDeflection, DiagramsMarkTheirExtremesInRed)
+{
+    BeamProblem p = withSpread(hinged("10", "0", "10"), 0, 10, 1);
+    p.separator = ',';
+    const BeamDeflection d = solveDeflection(p);
+    RecordingTarget t;
+    drawDeflectionDiagrams(t, p, d);
+    const std::vector<std::string> texts = t.strs(DrawOp::Kind::Text);
+    // The slope is largest at the supports (the leftmost of the two), the
+    // deflection at mid-span, downwards: its red mark goes 800 twips below
+    // the baseline at x = 700 + 3500.
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                      "text Label1 7900 1900 EIθ", "text Label1 1000 3000 41,66667 q·L³",
+                      "text Label1 7900 3700 EIv", "text Label1 4500 4800 130,2083 q·L⁴ вниз"}));
+    const std::vector<std::string> all = t.strs();
+    bool redMark = false;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        redMark = redMark || (all[i] == "color 255" && all[i + 1] == "line 4200 3900 4200 4700");
+    EXPECT_TRUE(redMark);
+    EXPECT_EQ(deflectionCaption(2.5, '.'), "2.5 q·L⁴ вверх");
+    EXPECT_EQ(deflectionCaption(0, '.'), "0 q·L⁴");
 }
 
 } // namespace

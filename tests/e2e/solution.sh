@@ -37,7 +37,8 @@ solution_pdf() {
     xdotool windowfocus --sync "$solution"
     xdotool key ctrl+s
     dialog=$(wait_window 'Сохранить решение') || exit 1
-    sleep 0.5
+    sleep 1 # the dialog fills its folder view before it takes keys
+    xdotool windowfocus --sync "$dialog"
     shot save-dialog
     xdotool key ctrl+a type --delay 20 "$pdf"
     xdotool key Return
