@@ -5,21 +5,28 @@
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "section/sectionwindow.h"
+#include "shell/printing.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -232,6 +239,8 @@ TEST_F(SolutionWindowTest, PicturesSaveAsForm3ShowsThemAndReadBackWithTheLabels)
         EXPECT_TRUE(text.contains(ru(label))) << label << "\n" << text.toStdString();
 
     m.copyAction()->trigger(); // the clipboard gets Form3's pixels
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              shown.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(ended, 0);
 }
 
@@ -257,6 +266,48 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(w.savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
     EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+// With no printer the solution goes to a dated PDF in the documents folder,
+// with the program's message, and the run goes on. The scheduler's address
+// is read once per process, so the print runs in a child of this executable.
+TEST_F(SolutionWindowTest, NoPrinterChildPrintsIntoAFile)
+{
+    if (!std::getenv("KRIVEL_NO_PRINTER_CHILD"))
+        GTEST_SKIP() << "run by SolutionWindowTest.WithoutAPrinterTheSolutionIsADatedPdf";
+    buildBeam();
+    solution().print();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const std::string msg = dialogs.messages()[0];
+    const std::string prefix = kSavedToFileMessage;
+    ASSERT_EQ(msg.compare(0, prefix.size(), prefix), 0) << msg;
+    EXPECT_EQ(ended, 0);
+    std::printf("SAVED:%s\n", msg.substr(prefix.size()).c_str());
+}
+
+TEST(SolutionPrint, WithoutAPrinterTheSolutionIsADatedPdf)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    env.remove("XDG_DOCUMENTS_DIR");
+    env.insert("CUPS_SERVER", home.filePath("no-scheduler.sock"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("KRIVEL_NO_PRINTER_CHILD", "1");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=SolutionWindowTest.NoPrinterChild*"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
+    const auto saved = QRegularExpression(QStringLiteral("SAVED:(.*)\n")).match(out);
+    ASSERT_TRUE(saved.hasMatch()) << out.toStdString();
+    const QFileInfo file(saved.captured(1));
+    EXPECT_EQ(file.absolutePath(), QDir(home.path()).filePath(QStringLiteral("Documents")));
+    EXPECT_TRUE(file.fileName().startsWith(QStringLiteral("krivel-")));
+    EXPECT_GT(file.size(), 1000);
 }
 
 } // namespace
