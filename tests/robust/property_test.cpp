@@ -302,17 +302,16 @@ void runSections(Reach reach, int count, Faults& faults)
         const std::string inputs = describe(given);
         watchdog.start("section case #" + std::to_string(i) + "\n" + inputs);
 
-        SectionProblem solved = given;
-        const SectionSolution solution = solveSection(solved);
+        const SectionSolution solution = solveSection(given);
         const auto shape = given.shape();
         SectionProblem p = given;
         RecordingTarget screen, page;
         SectionRefusal refusal = solution.refusal, printed = SectionRefusal::None;
         const auto t0 = Clock::now();
         if (shape) {
-            refusal = drawSectionScreen(*shape, p, screen);
+            refusal = drawSectionScreen(p, solution, screen);
             if (refusal == SectionRefusal::None)
-                printed = drawSectionPage(*shape, p, page, screen.labelSlots());
+                printed = drawSectionPage(p, solution, page, screen.labelSlots());
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         watchdog.stop();
@@ -421,7 +420,7 @@ TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
         p.ksText = "1";
         p.force(1) = {c.F, c.X, c.Y, 1};
         RecordingTarget screen;
-        const SectionRefusal refusal = pryam(p, screen);
+        const SectionRefusal refusal = pryam(p, solveSection(p), screen);
         const std::string op = badOp(screen, 0);
         if (!op.empty())
             faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) +

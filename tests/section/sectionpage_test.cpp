@@ -6,11 +6,11 @@
 
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
+#include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "support/pdfread.h"
 #include "support/recordingtarget.h"
 #include "support/scripteddialogs.h"
-#include "section/sectionwindow.h"
 #include "support/testshell.h"
 
 #include <QFile>
@@ -28,16 +28,17 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
 {
     SectionProblem p;
     p.B = 2, p.H = 4, p.ksText = "1";
-    p.force(1) = {100, 1, 1, 1};
+    p.forces.at(1) = {100, 1, 1, 1};
+    const SectionSolution solution = solveSection(p);
     RecordingTarget screen;
-    ASSERT_EQ(pryam(p, screen), SectionRefusal::None);
+    ASSERT_EQ(pryam(p, solution, screen), SectionRefusal::None);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("section.pdf");
     QtPagePrinter printer(pdf);
     ScriptedDialogs dialogs;
     const bool ended = printPage(printer, dialogs, [&](DrawTarget& page) {
-        EXPECT_EQ(pryam1(p, page, screen.labelSlots()), SectionRefusal::None);
+        EXPECT_EQ(pryam1(p, solution, page, screen.labelSlots()), SectionRefusal::None);
     });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -77,10 +78,9 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
         const QString out = QString::fromLocal8Bit(shots);
         QFile::remove(out + QStringLiteral("/section-page.pdf"));
         QFile::copy(pdf, out + QStringLiteral("/section-page.pdf"));
-        SectionProblem q = p;
         DrawingWindow sheet;
         sheet.showSheet();
-        ASSERT_EQ(pryam(q, sheet), SectionRefusal::None);
+        ASSERT_EQ(pryam(p, solution, sheet), SectionRefusal::None);
         sheet.grab().save(out + QStringLiteral("/section-sheet.png")); // with its labels
         test::TestShell shell;
         SectionWindow window(shell);
