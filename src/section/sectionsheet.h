@@ -38,6 +38,12 @@ namespace krivel {
 // text: from the dimensions the sheet draws (Own: the unit square).
 double sectionScale(const SectionProblem& problem, const SectionResult& result);
 
+// The neutral line on the sheet, from the result in metres: k*y(dx/k) rounded down, where dx is a
+// horizontal offset in twips from the centre and k the scale in twips per
+// metre, formed as Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)).
+// Only for a result with a neutral line.
+double neutralLineRise(const SectionResult& r, double k, double dx);
+
 // The page's shift of every x coordinate: 1500, or 700 for the triangle.
 double pageShift(SectionShape shape);
 
