@@ -8,6 +8,7 @@
 #include "draw/pagetarget.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
+#include "support/pdfread.h"
 #include "support/recordingtarget.h"
 #include "support/scripteddialogs.h"
 #include "support/testshell.h"
@@ -47,10 +48,8 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess tool;
-    tool.start("pdftotext", {"-bbox", pdf, "-"});
-    ASSERT_TRUE(tool.waitForFinished(20000));
-    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty());
 
     struct Case {
         const char* word;
@@ -66,12 +65,10 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
     double topOfN = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        const QRegularExpression re("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" +
-                                    QRegularExpression::escape(QString::fromUtf8(c.word)) + "<");
-        const auto m = re.match(html);
-        ASSERT_TRUE(m.hasMatch());
-        EXPECT_NEAR(m.captured(1).toDouble(), c.left / 20 + kPdfMarginPoints, 1.0);
-        const double top = m.captured(2).toDouble();
+        const test::PdfWord* w = test::findWord(words, QString::fromUtf8(c.word));
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->box.left(), c.left / 20 + kPdfMarginPoints, 1.0);
+        const double top = w->box.top();
         if (&c == &cases[0])
             topOfN = top;
         EXPECT_NEAR(top - topOfN, (c.top - 3800) / 20, 0.5);
