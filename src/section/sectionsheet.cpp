@@ -319,7 +319,18 @@ double neutralLineRise(const SectionResult& r, double k, double dx)
     return Int(k * ((My * Ix * (-dx)) / (k * (Iy * Mx)) - sN * Ix / Mx));
 }
 
-double pageShift(SectionShape shape) { return shape == SectionShape::Triangle ? 700 : 1500; }
+double pageShift(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Triangle:
+        return 700;
+    case SectionShape::Rectangle:
+    case SectionShape::Circle:
+    case SectionShape::Own:
+        break;
+    }
+    return 1500;
+}
 
 SectionMedium screenMedium()
 {
