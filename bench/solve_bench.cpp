@@ -13,11 +13,10 @@ using namespace krivel;
 void BM_BeamSolve(benchmark::State& state)
 {
     const BeamProblem p = bench::thirtyLoads();
-    const BeamSolver solver(p);
-    if (solver.refusal() != BeamRefusal::None)
+    if (!solveBeam(p).ok())
         state.SkipWithError("the beam was refused");
     for (auto _ : state)
-        benchmark::DoNotOptimize(solver.solve(700));
+        benchmark::DoNotOptimize(solveBeam(p));
 }
 BENCHMARK(BM_BeamSolve)->Unit(benchmark::kMillisecond);
 

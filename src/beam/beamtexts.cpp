@@ -44,10 +44,11 @@ std::string line(const char* heading, const Table& table, int count, Item item)
 
 std::string magnitude(float v, char sep) { return singleText(std::fabs(v), sep); }
 
-// Whole L from the left end of a sheet x.
-std::string wholeL(int16_t x, const BeamResults& r)
+// Whole L from the left end of sample c: its nearest whole twip, truncated
+// to whole L.
+std::string wholeL(int c, const BeamResult& r)
 {
-    return intText(idiv(static_cast<long long>(x) - r.x0, r.scale));
+    return intText(idiv(static_cast<long long>(roundedHalfEven(r.offset(c))), r.scale));
 }
 
 } // namespace
@@ -82,7 +83,7 @@ std::string loadListing(const BeamProblem& p)
     return s;
 }
 
-std::string reportLines(const BeamProblem& p, const BeamResults& r)
+std::string reportLines(const BeamProblem& p, const BeamResult& r)
 {
     const char sep = p.separator;
     std::string s = std::string(kCrlf) + kCrlf;
@@ -93,16 +94,16 @@ std::string reportLines(const BeamProblem& p, const BeamResults& r)
         s += kWallMoment + magnitude(r.M0, sep) + "q*(L^2)";
         s += kCrlf + std::string(kWallReaction) + magnitude(r.R0, sep) + "q*L";
     }
-    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.zQ, r) +
+    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.cQ, r) +
             "L";
     s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) +
-            "q*(L^2) при z= " + wholeL(r.zM, r) + "L";
+            "q*(L^2) при z= " + wholeL(r.cM, r) + "L";
     return s;
 }
 
-void otchet(TableView& table, const BeamProblem& problem)
+void otchet(TableView& table, const BeamProblem& problem, const BeamResult& result)
 {
-    table.setTableText(loadListing(problem));
+    table.setTableText(loadListing(problem) + reportLines(problem, result));
 }
 
 } // namespace krivel

@@ -17,12 +17,12 @@ namespace krivel {
 std::string loadListing(const BeamProblem& problem);
 
 // What the report appends to the listing: "\r\n\r\n", then the two reaction
-// lines of the scheme and the two extremes with their positions in whole L,
-// (z - x0) \ scale truncating.
-std::string reportLines(const BeamProblem& problem, const BeamResults& results);
+// lines of the scheme and the two extremes with their positions in whole L:
+// the sample's nearest whole twip from the left end, \ scale truncating.
+std::string reportLines(const BeamProblem& problem, const BeamResult& result);
 
-// The report buffer: writes the listing into the table window's text without
-// showing the window.
-void otchet(TableView& table, const BeamProblem& problem);
+// The report: writes the listing and the result lines into the table
+// window's text without showing the window; the page prints it from there.
+void otchet(TableView& table, const BeamProblem& problem, const BeamResult& result);
 
 } // namespace krivel

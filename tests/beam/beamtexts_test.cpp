@@ -68,15 +68,16 @@ TEST(ReportLines, SeparatorAndTruncatedPositions)
 {
     BeamProblem p;
     p.separator = ',';
-    BeamResults r;
+    BeamResult r;
     r.scale = 700;
-    r.x0 = 2400;
+    r.length = 7000;
+    r.samples = 7000;
     r.R1 = -0.25f;
     r.R2 = 1.5f;
     r.Qmax = -0.75f;
-    r.zQ = 2400 + 2590; // 3.7 L
+    r.cQ = 7000 - 2590; // 3.7 L
     r.Mmax = 2.5f;
-    r.zM = 2400 + 699;
+    r.cM = 7000 - 699;
     EXPECT_EQ(reportLines(p, r),
               "\r\n\r\n     Реакция первой опоры: 0,25q*L"
               "\r\n     Реакция второй опоры: 1,5q*L"
