@@ -1,5 +1,7 @@
 #include "basic/rounding.h"
 
+#include <cmath>
+
 namespace krivel {
 
 std::optional<int32_t> roundToInt32(double v)

@@ -350,6 +350,11 @@ void walk(BeamResult& r, float manualZoom)
 
 } // namespace
 
+double momentMagnitude(const BeamResult& r, int c)
+{
+    return walkOf(r).moment<SingleSum>(c).magnitude;
+}
+
 BeamSolution solveBeam(const BeamProblem& p)
 {
     BeamSolution out;

@@ -124,4 +124,8 @@ struct BeamSolution {
 // scheme: every sample, the reactions and the extremes, or why it cannot be.
 BeamSolution solveBeam(const BeamProblem& problem);
 
+// The sum of the magnitudes of the terms of Mx at sample c of a solved beam:
+// the yardstick of its float noise, for comparing a sample with another model.
+double momentMagnitude(const BeamResult& result, int c);
+
 } // namespace krivel

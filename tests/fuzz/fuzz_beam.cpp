@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     RecordingTarget page;
-    fuzz::TextTable table;
+    test::FakeTable table;
     otchet(table, p, shown.result);
     (hinges ? sharnir1 : zadelka1)(page, p, shown, screen.labelSlots(), table.tableText());
     fuzz::requireFinite(page);
