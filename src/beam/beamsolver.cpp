@@ -188,7 +188,8 @@ bool readLoads(const BeamProblem& p, BeamResult& r, BeamRefusal& refusal)
 }
 
 // The 16-bit places the screen sheet forms from the drawn loads and hinges:
-// x0 + pos*scale of each load and round(x0 + at*scale) of a hinge.
+// x0 + pos*scale of each load, round(x0 + at*scale) of a hinge, and the
+// distributed-load glyph's (x2 - x1)*3 for its ordinate at 3/4 of the span.
 bool screenPlacesFit(const BeamResult& r)
 {
     const auto onScreen = [](int16_t at) { return add16(at, kScreenX0).has_value(); };
@@ -198,9 +199,13 @@ bool screenPlacesFit(const BeamResult& r)
     for (const MomentTerm& m : r.moments)
         if (!onScreen(m.at))
             return false;
-    for (const SpanTerm& d : r.spans)
+    for (const SpanTerm& d : r.spans) {
         if (!onScreen(d.at1) || !onScreen(d.at2))
             return false;
+        const auto drawn = sub16(d.at2, d.at1); // x2 - x1: the x0 of both cancels
+        if (!drawn || !mul16(*drawn, 3))
+            return false;
+    }
     if (r.scheme == SupportScheme::TwoHinges)
         for (double at : {r.ps, r.vs})
             if (!roundToInt16(at * r.scale + kScreenX0))

@@ -20,7 +20,8 @@
 //    l2*scale, l2 - l1, W = (l2 - l1)*q and, at the fixed end, value*pos are
 //    16-bit results, formed wider and refused when they do not fit. So are the
 //    places the screen sheet forms beside them: 700 + pos*scale of every drawn
-//    load and round(700 + ps*scale) of a hinge.
+//    load, round(700 + ps*scale) of a hinge, and the distributed-load glyph's
+//    (l2*scale - l1*scale)*3.
 //  - Every sum starts at 0 and is held as a single: each term is computed in
 //    double, each new partial sum is rounded to float.
 //  - Sample c = 0..n, n = round(lo*scale), lies s = lo*scale - c twips right of

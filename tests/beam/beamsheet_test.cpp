@@ -224,6 +224,41 @@ TEST(ScreenSheet, RefusedBeamDrawsNothing)
     EXPECT_TRUE(t.ops().empty());
 }
 
+// The distributed-load glyph's ordinate at 3/4 of the span forms
+// (x2 - x1)*3 in 16 bits: where that does not fit, the beam is refused like any
+// other overflow and nothing is drawn. Loads that take no part stay unchecked.
+TEST(ScreenSheet, DistributedLoadGlyphProductIsChecked)
+{
+    struct Case {
+        const char* name;
+        BeamProblem p;
+        int l1, l2, dir;
+        BeamRefusal expected;
+    };
+    const Case cases[] = {
+            {"cantilever_2_load_1_7", cantilever("2"), 1, 7, 0, BeamRefusal::Overflow}, // 63000
+            {"hinges_21_load_3_41", hinged("21", "0", "21"), 3, 41, 0,
+             BeamRefusal::Overflow}, // 37962
+            {"cantilever_34_load_12_66", cantilever("34"), 12, 66, 1,
+             BeamRefusal::Overflow}, // 33210
+            {"fits_hinges_10_load_0_15", hinged("10", "0", "10"), 0, 15, 0,
+             BeamRefusal::None}, // 31500
+            {"dir_2_takes_no_part", cantilever("2"), 1, 7, 2, BeamRefusal::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamProblem p = c.p;
+        force(p, 1, 1);
+        test::spread(p, c.l1, c.l2, 1, c.dir);
+        RecordingTarget t;
+        const BeamSolution s = screenSheet(t, p);
+        EXPECT_EQ(s.refusal, c.expected);
+        EXPECT_EQ(t.ops().empty(), !s.ok());
+    }
+    EXPECT_STREQ(refusalMessage(BeamRefusal::Overflow),
+                 "Нагрузка слишком велика или лежит далеко за стержнем !");
+}
+
 TEST(ScreenSheet, CantileverTipForce)
 {
     BeamProblem p = cantilever("10");
