@@ -124,6 +124,13 @@ std::string magnitude(float v, char sep, const char* unit)
     return singleText(std::fabs(v), sep) + unit;
 }
 
+// The diagrams' own part of the page, so that a large zoom never prints over
+// the heading, the report or into the margins: below the heading's line
+// (18 pt at y 200), above " I N F O", across the printable width.
+constexpr float kDiagramsTop = 700;
+constexpr float kDiagramsBottom = static_cast<float>(kY0 + 6800);
+constexpr float kReportLeft = 500;
+
 void Page::opening(DrawTarget& t) const
 {
     t.setFontSize(18);
@@ -132,16 +139,20 @@ void Page::opening(DrawTarget& t) const
     t.setFontSize(10);
     t.setFontBold(false);
     t.setDrawWidth(light);
+    t.setClip(0, kDiagramsTop, static_cast<float>(t.printableWidth()), kDiagramsBottom);
 }
 
 void Page::closing(DrawTarget& t) const
 {
+    t.clearClip();
     t.setFontSize(18);
     t.setFontBold(true);
-    t.text(Slot::Label1, 5000, static_cast<float>(kY0 + 6800), kInfo);
+    t.text(Slot::Label1, 5000, kDiagramsBottom, kInfo);
     t.setFontSize(10);
     t.setFontBold(false);
-    t.text(Slot::Label1, 500, static_cast<float>(kY0 + 7300), m_report);
+    const double room = t.printableWidth() - kReportLeft;
+    t.text(Slot::Label1, kReportLeft, static_cast<float>(kY0 + 7300),
+           wrapReport(m_report, room, [&t](const std::string& line) { return t.textWidth(line); }));
 }
 
 class Sheet {

@@ -3,7 +3,10 @@
 #include "basic/numbertext.h"
 #include "basic/rounding.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace krivel {
 
@@ -99,6 +102,73 @@ std::string reportLines(const BeamProblem& p, const BeamResult& r)
     s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) +
             "q*(L^2) при z= " + wholeL(r.cM, r) + "L";
     return s;
+}
+
+namespace {
+
+// Where the items of a listing line begin: the blank before each " i) ".
+std::vector<size_t> itemStarts(const std::string& line)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != ' ' || !std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            continue;
+        size_t j = i + 1;
+        while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j])))
+            ++j;
+        if (j + 1 < line.size() && line[j] == ')' && line[j + 1] == ' ')
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+std::string wrapLine(const std::string& line, double room,
+                     const std::function<double(const std::string&)>& width)
+{
+    const std::vector<size_t> starts = itemStarts(line);
+    if (starts.size() < 2 || width(line) <= room)
+        return line;
+    // Blanks as wide as the heading and the blank before the first item.
+    const double blank = width(" ");
+    const double under = width(line.substr(0, starts.front() + 1));
+    const size_t blanks = blank > 0 ? static_cast<size_t>(std::max(1.0, std::round(under / blank)))
+                                    : starts.front() + 1;
+    const std::string indent(blanks, ' ');
+
+    std::string out = line.substr(0, starts[1]); // the heading and the first item
+    std::string current = out;
+    for (size_t k = 1; k < starts.size(); ++k) {
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : line.size();
+        const std::string item = line.substr(starts[k], end - starts[k]); // " i) value"
+        if (width(current + item) <= room) {
+            current += item;
+            out += item;
+        } else {
+            current = indent + item.substr(1); // the blank between the items is the break
+            out += kCrlf + current;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string wrapReport(const std::string& text, double room,
+                       const std::function<double(const std::string&)>& width)
+{
+    if (room <= 0)
+        return text;
+    std::string out;
+    size_t from = 0;
+    while (true) {
+        const size_t to = text.find(kCrlf, from);
+        out += wrapLine(text.substr(from, to == std::string::npos ? std::string::npos : to - from),
+                        room, width);
+        if (to == std::string::npos)
+            return out;
+        out += kCrlf;
+        from = to + 2;
+    }
 }
 
 void otchet(TableView& table, const BeamProblem& problem, const BeamResult& result)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -524,6 +525,102 @@ TEST(PageSheet, FixedEndLabelsArePrintedEvenWhenZero)
     test::couple(couples, 5, 2, 1);
     const Printed wall = printed(couples);
     EXPECT_TRUE(has(wall.ops, "text Label2 2200 3650 0q*L"));
+}
+
+// A page whose print font is 100 twips a character, 9000 twips wide, that
+// records what it is asked to clip.
+class MeasuredPage : public RecordingTarget {
+public:
+    double textWidth(const std::string& text) const override
+    {
+        size_t chars = 0;
+        for (unsigned char c : text)
+            chars += (c & 0xC0) != 0x80 ? 1 : 0; // UTF-8 lead bytes
+        return 100.0 * static_cast<double>(chars);
+    }
+    double printableWidth() const override { return 9000; }
+    void setClip(float left, float top, float right, float bottom) override
+    {
+        clips.push_back(std::to_string(int(left)) + " " + std::to_string(int(top)) + " " +
+                        std::to_string(int(right)) + " " + std::to_string(int(bottom)));
+    }
+    void clearClip() override { clips.push_back("none"); }
+    Strs clips;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t to; (to = text.find("\r\n", from)) != std::string::npos; from = to + 2)
+        out.push_back(text.substr(from, to - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+// The report lines the page prints: a listing line wider than the page
+// breaks between two items, the rest of it under the first item; lines that
+// fit stay, and every word stays as it was.
+TEST(PageSheet, WideListingLinesWrapUnderTheirFirstItem)
+{
+    struct Case {
+        const char* name;
+        int forces, spans;   // how many loads of each kind
+        size_t wrappedLines; // lines that break in two or more
+    };
+    const Case cases[] = {
+            {"three_loads_fit", 3, 0, 0},
+            {"ten_spans", 0, 10, 2},             // their places and values
+            {"ten_forces_and_spans", 10, 10, 3}, // and the forces' values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamProblem p = hinged("20", "0", "20");
+        for (int i = 1; i <= c.forces; ++i)
+            force(p, i, 10 * i);
+        for (int i = 1; i <= c.spans; ++i)
+            test::spread(p, 2 * i - 1, i + 10, i);
+        const BeamSolution s = solveBeam(p);
+        ASSERT_TRUE(s.ok());
+        RecordingTarget screen;
+        sharnir(screen, p, s);
+        test::FakeTable table;
+        otchet(table, p, s.result);
+        MeasuredPage page;
+        sharnir1(page, p, s, screen.labelSlots(), table.text);
+        const DrawOp& printed = page.ops().back();
+        ASSERT_EQ(printed.kind, DrawOp::Kind::Text);
+        EXPECT_EQ(printed.a, 500);
+        const std::vector<std::string> lines = linesOf(printed.text);
+        if (c.wrappedLines == 0)
+            EXPECT_EQ(printed.text, table.text);
+
+        // Each given line is its printed line and the continuations under it;
+        // every printed line fits the 8500 twips right of x 500.
+        size_t at = 0, wrapped = 0;
+        for (const std::string& g : linesOf(table.text)) {
+            ASSERT_LT(at, lines.size());
+            std::string joined = lines[at++];
+            EXPECT_LE(page.textWidth(joined), 8500) << joined;
+            const size_t firstItem = g.find(" 1) ");
+            // A continuation: blanks as wide as the text before "1)", then an item.
+            const std::string under(
+                    static_cast<size_t>(page.textWidth(g.substr(0, firstItem + 1)) / 100), ' ');
+            bool broke = false;
+            while (firstItem != std::string::npos && at < lines.size() &&
+                   lines[at].rfind(under, 0) == 0 && lines[at].size() > under.size() &&
+                   std::isdigit(static_cast<unsigned char>(lines[at][under.size()]))) {
+                EXPECT_LE(page.textWidth(lines[at]), 8500) << lines[at];
+                joined += " " + lines[at++].substr(under.size());
+                broke = true;
+            }
+            wrapped += broke ? 1 : 0;
+            EXPECT_EQ(joined, g); // the same words in the same order
+        }
+        EXPECT_EQ(wrapped, c.wrappedLines);
+        EXPECT_EQ(at, lines.size());
+        EXPECT_EQ(page.clips, (Strs{"0 700 9000 8250", "none"}));
+    }
 }
 
 TEST(PageSheet, LoadBeyondTheSixteenBitPageIsDrawnWhereItBelongs)

@@ -85,5 +85,35 @@ TEST(ReportLines, SeparatorAndTruncatedPositions)
               "\r\n     Максимальное Mx: 2,5q*(L^2) при z= 0L");
 }
 
+TEST(WrapReport, BreaksOnlyBetweenItems)
+{
+    // One twip a byte, so the room counts characters.
+    const auto bytes = [](const std::string& t) { return static_cast<double>(t.size()); };
+    struct Case {
+        const char* name;
+        std::string text;
+        double room;
+        std::string printed;
+    };
+    const Case cases[] = {
+            {"fits", "  A: 1) 1L 2) 2L", 16, "  A: 1) 1L 2) 2L"},
+            {"breaks_under_the_first_item", "  A: 1) 1L 2) 2L 3) 3L", 16,
+             "  A: 1) 1L 2) 2L\r\n     3) 3L"},
+            {"several_breaks", "A: 1) 1L - 2L 2) 3L - 4L 3) 5L - 6L", 14,
+             "A: 1) 1L - 2L\r\n   2) 3L - 4L\r\n   3) 5L - 6L"},
+            {"an_item_wider_than_the_room_stays_whole", "A: 1) 100000L 2) 2L", 8,
+             "A: 1) 100000L\r\n   2) 2L"},
+            {"a_line_without_items_stays", "    Максимальное Qy: 0.5q*L при z= 0L", 5,
+             "    Максимальное Qy: 0.5q*L при z= 0L"},
+            {"other_lines_move_down", "A: 1) 1 2) 2\r\nB\r\nC: 1) 1", 9,
+             "A: 1) 1\r\n   2) 2\r\nB\r\nC: 1) 1"},
+            {"no_room_known", "A: 1) 1 2) 2", 0, "A: 1) 1 2) 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(wrapReport(c.text, c.room, bytes), c.printed);
+    }
+}
+
 } // namespace
 } // namespace krivel
