@@ -318,27 +318,25 @@ void SectionWindow::showDataTable()
 void SectionWindow::build()
 {
     readControls();
-    const auto shape = m_problem.shape();
-    if (!shape)
+    if (!m_problem.shape())
         return;
-    {
-        SectionProblem trial = m_problem; // the check leaves the record as it is
-        const SectionSolution check = solveSection(trial, *shape);
-        if (!check.ok()) {
-            m_shell.dialogs().message(refusalText(check.refusal));
-            return;
-        }
+    // Solved once: the check, the screen and the page all use this solution.
+    const SectionSolution solution = solveSection(m_problem);
+    if (!solution.ok()) {
+        m_shell.dialogs().message(refusalMessage(solution.refusal));
+        return;
     }
+    applySolution(m_problem, solution);
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
     w.clearDrawing();
-    drawSectionScreen(*shape, m_problem, w);
+    drawSectionScreen(m_problem, solution, w);
     const LabelSlots captions = w.labelSlots();
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return;
     const bool printed = printPage(m_shell.printer(), m_shell.dialogs(), [&](DrawTarget& page) {
-        drawSectionPage(*shape, m_problem, page, captions);
+        drawSectionPage(m_problem, solution, page, captions);
     });
     if (printed)
         m_shell.end();

@@ -279,8 +279,7 @@ TEST_F(SectionWindowTest, ParametersAskWhatTheKindNeeds)
         shell.scripted.answer("3").answer("5");
         click("Command4");
         EXPECT_EQ(shell.scripted.prompts(), c.prompts);
-        while (!shell.scripted.allAnswered()) // drop what the kind did not ask
-            shell.scripted.input("", "");
+        shell.scripted.dropPending(); // what the kind did not ask
     }
     EXPECT_EQ(window->problem().B, 3);
     EXPECT_EQ(window->problem().H, 5);
@@ -296,10 +295,10 @@ TEST_F(SectionWindowTest, PickingFromTheListChoosesTheKind)
     EXPECT_EQ(window->problem().D, 10);
 }
 
-TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleAndPrintsItOnYes)
+TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleOnTheDrawingWindow)
 {
     enterWorkedRectangle();
-    shell.scripted.yes();
+    shell.scripted.no();
     click("Command6");
     EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});
     DrawingWindow& w = shell.drawingWindow();
@@ -313,7 +312,16 @@ TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleAndPrintsItOnYes)
     EXPECT_EQ(w.label(Slot::Label4)->pos(),
               QPoint(static_cast<int>(3200 * logicalDpi() / 1440),
                      static_cast<int>(667 * logicalDpi() / 1440)));
+    EXPECT_EQ(shell.recorder.finished, 0);
+    EXPECT_EQ(shell.ended, 0);
+}
 
+TEST_F(SectionWindowTest, BuildPrintsTheSameSheetOnYes)
+{
+    enterWorkedRectangle();
+    shell.scripted.yes();
+    click("Command6");
+    EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});
     // The page: the same sheet 1500 twips to the right, with the screen's captions.
     const auto texts = shell.recorder.page.strs(DrawOp::Kind::Text);
     EXPECT_EQ(texts,
@@ -431,6 +439,18 @@ TEST_F(SectionWindowTest, BuildsWriteBackForTheNextKind)
     click("Command5");
     EXPECT_NE(shell.fakeTable.text.find("Ix - 0.08333334м^4"), std::string::npos);
     EXPECT_EQ(child<QLineEdit>("Text1")->text(), "3");
+}
+
+TEST_F(SectionWindowTest, ARefusedBuildLeavesTheRecordAsItWas)
+{
+    enterWorkedRectangle();
+    setText("Text1", "3");
+    chooseKind("Свой Ix"); // S is still 0: refused
+    click("Command6");
+    EXPECT_EQ(shell.scripted.messages().size(), 1u);
+    EXPECT_EQ(window->problem().B, 2);
+    EXPECT_EQ(window->problem().H, 4);
+    EXPECT_EQ(window->problem().Ix, 3);
 }
 
 TEST_F(SectionWindowTest, DataTableListsTheRecordAsItStands)
