@@ -5,6 +5,7 @@
 #include "basic/qtext.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
+#include "draw/boxguard.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
@@ -40,6 +41,10 @@ const char* const kSpanStart = "Введите L1 нагрузки ";
 const char* const kSpanEnd = "Введите L2 нагрузки ";
 const char* const kSpanValue = "Введите величину нагрузки ";
 const char* const kSpanDir = "Введите направление нагрузки ";
+
+constexpr int kInt16Max = 32767;
+// The count boxes take up to 10 loads of a kind (the message says "меньше 10").
+constexpr int kMaxCount = 10;
 
 using K = ControlKind;
 // Labels break their text at word boundaries from their top-left corner.
@@ -235,9 +240,10 @@ void BeamWindow::connectSignals()
     } checks[] = {{m_ks, Check::Count},  {m_km, Check::Count}, {m_krn, Check::Count},
                   {m_lo, Check::Length}, {m_ps, Check::Hinge}, {m_vs, Check::Hinge}};
     for (const auto& c : checks) {
-        QLineEdit* box = c.box;
         const Check check = c.check;
-        connect(box, &QLineEdit::textChanged, this, [this, box, check] { validate(box, check); });
+        new BoxGuard(
+                c.box, [this, check](const std::string& text) { return accepts(check, text); },
+                [this, check] { m_shell.dialogs().message(refusal(check)); });
     }
 
     const auto series = [this](int command, Series s) {
@@ -287,32 +293,35 @@ void BeamWindow::connectSignals()
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int v) { zoomChanged(v); });
 }
 
-void BeamWindow::validate(QLineEdit* box, Check check)
+bool BeamWindow::accepts(Check check, const std::string& text) const
 {
-    if (m_resetting)
-        return; // the "0" put back is not checked again (for lo it would fail)
     const char sep = m_shell.decimalSeparator();
-    const auto v = parseInt16(fromQ(box->text()), sep);
-    bool ok = false;
+    const auto v = parseInt16(text, sep);
     switch (check) {
     case Check::Count:
-        ok = v && *v >= 0 && *v <= 10;
-        break;
+        return v && *v >= 0 && *v <= kMaxCount;
     case Check::Length:
-        ok = v && *v > 0;
-        break;
+        return v && *v > 0;
     case Check::Hinge: {
         const auto lo = parseNumber(fromQ(m_lo->text()), sep);
-        ok = v && *v >= 0 && lo && *lo >= *v;
-        break;
+        return v && *v >= 0 && lo && *lo >= *v;
     }
     }
-    if (ok)
-        return;
-    m_shell.dialogs().message(check == Check::Count ? kWrongCount : kWrongValue);
-    m_resetting = true;
-    box->setText(QStringLiteral("0"));
-    m_resetting = false;
+    return false;
+}
+
+std::string BeamWindow::refusal(Check check) const
+{
+    const char sep = m_shell.decimalSeparator();
+    switch (check) {
+    case Check::Count:
+        return withAcceptedLine(kWrongCount, acceptedLine(0, kMaxCount, sep));
+    case Check::Length:
+        return withAcceptedLine(kWrongValue, acceptedLine(1, kInt16Max, sep));
+    case Check::Hinge:
+        return withAcceptedLine(kWrongValue, acceptedLine(0, "длины стержня L", sep));
+    }
+    return kWrongValue;
 }
 
 void BeamWindow::askSeries(const Series& s)

@@ -50,7 +50,10 @@ private:
     void createControls();
     void connectSignals();
 
-    void validate(QLineEdit* box, Check check);
+    // Whether a text box checked as `check` takes `text`, and what it says
+    // when it does not.
+    bool accepts(Check check, const std::string& text) const;
+    std::string refusal(Check check) const;
     void askSeries(const Series& series);
     void showListing();
     void build();
@@ -59,7 +62,6 @@ private:
     Shell& m_shell;
     BeamProblem m_tables; // the load tables; the texts live in the boxes
     BeamResults m_results;
-    bool m_resetting = false;
 
     QLineEdit *m_lo = nullptr, *m_ps = nullptr, *m_vs = nullptr;
     QLineEdit *m_ks = nullptr, *m_km = nullptr, *m_krn = nullptr;
