@@ -16,6 +16,12 @@ std::string acceptedLine(int lower, const std::string& upperText, char decimalSe
             std::string(1, decimalSeparator) + "».";
 }
 
+std::string acceptedAnyNumberLine(char decimalSeparator)
+{
+    return "Допустимо: число, десятичный разделитель на этом компьютере «" +
+            std::string(1, decimalSeparator) + "».";
+}
+
 std::string withAcceptedLine(const char* firstLine, const std::string& accepted)
 {
     return std::string(firstLine) + "\n" + accepted;

@@ -35,6 +35,11 @@ inline constexpr const char* kPrintQuestion = "Распечатать ?";
 // (upperText not empty) instead of a number.
 std::string acceptedLine(int lower, int upper, char decimalSeparator);
 std::string acceptedLine(int lower, const std::string& upperText, char decimalSeparator);
+// The same for a box that takes any number (a fraction kept as it is).
+std::string acceptedAnyNumberLine(char decimalSeparator);
+// The whole numbers of 16 bits every prompt of a series takes.
+inline constexpr int kInt16Min = -32768;
+inline constexpr int kInt16Max = 32767;
 // A refusal's message: its first line as it always was, then the accepted line.
 std::string withAcceptedLine(const char* firstLine, const std::string& accepted);
 

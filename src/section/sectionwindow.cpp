@@ -35,8 +35,6 @@ constexpr const char* kAskD = "Введите D";
 constexpr const char* kComboList[] = {"Пр. треугольник", "Круг", "Свой Ix", "Прямоугольник"};
 constexpr int kComboInitial = 3; // "Прямоугольник"
 
-constexpr int kInt16Max = 32767;
-
 using K = ControlKind;
 constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
 // Wrapped labels break their text at word boundaries from their top-left corner.
@@ -246,7 +244,8 @@ void SectionWindow::take(const QLineEdit* box, const std::string& text)
 bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt,
+                             withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
                              [sep](const std::string& t) { return parseInt16(t, sep); });
     if (v)
         field = *v;
@@ -256,7 +255,8 @@ bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 bool SectionWindow::askSingle(const std::string& prompt, float& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt,
+                             withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
                              [sep](const std::string& t) { return parseSingle(t, sep); });
     if (v)
         field = *v;

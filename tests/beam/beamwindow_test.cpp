@@ -259,7 +259,10 @@ TEST_F(BeamWindowTest, PromptSeries)
     answer("Command9", {"0", "x", "4"}); // a non-number is asked again
     EXPECT_EQ(shell.scripted.log(),
               (Strs{"input: Введите L1 нагрузки 1", "input: Введите L2 нагрузки 1",
-                    std::string("message: ") + kWrongValue, "input: Введите L2 нагрузки 1"}));
+                    std::string("message: ") + kWrongValue +
+                            "\nДопустимо: число от -32768 до 32767 (дробное округляется до "
+                            "целого), десятичный разделитель на этом компьютере «.».",
+                    "input: Введите L2 нагрузки 1"}));
 
     shell.scripted.clearLog();
     shell.scripted.answer("2,5"); // rounds half to even with the locale's comma

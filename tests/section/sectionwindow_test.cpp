@@ -230,7 +230,8 @@ TEST_F(SectionWindowTest, ForceCommandsAskInOrder)
                       "input: Введите величину силы 2",
                       "input: Введите X силы 1",
                       "input: Введите Y силы 1",
-                      "message: Введите корректное значение !",
+                      "message: Введите корректное значение !\nДопустимо: число, десятичный "
+                      "разделитель на этом компьютере «.».",
                       "input: Введите Y силы 1",
                       "input: Введите X силы 2",
                       "input: Введите Y силы 2",
@@ -257,7 +258,11 @@ TEST_F(SectionWindowTest, AnswersAreRoundedOrAskedAgainAndCancelEndsTheSeries)
     EXPECT_EQ(shell.scripted.prompts(),
               (std::vector<std::string>{"Введите величину силы 1", "Введите величину силы 2",
                                         "Введите величину силы 2", "Введите величину силы 3"}));
-    EXPECT_EQ(shell.scripted.messages(), std::vector<std::string>{kBad});
+    EXPECT_EQ(shell.scripted.messages(),
+              std::vector<std::string>{std::string(kBad) +
+                                       "\nДопустимо: число от -32768 до 32767 (дробное "
+                                       "округляется до целого), десятичный разделитель на этом "
+                                       "компьютере «.»."});
     EXPECT_EQ(window->problem().force(1).F, 2);
     EXPECT_EQ(window->problem().force(2).F, 4);
     EXPECT_EQ(window->problem().force(3).F, 0);
