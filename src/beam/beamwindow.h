@@ -36,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Check { Count, Length, Hinge };
@@ -58,6 +59,8 @@ private:
     void showListing();
     void build();
     void zoomChanged(int value);
+    // The zoom as a number from an input box (0: Automatic).
+    void askZoom();
 
     Shell& m_shell;
     BeamProblem m_tables; // the load tables; the texts live in the boxes

@@ -18,6 +18,8 @@ inline constexpr const char* kSketchTitle = "Р А М А";
 
 // Buttons.
 inline constexpr const char* kExitCaption = "ВЫХОД";
+// Alt+Ы presses "ВЫХОД" (В is the section task's letter in the menu).
+inline constexpr char16_t kExitAltKey = u'Ы';
 inline constexpr const char* kDirectionCaption = "Направление";
 
 // Labels and prompts of both tasks.

@@ -191,6 +191,9 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
             EXPECT_EQ(text, expected);
 
             EXPECT_EQ(w->isVisibleTo(top), !(row.flags & kHidden));
+            if (row.flags & kTakesFocus) {
+                EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+            }
             if (const auto* l = qobject_cast<const QLabel*>(w)) {
                 EXPECT_EQ(l->wordWrap(), bool(row.flags & kWrap));
                 if (row.flags & kTopLeft) {
