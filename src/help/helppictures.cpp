@@ -77,9 +77,9 @@ const std::vector<HelpPicture>& helpPictures()
             {"load-0", 0, 0, 1600, 1600, loadDown},
             {"load-1", 0, 0, 1600, 1600, loadUp},
             {"hinge", 0, 0, 1600, 1600, hinge},
-            {"beam-sheet", 0, 0, 9300, 7500, hingedSheet},
-            {"cantilever-sheet", 0, 0, 9300, 7500, cantileverSheet},
-            {"section-sheet", 1800, 1800, 5600, 4400, sectionSheet},
+            {"beam-sheet", 300, 700, 8800, 7200, hingedSheet},
+            {"cantilever-sheet", 300, 700, 8800, 7200, cantileverSheet},
+            {"section-sheet", 800, 400, 6200, 6000, sectionSheet},
     };
     return pictures;
 }

@@ -20,7 +20,7 @@
 
 namespace krivel {
 
-const char* const kHelpWindowTitle = "HELP и Теория — КРИВЕЛЬ";
+const char* const kHelpWindowTitle = "HELP и Теория";
 
 namespace {
 const char* const kSearchHint = "Поиск по словам";
@@ -71,7 +71,7 @@ void HelpWindow::createControls()
     m_browser = new HelpBrowser(split);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
-    split->setSizes({240, 660});
+    split->setSizes({290, 610});
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_search, 1);
@@ -148,9 +148,11 @@ QString HelpWindow::currentPage() const
     return page;
 }
 
-void HelpWindow::syncContents()
+void HelpWindow::syncContents(const QUrl& url)
 {
-    const QString id = helpPageId(m_browser->source());
+    const QString id = helpPageId(url);
+    if (const HelpPage* page = findHelpPage(fromQ(id)))
+        setWindowTitle(toQ(kHelpWindowTitle) + QStringLiteral(" — ") + toQ(page->title));
     for (QTreeWidgetItemIterator it(m_contents); *it; ++it)
         if ((*it)->data(0, kPageRole).toString() == id) {
             m_contents->setCurrentItem(*it);

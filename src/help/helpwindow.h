@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace krivel {
 
@@ -23,7 +24,8 @@ class Dialogs;
 class HelpBrowser;
 class PagePrinter;
 
-extern const char* const kHelpWindowTitle; // "HELP и Теория — КРИВЕЛЬ"
+// The window's title: "HELP и Теория — " and the title of the page shown.
+extern const char* const kHelpWindowTitle; // "HELP и Теория"
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -50,7 +52,9 @@ private:
     void fillContents();
     void search(const QString& query);
     void openFirstFound();
-    void syncContents();
+    // The contents and the title follow the page shown (sourceChanged gives
+    // the new page before source() says so).
+    void syncContents(const QUrl& url);
 
     Dialogs& m_dialogs;
     PagePrinter& m_printer;

@@ -88,7 +88,7 @@ TEST_F(HelpWindowTest, TheMenusButtonOpensTheHelpOnItsFirstPage)
     QTest::mouseClick(child<QPushButton>(&m, "ht"), Qt::LeftButton);
     ASSERT_NE(program.help().window(), nullptr);
     EXPECT_TRUE(help().isVisible());
-    EXPECT_EQ(help().windowTitle(), QStringLiteral("HELP и Теория — КРИВЕЛЬ"));
+    EXPECT_EQ(help().windowTitle(), QStringLiteral("HELP и Теория — Справка КРИВЕЛЬ"));
     EXPECT_EQ(help().currentPage(), QStringLiteral("index.html"));
     EXPECT_TRUE(help().browser()->toPlainText().startsWith(QStringLiteral("Справка КРИВЕЛЬ")));
     // Elsewhere, then the button again: the first page once more.
@@ -163,6 +163,7 @@ TEST_F(HelpWindowTest, F1InEveryWindowOpensThatWindowsPage)
         EXPECT_TRUE(help().isVisible());
         EXPECT_EQ(help().currentPage(), QString::fromLatin1(c.page));
     }
+    EXPECT_EQ(help().windowTitle(), QStringLiteral("HELP и Теория — Как пользоваться справкой"));
 }
 
 TEST_F(HelpWindowTest, F1InAControlOpensItsWindowsPage)
