@@ -359,4 +359,16 @@ BeamDeflection solveDeflection(const BeamProblem& p)
     return r;
 }
 
+PhysicalDeflection physicalDeflection(const BeamDeflection& d, double qKNm, double lM, double eGPa,
+                                      double iCm4, double n)
+{
+    PhysicalDeflection out;
+    out.vMaxMm = 1e5 * d.vMax * qKNm * std::pow(lM, 4) / (eGPa * iCm4);
+    out.zMaxM = d.zV * lM;
+    const double length = d.segments.empty() ? 0 : d.segments.back().to; // lo, in L
+    out.limitMm = length * lM * 1000 / n;
+    out.stiffEnough = std::fabs(out.vMaxMm) <= out.limitMm;
+    return out;
+}
+
 } // namespace krivel

@@ -89,4 +89,19 @@ struct BeamDeflection {
 // The slopes and deflections of the problem's beam, in its own scheme.
 BeamDeflection solveDeflection(const BeamProblem& problem);
 
+// The largest deflection in physical units and the stiffness check
+// |v|max <= l/n, l = lo*L the beam's length. With q in kN/m, the unit length
+// L in m, E in GPa and I in cm^4, EI is E*I*1E-2 kN*m^2 and
+// v = EI*v [q*L^4] * q*L^4 / EI, so
+//     v [mm] = 1E5 * vMax * q * L^4 / (E * I).
+struct PhysicalDeflection {
+    double vMaxMm = 0;  // signed, upwards positive
+    double zMaxM = 0;   // its place, m from the left end
+    double limitMm = 0; // l/n in mm
+    bool stiffEnough = false;
+};
+// Needs q, L, E, I and n positive and finite (the window checks them).
+PhysicalDeflection physicalDeflection(const BeamDeflection& d, double qKNm, double lM, double eGPa,
+                                      double iCm4, double n);
+
 } // namespace krivel

@@ -27,8 +27,8 @@ void hingedSheet(DrawTarget& t) { sharnir(t, exampleHingedBeam()); }
 void cantileverSheet(DrawTarget& t) { zadelka(t, exampleCantilever()); }
 void sectionSheet(DrawTarget& t)
 {
-    SectionProblem p = exampleSection();
-    pryam(p, t);
+    const SectionProblem p = exampleSection();
+    pryam(p, solveSection(p), t);
 }
 
 } // namespace

@@ -5,6 +5,6 @@
 
 namespace krivel {
 
-inline const char* sectionRefusalMessage(SectionRefusal refusal) { return refusalText(refusal); }
+inline const char* sectionRefusalMessage(SectionRefusal refusal) { return refusalMessage(refusal); }
 
 } // namespace krivel

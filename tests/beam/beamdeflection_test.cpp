@@ -210,6 +210,20 @@ TEST(BeamDeflection, RandomBeamsBendAsTheirSheetsMoment)
     EXPECT_GT(checked, 1000);
 }
 
+TEST(BeamDeflection, PhysicalDeflectionOfASteelBeam)
+{
+    // A beam of 6 L with L = 1 m, steel (E = 200 GPa) under 10 kN/m with I = 2550 cm^4: the
+    // textbook's 5qL^4/384EI = 5*10*6^4/(384*200e6*2550e-8) m = 33.09 mm,
+    // beyond L/200 = 30 mm; with L/150 = 40 mm it is stiff enough.
+    const BeamDeflection d = solveDeflection(withSpread(hinged("6", "0", "6"), 0, 6, 1));
+    const PhysicalDeflection s = physicalDeflection(d, 10, 1, 200, 2550, 200);
+    EXPECT_NEAR(s.vMaxMm, -5.0 * 10 * 1296 / (384 * 200e6 * 2550e-8) * 1000, 1e-9);
+    EXPECT_NEAR(s.zMaxM, 3, 1e-9);
+    EXPECT_DOUBLE_EQ(s.limitMm, 30);
+    EXPECT_FALSE(s.stiffEnough);
+    EXPECT_TRUE(physicalDeflection(d, 10, 1, 200, 2550, 150).stiffEnough);
+}
+
 TEST(BeamDeflection, DiagramsMarkTheirExtremesInRed)
 {
     BeamProblem p = withSpread(hinged("10", "0", "10"), 0, 10, 1);

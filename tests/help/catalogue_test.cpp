@@ -57,17 +57,19 @@ TEST(MessageCatalogue, EveryRefusalOfBothTasksIsListedExplainedAndOnThePage)
 
 TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
 {
-    // Every constant of every source, so a message defined in a header is found too.
-    std::map<std::string, std::string> constants;
-    for (const char* ext : {".h", ".cpp"})
-        for (const SourceFile& f : programSources(ext))
-            for (const auto& [name, text] : stringConstants(f.text))
-                constants.emplace(name, text);
+    // Every constant of every source, so a message defined in a header is found
+    // too; a name the file itself defines wins.
+    const std::map<std::string, std::string> everywhere = allStringConstants();
 
     int calls = 0;
     for (const SourceFile& f : programSources(".cpp")) {
         if (f.path.rfind("help/", 0) == 0)
             continue;
+        std::map<std::string, std::string> constants = stringConstants(f.text);
+        for (const auto& [name, other] : constantAliases(f.text))
+            if (everywhere.count(other))
+                constants.emplace(name, everywhere.at(other));
+        constants.insert(everywhere.begin(), everywhere.end());
         std::vector<std::string> shown;
         for (const char* call : {"message", "question"})
             for (const std::string& args : callArguments(f.text, call))

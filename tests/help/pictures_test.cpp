@@ -41,8 +41,8 @@ const std::vector<Case>& cases()
             {"cantilever-sheet", [](DrawTarget& t) { zadelka(t, exampleCantilever()); }},
             {"section-sheet",
              [](DrawTarget& t) {
-                 SectionProblem p = exampleSection();
-                 pryam(p, t);
+                 const SectionProblem p = exampleSection();
+                 pryam(p, solveSection(p), t);
              }},
     };
     return c;

@@ -63,6 +63,34 @@ inline std::map<std::string, std::string> stringConstants(const std::string& tex
     return out;
 }
 
+// Every `kName = kOther;` of a source: a text named after another constant.
+inline std::map<std::string, std::string> constantAliases(const std::string& text)
+{
+    std::map<std::string, std::string> out;
+    static const std::regex alias(R"re(\b(k[A-Z]\w*)\s*=\s*(k[A-Z]\w*)\s*;)re");
+    for (std::sregex_iterator it(text.begin(), text.end(), alias), end; it != end; ++it)
+        out[(*it)[1]] = (*it)[2];
+    return out;
+}
+
+// The texts of every source's constants, aliases followed to their text.
+inline std::map<std::string, std::string> allStringConstants()
+{
+    std::map<std::string, std::string> texts, aliases;
+    for (const char* ext : {".h", ".cpp"})
+        for (const SourceFile& f : programSources(ext)) {
+            for (const auto& [name, text] : stringConstants(f.text))
+                texts.emplace(name, text);
+            for (const auto& [name, other] : constantAliases(f.text))
+                aliases.emplace(name, other);
+        }
+    for (int round = 0; round < 4; ++round) // an alias of an alias
+        for (const auto& [name, other] : aliases)
+            if (!texts.count(name) && texts.count(other))
+                texts[name] = texts[other];
+    return texts;
+}
+
 // The argument text of every call `name(...)` in a source (balanced
 // parentheses; string literals are not looked into for parentheses).
 inline std::vector<std::string> callArguments(const std::string& text, const std::string& name)

@@ -66,12 +66,17 @@ TEST(HelpTopics, EveryPromptOfTheTaskWindowsHasASeriesPage)
         const char* file;
         const char* owner;
     } windows[] = {{"beam/beamwindow.cpp", "Form2"}, {"section/sectionwindow.cpp", "Form6"}};
+    const std::map<std::string, std::string> everywhere = allStringConstants();
     for (const auto& w : windows) {
         int prompts = 0;
         for (const SourceFile& f : programSources(".cpp")) {
             if (f.path != w.file)
                 continue;
-            for (const auto& [name, text] : stringConstants(f.text)) {
+            std::map<std::string, std::string> constants = stringConstants(f.text);
+            for (const auto& [name, other] : constantAliases(f.text))
+                if (everywhere.count(other))
+                    constants.emplace(name, everywhere.at(other));
+            for (const auto& [name, text] : constants) {
                 if (text.rfind("Введите ", 0) != 0 || text.find('!') != std::string::npos)
                     continue; // not a question (a message or a caption)
                 SCOPED_TRACE(std::string(w.file) + " " + name);
