@@ -56,13 +56,15 @@ void HelpDesk::open(const QString& page)
         m_window->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_window, &QObject::destroyed, this, [printer] { delete printer; });
     }
-    // Over a modal box the help must be modal itself to take any input.
+    // Over a modal box the help must be modal itself to take any input; F1 in
+    // the help itself leaves it as it is.
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality wanted =
-            modal && modal != m_window ? Qt::ApplicationModal : Qt::NonModal;
-    if (m_window->windowModality() != wanted) {
-        m_window->hide();
-        m_window->setWindowModality(wanted);
+    if (modal != m_window) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (m_window->windowModality() != wanted) {
+            m_window->hide();
+            m_window->setWindowModality(wanted);
+        }
     }
     m_window->showPage(page);
     m_window->show();

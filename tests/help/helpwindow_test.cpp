@@ -201,7 +201,11 @@ TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
         box.show();
         pressF1(&box);
         EXPECT_EQ(help().currentPage(), QString::fromLatin1(c.page));
-        // Over a modal box the help is modal too, so it can be read and closed.
+        // Over a modal box the help is modal too, so it can be read and closed;
+        // F1 in the help itself keeps it so.
+        EXPECT_EQ(help().windowModality(), Qt::ApplicationModal);
+        pressF1(&help());
+        EXPECT_EQ(help().currentPage(), QStringLiteral("helpwindow.html"));
         EXPECT_EQ(help().windowModality(), Qt::ApplicationModal);
         box.hide();
     }
@@ -212,7 +216,8 @@ TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
     pressF1(&box);
     EXPECT_EQ(help().currentPage(), QStringLiteral("messages.html#wrong-count"));
     box.hide();
-    // With no box up, the help goes back to being an ordinary window.
+    // The student closes the help and the box; F1 then opens an ordinary window.
+    help().hide();
     pressF1(program.beamWindow());
     EXPECT_EQ(help().windowModality(), Qt::NonModal);
 }
