@@ -76,6 +76,19 @@ std::string pageForInput(const std::string& prompt, const std::string& owner,
     for (const auto& row : series)
         if (owner == row.owner && s == row.stem)
             return page(row.page, row.anchor);
+    // A box whose window is not known: a question only one series asks still
+    // names its page.
+    const char* onlyPage = nullptr;
+    const char* onlyAnchor = nullptr;
+    bool ambiguous = false;
+    for (const auto& row : series)
+        if (s == row.stem) {
+            ambiguous = ambiguous || (onlyPage && std::string(onlyPage) != row.page);
+            onlyPage = row.page;
+            onlyAnchor = row.anchor;
+        }
+    if (onlyPage && !ambiguous)
+        return page(onlyPage, onlyAnchor);
     return pageForWindow(owner, std::string());
 }
 

@@ -16,6 +16,9 @@ std::string pageForWindow(const std::string& objectName, const std::string& capt
 // object name of the window the box was asked from, `title` the box's own
 // title (the frame sketch's "Line"). A prompt is its series' stem followed by
 // the slot number ("Введите L силы 3"), or a whole question ("Введите B").
+// Without a known window a question that only one window asks still finds
+// its page; one both task windows ask ("Введите величину силы ") then opens
+// the owner's page, or the first page.
 std::string pageForInput(const std::string& prompt, const std::string& owner,
                          const std::string& title);
 

@@ -51,7 +51,8 @@ TEST(HelpTopics, AnInputBoxOpensThePageOfItsSeries)
             {"section_size", "Введите D", "Form6", "", "section.html#sizes"},
             {"sketch", "Введите X первой точки: ", "Form8", "Line", "sketch.html"},
             {"unknown_prompt_owner_page", "Что-то", "Form6", "", "section.html"},
-            {"no_owner", "Введите L силы 1", "", "", "index.html"},
+            {"no_owner_one_series", "Введите L силы 1", "", "", "beam.html#forces"},
+            {"no_owner_both_windows_ask_it", "Введите величину силы 1", "", "", "index.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
