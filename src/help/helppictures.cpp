@@ -23,8 +23,16 @@ void loadDown(DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, kGlyphBeamY, 0);
 void loadUp(DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, kGlyphBeamY, 1); }
 void hinge(DrawTarget& t) { beamPiece(t), sharn(t, kGlyphX, kGlyphBeamY); }
 
-void hingedSheet(DrawTarget& t) { sharnir(t, exampleHingedBeam()); }
-void cantileverSheet(DrawTarget& t) { zadelka(t, exampleCantilever()); }
+void hingedSheet(DrawTarget& t)
+{
+    const BeamProblem p = exampleHingedBeam();
+    sharnir(t, p, solveBeam(p));
+}
+void cantileverSheet(DrawTarget& t)
+{
+    const BeamProblem p = exampleCantilever();
+    zadelka(t, p, solveBeam(p));
+}
 void sectionSheet(DrawTarget& t)
 {
     const SectionProblem p = exampleSection();
