@@ -28,6 +28,7 @@ class QWidget;
 namespace krivel {
 
 class BeamWindow;
+class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
 class SectionWindow;
@@ -57,6 +58,8 @@ public:
     SketchWindow* sketchWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
+    // The help: its window and F1 everywhere.
+    HelpDesk& help() const;
 
     // Shell
     Dialogs& dialogs() override;
@@ -96,6 +99,7 @@ private:
     QPointer<SheetMenu> m_sheetMenu;
     std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task
     QPointer<TableWindow> m_table;
+    std::unique_ptr<HelpDesk> m_help;
 };
 
 } // namespace krivel

@@ -6,6 +6,7 @@
 #include "shell/pageprinter.h"
 #include "shell/printmessages.h"
 #include "solution/paintertarget.h"
+#include "solution/solutionmessages.h"
 #include "solution/solutionwindow.h"
 
 #include <QAction>
@@ -127,8 +128,10 @@ bool SheetMenu::savePicture(const QString& path)
         ok = saveVector(path, true);
     else
         ok = m_drawing.sheetPixels().save(path, "PNG");
-    if (!ok)
-        m_dialogs.message(fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path))));
+    if (!ok) {
+        const std::string why = fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path)));
+        m_dialogs.message(kNotSavedMessage + why);
+    }
     return ok;
 }
 

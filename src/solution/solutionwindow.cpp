@@ -6,6 +6,7 @@
 #include "shell/printing.h"
 #include "shell/printmessages.h"
 #include "solution/documentview.h"
+#include "solution/solutionmessages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +29,6 @@
 namespace krivel {
 
 const char* const kSolutionCaption = "Решение";
-const char* const kBadValueMessage = "Введите корректное значение !";
 
 namespace {
 QString ru(const char* text) { return QString::fromUtf8(text); }
@@ -169,7 +169,8 @@ bool SolutionWindow::savePdf(const QString& path)
     pdfPage(printer, path);
     m_browser->document()->print(&printer);
     if (printer.printerState() == QPrinter::Error || !QFileInfo::exists(path)) {
-        m_dialogs.message(fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path))));
+        const std::string why = fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path)));
+        m_dialogs.message(kNotSavedMessage + why);
         return false;
     }
     return true;
@@ -203,8 +204,8 @@ void SolutionWindow::print()
         const QString folder = fallbackPdfFolder();
         savedTo = reserveDatedPdf(folder);
         if (savedTo.isEmpty()) {
-            m_dialogs.message(kNotPrintedMessage +
-                              fromQ(ru(kNoFileMade).arg(QDir::toNativeSeparators(folder))));
+            const std::string why = fromQ(ru(kNoFileMade).arg(QDir::toNativeSeparators(folder)));
+            m_dialogs.message(kNotPrintedMessage + why);
             return;
         }
         pdfPage(printer, savedTo);
@@ -213,7 +214,8 @@ void SolutionWindow::print()
     }
     m_browser->document()->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
-        m_dialogs.message(kNotPrintedMessage + std::string(kRefusedAtEnd));
+        const std::string why = kRefusedAtEnd;
+        m_dialogs.message(kNotPrintedMessage + why);
         return;
     }
     if (!savedTo.isEmpty())

@@ -85,6 +85,6 @@ solution_section)
     exit 2
     ;;
 esac
-menu_button $MENU_EXZT
+menu_button exzt
 expect_exit_0
 echo "e2e $flow: passed (screenshots in $shots)"

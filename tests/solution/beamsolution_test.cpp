@@ -151,11 +151,11 @@ std::vector<BeamCase> cases()
     return out;
 }
 
-TEST(BeamSolution, HandSolvedBeams)
+TEST(BeamWorked, HandSolvedBeams)
 {
     for (const BeamCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        const BeamSolution s = solveBeamExactly(c.problem);
+        const BeamWorked s = solveBeamExactly(c.problem);
         ASSERT_TRUE(s.ok());
         constexpr double e = 1e-12;
         if (c.problem.scheme == SupportScheme::TwoHinges) {
@@ -226,7 +226,7 @@ TEST(BeamDocument, SaysWhyTheSheetsReactionLabelDiffersInItsLastDigit)
     // V - R2 = -1 + 0.33333334 rounds to 0.6666666.
     BeamProblem p = beam(SupportScheme::TwoHinges, "3", "0", "3");
     force(p, 1, 1, 0);
-    const BeamSolution s = solveBeamExactly(p);
+    const BeamWorked s = solveBeamExactly(p);
     EXPECT_EQ(singleText(-s.sheet.R1), "0.6666666");
     const std::string t = textOf(p);
     EXPECT_NE(t.find("RA = 0.6666667 q·L направлена вверх"), std::string::npos) << t;
@@ -269,7 +269,7 @@ TEST(BeamDocument, ZeroShearPointAndSizes)
     EXPECT_EQ(d->rectBMm, 119);
     EXPECT_EQ(d->rectHMm, 238);
     // A size exactly met is not rounded past: W = 2/3·b³ with b = 30 mm -> 18 cm³.
-    BeamSolution exact;
+    BeamWorked exact;
     exact.Mext = 18e-3 * 100; // 1.8 kN·m at [σ] = 100 MPa -> 18 cm³
     const auto e = beamDesign(exact, BeamUnits{1, 1, 100});
     ASSERT_TRUE(e);

@@ -265,7 +265,9 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
     EXPECT_TRUE(text.contains(ru("0.5 q·L")));
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(w.savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
-    EXPECT_EQ(dialogs.messages().size(), 1u);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].rfind("Файл не сохранён: не удалось записать файл ", 0), 0u)
+            << dialogs.messages()[0];
 }
 
 // With no printer the solution goes to a dated PDF in the documents folder,
