@@ -4,7 +4,6 @@
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
 #include "shell/pageprinter.h"
-#include "shell/printmessages.h"
 #include "solution/paintertarget.h"
 #include "solution/solutionmessages.h"
 #include "solution/solutionwindow.h"
@@ -128,10 +127,8 @@ bool SheetMenu::savePicture(const QString& path)
         ok = saveVector(path, true);
     else
         ok = m_drawing.sheetPixels().save(path, "PNG");
-    if (!ok) {
-        const std::string why = fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path)));
-        m_dialogs.message(kNotSavedMessage + why);
-    }
+    if (!ok)
+        m_dialogs.message(kNotSavedMessage + fromQ(QDir::toNativeSeparators(path)));
     return ok;
 }
 

@@ -4,22 +4,17 @@
 #include "basic/qtext.h"
 #include "shell/pageprinter.h"
 #include "shell/printing.h"
-#include "shell/printmessages.h"
+#include "solution/documentprint.h"
 #include "solution/documentview.h"
 #include "solution/solutionmessages.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -32,14 +27,6 @@ const char* const kSolutionCaption = "Решение";
 
 namespace {
 QString ru(const char* text) { return QString::fromUtf8(text); }
-
-void pdfPage(QPrinter& printer, const QString& path)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-}
 } // namespace
 
 SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
@@ -165,15 +152,10 @@ QString SolutionWindow::plainText() const { return m_browser->document()->toPlai
 
 bool SolutionWindow::savePdf(const QString& path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    pdfPage(printer, path);
-    m_browser->document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error || !QFileInfo::exists(path)) {
-        const std::string why = fromQ(ru(kFileNotWritten).arg(QDir::toNativeSeparators(path)));
-        m_dialogs.message(kNotSavedMessage + why);
-        return false;
-    }
-    return true;
+    if (writeDocumentPdf(*m_browser->document(), path))
+        return true;
+    m_dialogs.message(kNotSavedMessage + fromQ(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 void SolutionWindow::askSavePdf()
@@ -194,32 +176,17 @@ void SolutionWindow::askSavePdf()
 
 void SolutionWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("krivel"));
-    QString savedTo;
-    if (!m_printPdf.isEmpty()) {
-        pdfPage(printer, m_printPdf);
-    } else if (QPrinterInfo::availablePrinterNames().isEmpty() ||
-               QPrinterInfo::defaultPrinterName().isEmpty()) {
-        const QString folder = fallbackPdfFolder();
-        savedTo = reserveDatedPdf(folder);
-        if (savedTo.isEmpty()) {
-            const std::string why = fromQ(ru(kNoFileMade).arg(QDir::toNativeSeparators(folder)));
-            m_dialogs.message(kNotPrintedMessage + why);
-            return;
-        }
-        pdfPage(printer, savedTo);
-    } else {
-        printer.setPrinterName(QPrinterInfo::defaultPrinterName());
-    }
-    m_browser->document()->print(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        const std::string why = kRefusedAtEnd;
-        m_dialogs.message(kNotPrintedMessage + why);
+    const PrintOutcome outcome = printDocument(*m_browser->document(), m_printPdf);
+    switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
         return;
+    case PrintOutcome::Kind::SavedToFile:
+        m_dialogs.message(kSavedToFileMessage + outcome.detail);
+        return;
+    case PrintOutcome::Kind::Failed:
+        break;
     }
-    if (!savedTo.isEmpty())
-        m_dialogs.message(kSavedToFileMessage + fromQ(QDir::toNativeSeparators(savedTo)));
+    m_dialogs.message(kNotPrintedMessage + outcome.detail);
 }
 
 } // namespace krivel

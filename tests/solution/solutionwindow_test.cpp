@@ -266,7 +266,7 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(w.savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf"))));
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].rfind("Файл не сохранён: не удалось записать файл ", 0), 0u)
+    EXPECT_EQ(dialogs.messages()[0].rfind("Файл не сохранён: " + dir.path().toStdString(), 0), 0u)
             << dialogs.messages()[0];
 }
 
