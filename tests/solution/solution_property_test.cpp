@@ -25,7 +25,7 @@ TEST(SolutionProperty, BeamSolutionAgreesWithTheSheetSampleBySample)
     int solved = 0;
     for (int i = 0; i < cases; ++i) {
         const BeamProblem p = robust::randomBeam(rng);
-        const BeamSolution s = solveBeamExactly(p);
+        const WorkedBeamSolution s = solveBeamExactly(p);
         if (!s.ok())
             continue;
         ++solved;
@@ -47,14 +47,18 @@ TEST(SolutionProperty, BeamSolutionAgreesWithTheSheetSampleBySample)
         ASSERT_LE(std::abs(s.residualM), 1e-9 * big * std::max(1.0, s.lo));
 
         // Every sample of the sheet, taken where the sheet takes it.
-        const BeamSolver solver(p);
+        const SampleMagnitudes magnitudes = sampleMagnitudes(s.sheet);
         const double scale = s.sheet.scale;
         double noiseQ = 1e-30, noiseM = 1e-30; // the largest rounding of any sample
         for (int c = 0; c <= s.sheet.samples; ++c) {
             const double sTw = s.sheet.length - c;
             const double z = sTw / scale;
             const double zPoint = std::nearbyint(sTw) / scale;
-            const BeamSolver::Sample q = solver.shear(c), m = solver.moment(c);
+            const size_t at = static_cast<size_t>(c);
+            const struct {
+                double value, magnitude;
+            } q{s.sheet.shear[at], magnitudes.shear[at]},
+                    m{s.sheet.moment[at], magnitudes.moment[at]};
             const double exactQ = s.shearAt(z, zPoint), exactM = s.momentAt(z, zPoint);
             // The sample's own sum rounds, and so did the sheet's reactions,
             // from sums as large as the beam's whole equilibrium.
