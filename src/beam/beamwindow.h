@@ -36,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Check { Count, Length, Hinge };
@@ -50,16 +51,20 @@ private:
     void createControls();
     void connectSignals();
 
-    void validate(QLineEdit* box, Check check);
+    // Whether a text box checked as `check` takes `text`, and what it says
+    // when it does not.
+    bool accepts(Check check, const std::string& text) const;
+    std::string refusal(Check check) const;
     void askSeries(const Series& series);
     void showListing();
     void build();
     void zoomChanged(int value);
+    // The zoom as a number from an input box (0: Automatic).
+    void askZoom();
 
     Shell& m_shell;
     BeamProblem m_tables; // the load tables; the texts live in the boxes
     BeamResult m_results;
-    bool m_resetting = false;
 
     QLineEdit *m_lo = nullptr, *m_ps = nullptr, *m_vs = nullptr;
     QLineEdit *m_ks = nullptr, *m_km = nullptr, *m_krn = nullptr;
