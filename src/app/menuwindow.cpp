@@ -76,9 +76,9 @@ void MenuWindow::connectSignals()
 {
     connect(m_izg, &QPushButton::clicked, this, &MenuWindow::beamChosen);
     connect(m_vrs, &QPushButton::clicked, this, &MenuWindow::sectionChosen);
+    connect(m_ht, &QPushButton::clicked, this, &MenuWindow::helpChosen);
     connect(m_command1, &QPushButton::clicked, this, &MenuWindow::sketchChosen);
     connect(m_exzt, &QPushButton::clicked, this, &MenuWindow::exitChosen);
-    // ht is shown and clickable, and does nothing.
 }
 
 } // namespace krivel

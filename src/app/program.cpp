@@ -8,6 +8,7 @@
 #include "draw/pagetarget.h"
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
+#include "help/helpdesk.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
@@ -34,6 +35,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
         m_ownDialogs = std::make_unique<QtDialogs>();
         m_dialogs = m_ownDialogs.get();
     }
+    m_help = std::make_unique<HelpDesk>(*m_dialogs,
+                                        [this]() -> PagePrinter& { return this->printer(); });
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
 }
@@ -54,6 +57,7 @@ SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
+HelpDesk& Program::help() const { return *m_help; }
 
 void Program::start() { m_splash->show(); }
 
@@ -63,6 +67,7 @@ void Program::showMenu()
         m_menu = new MenuWindow;
         connect(m_menu, &MenuWindow::beamChosen, this, &Program::openBeam);
         connect(m_menu, &MenuWindow::sectionChosen, this, &Program::openSection);
+        connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
@@ -133,6 +138,7 @@ void Program::end()
     for (QWidget* w : windows)
         if (w)
             w->close();
+    m_help->close();
     if (m_endHook)
         m_endHook();
     else

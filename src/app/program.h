@@ -28,6 +28,7 @@ class QWidget;
 namespace krivel {
 
 class BeamWindow;
+class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
 class SectionWindow;
@@ -55,6 +56,8 @@ public:
     SketchWindow* sketchWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
+    // The help: its window and F1 everywhere.
+    HelpDesk& help() const;
 
     // Shell
     Dialogs& dialogs() override;
@@ -87,6 +90,7 @@ private:
     QPointer<SketchWindow> m_sketch;
     QPointer<DrawingWindow> m_drawing;
     QPointer<TableWindow> m_table;
+    std::unique_ptr<HelpDesk> m_help;
 };
 
 } // namespace krivel

@@ -414,24 +414,25 @@ void BeamWindow::build()
     }
     if (!m_check1->isChecked() && !m_check2->isChecked())
         return;
-    const bool hinges = p.scheme == SupportScheme::TwoHinges;
-    const BeamRefusal refusal = screenRefusal(p);
-    if (refusal != BeamRefusal::None) {
-        m_shell.dialogs().message(refusalMessage(refusal));
+    // Solved once: the check, the screen sheet, the page and the report all
+    // read this solution.
+    const BeamSolution solution = solveBeam(p);
+    if (!solution.ok()) {
+        m_shell.dialogs().message(refusalMessage(solution.refusal));
         return;
     }
+    const bool hinges = p.scheme == SupportScheme::TwoHinges;
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
-    m_results = (hinges ? sharnir(w, p) : zadelka(w, p)).results;
+    (hinges ? sharnir : zadelka)(w, p, solution);
+    m_results = solution.result;
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return;
     TableView& table = m_shell.tableView();
     const auto page = [&](DrawTarget& t) {
-        if (hinges)
-            sharnir1(t, p, w.labelSlots(), table);
-        else
-            zadelka1(t, p, w.labelSlots(), table);
+        otchet(table, p, solution.result);
+        (hinges ? sharnir1 : zadelka1)(t, p, solution, w.labelSlots(), table.tableText());
     };
     if (printPage(m_shell.printer(), m_shell.dialogs(), page))
         m_shell.end();

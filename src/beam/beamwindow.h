@@ -32,7 +32,7 @@ public:
     // The problem as the controls and the tables hold it now.
     BeamProblem problem() const;
     // The results of the last build (M0 and R0 of a cantilever included).
-    const BeamResults& lastResults() const { return m_results; }
+    const BeamResult& lastResults() const { return m_results; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,7 +64,7 @@ private:
 
     Shell& m_shell;
     BeamProblem m_tables; // the load tables; the texts live in the boxes
-    BeamResults m_results;
+    BeamResult m_results;
 
     QLineEdit *m_lo = nullptr, *m_ps = nullptr, *m_vs = nullptr;
     QLineEdit *m_ks = nullptr, *m_km = nullptr, *m_krn = nullptr;
