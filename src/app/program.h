@@ -30,6 +30,7 @@ namespace krivel {
 class BeamWindow;
 class DrawingWindow;
 class MenuWindow;
+class ProblemFiles;
 class SectionWindow;
 class SketchWindow;
 class SplashWindow;
@@ -55,6 +56,8 @@ public:
     SketchWindow* sketchWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
+    // The task windows' problem files: the file menus, the recovery.
+    ProblemFiles& problemFiles();
 
     // Shell
     Dialogs& dialogs() override;
@@ -87,6 +90,7 @@ private:
     QPointer<SketchWindow> m_sketch;
     QPointer<DrawingWindow> m_drawing;
     QPointer<TableWindow> m_table;
+    std::unique_ptr<ProblemFiles> m_files;
 };
 
 } // namespace krivel
