@@ -4,9 +4,9 @@
 // A problem file named on the command line opens once the menu is up.
 #include "app/emblem.h"
 #include "app/program.h"
-#include "problemfile/problemfiles.h"
 #include "app/qttranslation.h"
 #include "basic/qtext.h"
+#include "problemfile/problemfiles.h"
 #include "shell/qtdialogs.h"
 
 #include <QApplication>

@@ -35,8 +35,9 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
         m_dialogs = m_ownDialogs.get();
     }
     m_files = std::make_unique<ProblemFiles>(
-            *this, ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
-                                         [this] { return openSection(), sectionWindow(); }});
+            *this,
+            ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
+                                  [this] { return openSection(), sectionWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
 }
@@ -71,7 +72,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
     bringUp(m_menu);
-    m_files->afterStart();
+    m_files->afterStartSoon();
 }
 
 void Program::openBeam()

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <memory>
 
@@ -223,6 +224,13 @@ void ProblemFiles::afterStart()
         open(m_startFile);
     else
         offerRecovery();
+}
+
+void ProblemFiles::afterStartSoon()
+{
+    // From the event loop: whoever showed the menu finishes first (the
+    // splash hides) before a box or a window comes up.
+    QTimer::singleShot(0, this, [this] { afterStart(); });
 }
 
 void ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section)

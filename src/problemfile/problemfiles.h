@@ -79,6 +79,8 @@ public:
 
     // Once, when the menu is first up: the start file, or the recovery offer.
     void afterStart();
+    // The same, once the event loop runs again.
+    void afterStartSoon();
     // The problems of the windows that are there, kept for the next start.
     void keepRecovery(const BeamWindow* beam, const SectionWindow* section);
 

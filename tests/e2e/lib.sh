@@ -10,6 +10,9 @@ done
 
 rm -rf "$shots"
 mkdir -p "$shots"
+# The program's data and settings of this run only (the kept problems, the
+# recent files): no run sees another's.
+export XDG_DATA_HOME="$shots/data" XDG_CONFIG_HOME="$shots/config"
 xvfb_pid='' krivel_pid='' step=0
 
 cleanup() {
@@ -100,10 +103,19 @@ alive() { kill -0 "$krivel_pid" 2>/dev/null; }
 # twips -> pixels at 96 dpi (15 twips a pixel), rounded
 px() { echo $(( ($1 * 96 + 720) / 1440 )); }
 
+# Pixels above the client area of a window (its menu bar), by window id.
+declare -A bar_of
+# The height of window $1 beyond its client area of $2 twips.
+bar_height() {
+    local h
+    h=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+    echo $((h - $(px $2)))
+}
+
 # Clicks the middle of the control at LEFT TOP WIDTH HEIGHT (twips) of window $1.
 click() {
     local id=$1 x y
-    x=$(px $(($2 + $4 / 2))) y=$(px $(($3 + $5 / 2)))
+    x=$(px $(($2 + $4 / 2))) y=$(($(px $(($3 + $5 / 2))) + ${bar_of[$1]:-0}))
     xdotool windowraise "$id" mousemove --window "$id" "$x" "$y" click 1
     sleep 0.3
 }
@@ -170,12 +182,14 @@ start_program() {
 open_beam() {
     menu_button $MENU_IZG
     beam=$(wait_window "$BEAM_TITLE") || exit 1
+    bar_of[$beam]=$(bar_height "$beam" 6690)
     shot beam-window
 }
 
 open_section() {
     menu_button $MENU_VRS
     section=$(wait_window "$SECTION_TITLE") || exit 1
+    bar_of[$section]=$(bar_height "$section" 6675)
     shot section-window
 }
 
