@@ -28,7 +28,7 @@ void BM_SectionBuildOnTheDrawingWindow(benchmark::State& state)
     krivel::SectionProblem p = twentyFiveForces();
     for (auto _ : state) {
         w.clearDrawing();
-        krivel::pryam(p, w);
+        krivel::pryam(p, krivel::solveSection(p), w);
         benchmark::DoNotOptimize(w.image().constBits());
         w.repaint();
     }

@@ -16,7 +16,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(krivel::toQ(krivel::kAppTitle));
+    // The window class (WM_CLASS) and the Wayland app id are the executable's
+    // ASCII name, the one of the desktop entry (StartupWMClass=krivel), so the
+    // desktop ties the running windows to the menu's entry. Every window and
+    // dialog sets its own title, so no text on screen comes from this name.
+    QApplication::setApplicationName(QStringLiteral("krivel"));
+    QApplication::setDesktopFileName(QStringLiteral("krivel"));
     QApplication::setWindowIcon(QIcon(krivel::emblem()));
 
     krivel::installQtRussian();

@@ -1,8 +1,8 @@
 #include "app/menuwindow.h"
 
-#include "basic/qtext.h"
-#include "shell/qtdialogs.h"
-#include "draw/ui.h"
+#include "draw/controls.h"
+#include "draw/windowtexts.h"
+#include "shell/apptitle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,70 +10,93 @@
 
 namespace krivel {
 
-// Every text of the window.
-const char* const kBeamSheetCaption = "СТЕРЖЕНЬ";
-const char* const kSectionSheetCaption = "СЕЧЕНИЕ";
-
 namespace {
-const char* const kIzgCaption = "И З Г И Б";
-const char* const kVrsCaption = "Внецентренное раст. - сж.";
-const char* const kHtCaption = "HELP и Теория";
-const char* const kSketchCaption = "Р А М А";
-const char* const kExitCaption = "ВЫХОД";
+using K = ControlKind;
 
-// Buttons: x 600 within the frame, 3135 x 495 twips.
-constexpr double kButtonLeft = 600;
-constexpr double kButtonWidth = 3135;
-constexpr double kButtonHeight = 495;
-constexpr double kButtonPoints = 8.25;
-
-QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
-{
-    auto* b = new QPushButton(toQ(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+// Every control stands in Frame1; the buttons at x 600 within it, 3135 x 495.
+constexpr ControlSpec kRows[] = {
+        {"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold},
+        {"Label1",
+         K::Label,
+         kAppTitle,
+         {1200, 480, 1935, 495},
+         {FontFace::Sans, 13.5, true},
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        {"izg",
+         K::Button,
+         kBendingTitle,
+         {600, 1320, 3135, 495},
+         kFormBold,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        {"vrs",
+         K::Button,
+         "Внецентренное раст. - сж.",
+         {600, 2040, 3135, 495},
+         kFormBold,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        {"ht",
+         K::Button,
+         "HELP и Теория",
+         {600, 2760, 3135, 495},
+         kFormBold,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        // The hidden way into the frame sketch.
+        {"Command1",
+         K::Button,
+         kSketchTitle,
+         {600, 3480, 3135, 495},
+         kFormBold,
+         kStyleColor,
+         kHidden,
+         "Frame1"},
+        {"exzt",
+         K::Button,
+         kExitCaption,
+         {600, 4200, 3135, 495},
+         kFormBold,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+};
+constexpr WindowSpec kWindow = windowSpec("Form5", kAppTitle, 4680, 6375, kRows);
+constexpr std::size_t kFrame1 = rowOf(kRows, "Frame1", K::Frame);
+constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
+constexpr std::size_t kIzg = rowOf(kRows, "izg", K::Button);
+constexpr std::size_t kVrs = rowOf(kRows, "vrs", K::Button);
+constexpr std::size_t kHt = rowOf(kRows, "ht", K::Button);
+constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
+constexpr std::size_t kExzt = rowOf(kRows, "exzt", K::Button);
 } // namespace
+
+const WindowSpec& MenuWindow::controlTable() { return kWindow; }
 
 MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(toQ(kAppTitle));
     createControls();
-    placeControls();
     connectSignals();
 }
 
 void MenuWindow::createControls()
 {
-    m_frame1 = new QGroupBox(this);
-    m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_label1 = new QLabel(toQ(kAppTitle), m_frame1);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_izg = makeButton("izg", kIzgCaption, m_frame1);
-    m_vrs = makeButton("vrs", kVrsCaption, m_frame1);
-    m_ht = makeButton("ht", kHtCaption, m_frame1);
-    m_command1 = makeButton("Command1", kSketchCaption, m_frame1);
-    m_command1->setVisible(false); // the hidden way into the frame sketch
-    m_exzt = makeButton("exzt", kExitCaption, m_frame1);
-}
-
-void MenuWindow::placeControls()
-{
-    setClientTwips(this, 4680, 6375);
-    m_frame1->setFont(sansFont(kButtonPoints, true));
-    placeTwips(m_frame1, 240, 120, 4215, 6135);
-    m_label1->setFont(sansFont(13.5, true));
-    placeTwips(m_label1, 1200, 480, 1935, 495);
-    const struct {
-        QPushButton* button;
-        double top;
-    } rows[] = {{m_izg, 1320}, {m_vrs, 2040}, {m_ht, 2760}, {m_command1, 3480}, {m_exzt, 4200}};
-    for (const auto& r : rows) {
-        r.button->setFont(sansFont(kButtonPoints, true));
-        placeTwips(r.button, kButtonLeft, r.top, kButtonWidth, kButtonHeight);
-    }
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_frame1 = controls.at<QGroupBox>(kFrame1);
+    m_label1 = controls.at<QLabel>(kLabel1);
+    m_izg = controls.at<QPushButton>(kIzg);
+    m_vrs = controls.at<QPushButton>(kVrs);
+    m_ht = controls.at<QPushButton>(kHt);
+    m_command1 = controls.at<QPushButton>(kCommand1);
+    m_exzt = controls.at<QPushButton>(kExzt);
+    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_exzt})
+        b->setAutoDefault(false);
 }
 
 void MenuWindow::connectSignals()

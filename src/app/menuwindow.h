@@ -7,6 +7,8 @@
 //   Command1 "Р А М А" (never visible) -> sketchChosen()
 //   exzt "ВЫХОД"                       -> exitChosen()
 // Client area 4680 x 6375 twips.
+#include "draw/controltable.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -15,14 +17,13 @@ class QPushButton;
 
 namespace krivel {
 
-// The drawing window's caption after each menu choice.
-extern const char* const kBeamSheetCaption;    // "СТЕРЖЕНЬ"
-extern const char* const kSectionSheetCaption; // "СЕЧЕНИЕ"
-
 class MenuWindow : public QWidget {
     Q_OBJECT
 public:
     explicit MenuWindow(QWidget* parent = nullptr);
+
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
 
 signals:
     void beamChosen();
@@ -32,7 +33,6 @@ signals:
 
 private:
     void createControls();
-    void placeControls();
     void connectSignals();
 
     QGroupBox* m_frame1 = nullptr;

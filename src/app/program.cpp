@@ -4,13 +4,14 @@
 #include "app/splashwindow.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
-#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
+#include "draw/tablewindow.h"
+#include "draw/windowtexts.h"
 #include "problemfile/problemfiles.h"
+#include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
-#include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
-#include "shell/qtdialogs.h"
-#include "draw/ui.h"
+#include "draw/controls.h"
+#include "shell/apptitle.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -13,50 +13,44 @@
 namespace krivel {
 
 namespace {
-// Every text of the window.
-const char* const kCountStart = "10";
-const char* const kCredit = "Учебная программа";
+using K = ControlKind;
+
+constexpr ControlSpec kRows[] = {
+        {"Label1", K::Label, kAppTitle, {720, 240, 1935, 375}, {FontFace::Serif, 14.25, true}},
+        {"Image1", K::Image, nullptr, {960, 840, 1275, 1065}, {}, kStyleColor, kTopLeft},
+        {"Label2", K::Label, "10", {1440, 2040, 615, 495}, {FontFace::Sans, 18, true}},
+        {"Label3", K::Label, "Учебная программа", {960, 2520, 0, 0}, kFormFont},
+};
+constexpr WindowSpec kWindow = windowSpec("Form1", kAppTitle, 3180, 2865, kRows);
+constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
+constexpr std::size_t kImage1 = rowOf(kRows, "Image1", K::Image);
+constexpr std::size_t kLabel2 = rowOf(kRows, "Label2", K::Label);
+constexpr std::size_t kLabel3 = rowOf(kRows, "Label3", K::Label);
 
 constexpr int kTickMs = 100;
 } // namespace
 
+const WindowSpec& SplashWindow::controlTable() { return kWindow; }
+
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(toQ(kAppTitle));
     createControls();
-    placeControls();
     connectSignals();
     m_timer1->start();
 }
 
 void SplashWindow::createControls()
 {
-    m_label1 = new QLabel(toQ(kAppTitle), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_label1 = controls.at<QLabel>(kLabel1);
+    m_image1 = controls.at<QLabel>(kImage1);
     m_image1->setPixmap(emblem());
-    m_image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label2 = new QLabel(toQ(kCountStart), this);
-    m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label3 = new QLabel(toQ(kCredit), this);
-    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_label2 = controls.at<QLabel>(kLabel2);
+    m_label3 = controls.at<QLabel>(kLabel3);
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(kTickMs);
-}
-
-void SplashWindow::placeControls()
-{
-    setClientTwips(this, 3180, 2865);
-    m_label1->setFont(serifFont(14.25, true));
-    placeTwips(m_label1, 720, 240, 1935, 375);
-    placeTwips(m_image1, 960, 840, 1275, 1065);
-    m_label2->setFont(sansFont(18, true));
-    placeTwips(m_label2, 1440, 2040, 615, 495);
-    m_label3->setFont(sansFont(8.25));
-    moveTwips(m_label3, 960, 2520);
 }
 
 void SplashWindow::connectSignals()

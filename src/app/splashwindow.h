@@ -6,6 +6,8 @@
 //
 // The caption of Label2 is the count: each tick reads it back as a 16-bit
 // integer n and writes n - 1. Client area 3180 x 2865 twips.
+#include "draw/controltable.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -17,6 +19,9 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(QWidget* parent = nullptr);
+
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
 
     QTimer* timer() const { return m_timer1; }
 
@@ -30,7 +35,6 @@ signals:
 
 private:
     void createControls();
-    void placeControls();
     void connectSignals();
 
     QLabel* m_label1 = nullptr;

@@ -1,6 +1,5 @@
 #include "basic/rounding.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace krivel {

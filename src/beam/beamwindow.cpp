@@ -5,10 +5,12 @@
 #include "basic/qtext.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
-#include "shell/asknumber.h"
+#include "draw/controls.h"
 #include "draw/drawingwindow.h"
-#include "shell/shell.h"
 #include "draw/ui.h"
+#include "draw/windowtexts.h"
+#include "shell/asknumber.h"
+#include "shell/shell.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,54 +26,13 @@ namespace krivel {
 namespace {
 
 // Every text of the window.
-const char* const kCaption = "Расчет на изгиб стат. опр. стержня";
-const char* const kWrongValue = "Введите корректное значение !";
 const char* const kWrongCount = "Введите корректное значение меньше 10 !";
 const char* const kEmptyBeam = "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!";
-const char* const kPrintQuestion = "Распечатать ?";
-const char* const kAutomatic = "Automatic";
-
-struct LabelText {
-    const char* name;
-    const char* text;
-};
-const LabelText kLabels[] = {
-        {"Label1", "И З Г И Б"},
-        {"Label2", "( расчет статически определимого стержня )"},
-        {"Label3", "Два шарнира"},
-        {"Label4", "Заделка"},
-        {"Label6", "Все указания длин ведутся с левого конца !!! Все величины целые !!!"},
-        {"Label5", "L         длина стержня"},
-        {"Label7", "L     1ый шарнир"},
-        {"Label9", "Заделка слева !!!"},
-        {"Label12", "Вверх (против часовой) - 1 Вниз - 0"},
-        {"Label8", "L      2ой шарнир"},
-        {"Label18", "( если есть )"},
-        {"Label11", "Все размеры указываются подряд начиная с левого конца !!!"},
-        {"Label10", "Введите количество сил: "},
-        {"Label16", "Величиа сил в q*l, моментов в q*(l^2) и распр. нагр. в q "},
-        {"Label14", "Введите количество моментов:"},
-        {"Label15", "Введите количесво распределенных нагрузок: "},
-        {"Label17", "Увеличение:"},
-};
-const LabelText kButtons[] = {
-        {"Command1", "L сил"},
-        {"Command2", "Величина "},
-        {"Command3", "Направление"},
-        {"Command6", "L момента"},
-        {"Command7", "Величина"},
-        {"Command8", "Направление"},
-        {"Command9", "L1, L2"},
-        {"Command10", "Величина"},
-        {"Command11", "Направление"},
-        {"Command12", "Таблица введ. сил"},
-        {"Command4", "Построить стержень"},
-        {"Command5", "ВЫХОД"},
-};
+constexpr const char* kAutomatic = "Automatic";
 
 const char* const kForcePos = "Введите L силы ";
-const char* const kForceValue = "Введите величину силы ";
-const char* const kForceDir = "Введите направление силы ";
+const char* const kForceValue = kAskForceValue;
+const char* const kForceDir = kAskForceDirection;
 const char* const kMomentPos = "Введите L момента ";
 const char* const kMomentValue = "Введите величину момента ";
 const char* const kMomentDir = "Введите направление момента ";
@@ -80,124 +41,190 @@ const char* const kSpanEnd = "Введите L2 нагрузки ";
 const char* const kSpanValue = "Введите величину нагрузки ";
 const char* const kSpanDir = "Введите направление нагрузки ";
 
-// Places in twips: left, top, width, height (0 x 0: sized to its text).
-struct Place {
-    const char* name;
-    double left, top, width, height;
+using K = ControlKind;
+// Labels break their text at word boundaries from their top-left corner.
+constexpr unsigned kText = kWrap | kTopLeft;
+constexpr ControlFont kTitleFont{FontFace::Sans, 18, true};
+constexpr ControlFont kSubtitleFont{FontFace::Mono, 12, true};
+
+constexpr ControlSpec kRows[] = {
+        {"Label1", K::Label, kBendingTitle, {2520, 240, 2295, 495}, kTitleFont, kStyleColor, kText},
+        {"Label2",
+         K::Label,
+         "( расчет статически определимого стержня )",
+         {360, 840, 6495, 375},
+         kSubtitleFont,
+         kStyleColor,
+         kText},
+        {"Label3", K::Label, "Два шарнира", {840, 1560, 2175, 375}, kFormBold, kStyleColor, kText},
+        {"Label4", K::Label, "Заделка", {5280, 1560, 975, 255}, kFormBold, kStyleColor, kText},
+        {"Label6",
+         K::Label,
+         "Все указания длин ведутся с левого конца !!! Все величины целые !!!",
+         {960, 1920, 5415, 255},
+         kFormFont,
+         kStyleColor,
+         kText},
+        {"Label5",
+         K::Label,
+         "L         длина стержня",
+         {3000, 2280, 2295, 255},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label7",
+         K::Label,
+         "L     1ый шарнир",
+         {840, 2640, 1815, 255},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label9",
+         K::Label,
+         "Заделка слева !!!",
+         {3600, 2880, 1695, 255},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label12",
+         K::Label,
+         "Вверх (против часовой) - 1 Вниз - 0",
+         {6000, 2760, 1095, 615},
+         kFormFont,
+         kStyleColor,
+         kText},
+        {"Label8",
+         K::Label,
+         "L      2ой шарнир",
+         {840, 3120, 1575, 255},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label18",
+         K::Label,
+         "( если есть )",
+         {3960, 3120, 0, 0},
+         kFormFont,
+         kStyleColor,
+         kTopLeft},
+        {"Label11",
+         K::Label,
+         "Все размеры указываются подряд начиная с левого конца !!!",
+         {1320, 3480, 4815, 255},
+         kFormFont,
+         kDarkRed,
+         kText},
+        {"Label10",
+         K::Label,
+         kForceCountLabel,
+         {240, 3840, 2295, 375},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label16",
+         K::Label,
+         "Величиа сил в q*l, моментов в q*(l^2) и распр. нагр. в q ",
+         {2880, 4320, 4335, 255},
+         kFormFont,
+         kStyleColor,
+         kText},
+        {"Label14",
+         K::Label,
+         "Введите количество моментов:",
+         {240, 4440, 2415, 375},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label15",
+         K::Label,
+         "Введите количесво распределенных нагрузок: ",
+         {240, 5040, 2415, 615},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label17", K::Label, "Увеличение:", {480, 5880, 1215, 255}, kFormBold, kStyleColor, kText},
+        {"Check1", K::CheckBox, nullptr, {360, 1560, 255, 255}},
+        {"Check2", K::CheckBox, nullptr, {6480, 1560, 255, 255}},
+        {"lo", K::TextBox, "0", {2160, 2280, 735, 285}, kFormFont},
+        {"ps", K::TextBox, "0", {240, 2640, 495, 285}, kFormFont},
+        {"vs", K::TextBox, "0", {240, 3120, 495, 285}, kFormFont},
+        {"ks", K::TextBox, "0", {2760, 3840, 615, 285}, kFormFont},
+        {"km", K::TextBox, "0", {2760, 4680, 615, 285}, kFormFont},
+        {"krn", K::TextBox, "0", {2760, 5280, 615, 285}, kFormFont},
+        {"HScroll1", K::HScrollBar, nullptr, {1800, 5880, 4455, 255}},
+        {"uv", K::Label, kAutomatic, {6360, 5880, 855, 255}, kFormFont, kStyleColor, kText},
+        {"Command1", K::Button, "L сил", {3720, 3840, 975, 375}, kFormFont},
+        {"Command2", K::Button, "Величина ", {4800, 3840, 975, 375}, kFormFont},
+        {"Command3", K::Button, kDirectionCaption, {5880, 3840, 1215, 375}, kFormFont},
+        {"Command6", K::Button, "L момента", {3720, 4680, 975, 375}, kFormFont},
+        {"Command7", K::Button, "Величина", {4800, 4680, 975, 375}, kFormFont},
+        {"Command8", K::Button, kDirectionCaption, {5880, 4680, 1215, 375}, kFormFont},
+        {"Command9", K::Button, "L1, L2", {3720, 5280, 975, 375}, kFormFont},
+        {"Command10", K::Button, "Величина", {4800, 5280, 975, 375}, kFormFont},
+        {"Command11", K::Button, kDirectionCaption, {5880, 5280, 1215, 375}, kFormFont},
+        {"Command12", K::Button, "Таблица введ. сил", {480, 6240, 1815, 375}, kFormFont},
+        {"Command4", K::Button, "Построить стержень", {2640, 6240, 1935, 375}, kFormFont},
+        {"Command5", K::Button, kExitCaption, {4920, 6240, 1815, 375}, kFormFont},
 };
-const Place kPlaces[] = {
-        {"Label1", 2520, 240, 2295, 495},     {"Label2", 360, 840, 6495, 375},
-        {"Check1", 360, 1560, 255, 255},      {"Label3", 840, 1560, 2175, 375},
-        {"Label4", 5280, 1560, 975, 255},     {"Check2", 6480, 1560, 255, 255},
-        {"Label6", 960, 1920, 5415, 255},     {"lo", 2160, 2280, 735, 285},
-        {"Label5", 3000, 2280, 2295, 255},    {"ps", 240, 2640, 495, 285},
-        {"Label7", 840, 2640, 1815, 255},     {"Label9", 3600, 2880, 1695, 255},
-        {"Label12", 6000, 2760, 1095, 615},   {"vs", 240, 3120, 495, 285},
-        {"Label8", 840, 3120, 1575, 255},     {"Label18", 3960, 3120, 0, 0},
-        {"Label11", 1320, 3480, 4815, 255},   {"Label10", 240, 3840, 2295, 375},
-        {"ks", 2760, 3840, 615, 285},         {"Command1", 3720, 3840, 975, 375},
-        {"Command2", 4800, 3840, 975, 375},   {"Command3", 5880, 3840, 1215, 375},
-        {"Label16", 2880, 4320, 4335, 255},   {"Label14", 240, 4440, 2415, 375},
-        {"km", 2760, 4680, 615, 285},         {"Command6", 3720, 4680, 975, 375},
-        {"Command7", 4800, 4680, 975, 375},   {"Command8", 5880, 4680, 1215, 375},
-        {"Label15", 240, 5040, 2415, 615},    {"krn", 2760, 5280, 615, 285},
-        {"Command9", 3720, 5280, 975, 375},   {"Command10", 4800, 5280, 975, 375},
-        {"Command11", 5880, 5280, 1215, 375}, {"Label17", 480, 5880, 1215, 255},
-        {"HScroll1", 1800, 5880, 4455, 255},  {"uv", 6360, 5880, 855, 255},
-        {"Command12", 480, 6240, 1815, 375},  {"Command4", 2640, 6240, 1935, 375},
-        {"Command5", 4920, 6240, 1815, 375},
+constexpr WindowSpec kWindow =
+        windowSpec("Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690, kRows);
+
+constexpr std::size_t kCheck1 = rowOf(kRows, "Check1", K::CheckBox);
+constexpr std::size_t kCheck2 = rowOf(kRows, "Check2", K::CheckBox);
+constexpr std::size_t kLo = rowOf(kRows, "lo", K::TextBox);
+constexpr std::size_t kPs = rowOf(kRows, "ps", K::TextBox);
+constexpr std::size_t kVs = rowOf(kRows, "vs", K::TextBox);
+constexpr std::size_t kKs = rowOf(kRows, "ks", K::TextBox);
+constexpr std::size_t kKm = rowOf(kRows, "km", K::TextBox);
+constexpr std::size_t kKrn = rowOf(kRows, "krn", K::TextBox);
+constexpr std::size_t kHScroll1 = rowOf(kRows, "HScroll1", K::HScrollBar);
+constexpr std::size_t kUv = rowOf(kRows, "uv", K::Label);
+// Command1..Command12 at 1..12.
+constexpr std::size_t kCommandRows[] = {
+        0,
+        rowOf(kRows, "Command1", K::Button),
+        rowOf(kRows, "Command2", K::Button),
+        rowOf(kRows, "Command3", K::Button),
+        rowOf(kRows, "Command4", K::Button),
+        rowOf(kRows, "Command5", K::Button),
+        rowOf(kRows, "Command6", K::Button),
+        rowOf(kRows, "Command7", K::Button),
+        rowOf(kRows, "Command8", K::Button),
+        rowOf(kRows, "Command9", K::Button),
+        rowOf(kRows, "Command10", K::Button),
+        rowOf(kRows, "Command11", K::Button),
+        rowOf(kRows, "Command12", K::Button),
 };
-// Labels in MS Sans Serif 8.25 pt bold.
-const char* const kBoldLabels[] = {"Label3", "Label4",  "Label5",  "Label7",  "Label9",
-                                   "Label8", "Label10", "Label14", "Label15", "Label17"};
 
 } // namespace
 
+const WindowSpec& BeamWindow::controlTable() { return kWindow; }
+
 BeamWindow::BeamWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(toQ(kCaption));
     createControls();
-    placeControls();
     connectSignals();
-}
-
-QLabel* BeamWindow::addLabel(const char* name, const char* text)
-{
-    auto* l = new QLabel(toQ(text), this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setFont(sansFont(8.25));
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
-QLineEdit* BeamWindow::addBox(const char* name)
-{
-    auto* e = new QLineEdit(QStringLiteral("0"), this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFont(sansFont(8.25));
-    return e;
-}
-
-QPushButton* BeamWindow::addButton(const char* name, const char* text)
-{
-    auto* b = new QPushButton(toQ(text), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFont(sansFont(8.25));
-    return b;
 }
 
 void BeamWindow::createControls()
 {
-    for (const LabelText& l : kLabels)
-        addLabel(l.name, l.text);
-    for (const char* name : kBoldLabels)
-        findChild<QLabel*>(QString::fromLatin1(name))->setFont(sansFont(8.25, true));
-    findChild<QLabel*>(QStringLiteral("Label1"))->setFont(sansFont(18, true));
-    findChild<QLabel*>(QStringLiteral("Label2"))->setFont(monoFont(12, true));
-    auto* label18 = findChild<QLabel*>(QStringLiteral("Label18"));
-    label18->setWordWrap(false);
-    auto* label11 = findChild<QLabel*>(QStringLiteral("Label11"));
-    QPalette pal = label11->palette();
-    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    label11->setPalette(pal);
-
-    m_check1 = new QCheckBox(this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_check1 = controls.at<QCheckBox>(kCheck1);
     m_check1->setChecked(true);
-    m_check2 = new QCheckBox(this);
-    m_check2->setObjectName(QStringLiteral("Check2"));
-
-    m_lo = addBox("lo");
-    m_ps = addBox("ps");
-    m_vs = addBox("vs");
-    m_ks = addBox("ks");
-    m_km = addBox("km");
-    m_krn = addBox("krn");
-
-    m_scroll = new QScrollBar(Qt::Horizontal, this);
-    m_scroll->setObjectName(QStringLiteral("HScroll1"));
+    m_check2 = controls.at<QCheckBox>(kCheck2);
+    m_lo = controls.at<QLineEdit>(kLo);
+    m_ps = controls.at<QLineEdit>(kPs);
+    m_vs = controls.at<QLineEdit>(kVs);
+    m_ks = controls.at<QLineEdit>(kKs);
+    m_km = controls.at<QLineEdit>(kKm);
+    m_krn = controls.at<QLineEdit>(kKrn);
+    m_scroll = controls.at<QScrollBar>(kHScroll1);
     m_scroll->setRange(0, 1000);
-    m_uv = addLabel("uv", kAutomatic);
-
-    for (const LabelText& b : kButtons)
-        addButton(b.name, b.text);
-}
-
-void BeamWindow::placeControls()
-{
-    setClientTwips(this, 7380, 6690);
-    for (const Place& p : kPlaces) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(p.name));
-        if (p.width == 0) {
-            moveTwips(w, p.left, p.top);
-            w->adjustSize();
-        } else {
-            placeTwips(w, p.left, p.top, p.width, p.height);
-        }
-    }
+    m_uv = controls.at<QLabel>(kUv);
+    for (int i = 1; i <= kCommandCount; ++i)
+        m_command[i] = controls.at<QPushButton>(kCommandRows[i]);
 }
 
 void BeamWindow::connectSignals()
@@ -213,53 +240,50 @@ void BeamWindow::connectSignals()
         connect(box, &QLineEdit::textChanged, this, [this, box, check] { validate(box, check); });
     }
 
-    const auto button = [this](const char* name) {
-        return findChild<QPushButton*>(QString::fromLatin1(name));
+    const auto series = [this](int command, Series s) {
+        connect(m_command[command], &QPushButton::clicked, this, [this, s] { askSeries(s); });
     };
-    const auto series = [this, button](const char* name, Series s) {
-        connect(button(name), &QPushButton::clicked, this, [this, s] { askSeries(s); });
-    };
-    series("Command1",
+    series(1,
            {m_ks,
             {kForcePos, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).pos = v; }, nullptr}});
-    series("Command2",
+    series(2,
            {m_ks,
             {kForceValue, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).value = v; }, nullptr}});
-    series("Command3",
+    series(3,
            {m_ks,
             {kForceDir, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).dir = v; }, nullptr}});
-    series("Command6",
+    series(6,
            {m_km,
             {kMomentPos, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).pos = v; }, nullptr}});
-    series("Command7",
+    series(7,
            {m_km,
             {kMomentValue, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).value = v; }, nullptr}});
-    series("Command8",
+    series(8,
            {m_km,
             {kMomentDir, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).dir = v; }, nullptr}});
-    series("Command9",
+    series(9,
            {m_krn,
             {kSpanStart, kSpanEnd},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l1 = v; },
              [](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l2 = v; }}});
-    series("Command10",
+    series(10,
            {m_krn,
             {kSpanValue, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).q = v; }, nullptr}});
-    series("Command11",
+    series(11,
            {m_krn,
             {kSpanDir, nullptr},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).dir = v; }, nullptr}});
 
-    connect(button("Command12"), &QPushButton::clicked, this, [this] { showListing(); });
-    connect(button("Command4"), &QPushButton::clicked, this, [this] { build(); });
-    connect(button("Command5"), &QPushButton::clicked, this, [this] { m_shell.end(); });
+    connect(m_command[12], &QPushButton::clicked, this, [this] { showListing(); });
+    connect(m_command[4], &QPushButton::clicked, this, [this] { build(); });
+    connect(m_command[5], &QPushButton::clicked, this, [this] { m_shell.end(); });
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int v) { zoomChanged(v); });
 }
 

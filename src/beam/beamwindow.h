@@ -6,6 +6,7 @@
 // itself.
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
+#include "draw/controltable.h"
 
 #include <QWidget>
 
@@ -24,6 +25,9 @@ class BeamWindow : public QWidget {
     Q_OBJECT
 public:
     explicit BeamWindow(Shell& shell, QWidget* parent = nullptr);
+
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
 
     // The problem as the controls and the tables hold it now.
     BeamProblem problem() const;
@@ -47,12 +51,7 @@ private:
     };
 
     void createControls();
-    void placeControls();
     void connectSignals();
-
-    QLabel* addLabel(const char* name, const char* text);
-    QLineEdit* addBox(const char* name);
-    QPushButton* addButton(const char* name, const char* text);
 
     void validate(QLineEdit* box, Check check);
     void askSeries(const Series& series);
@@ -70,6 +69,8 @@ private:
     QCheckBox *m_check1 = nullptr, *m_check2 = nullptr;
     QScrollBar* m_scroll = nullptr;
     QLabel* m_uv = nullptr;
+    static constexpr int kCommandCount = 12;
+    QPushButton* m_command[kCommandCount + 1] = {}; // Command1..Command12 at 1..12
 };
 
 } // namespace krivel

@@ -1,17 +1,22 @@
 #include "draw/drawingwindow.h"
 
 #include "basic/qtext.h"
+#include "draw/controls.h"
 #include "draw/ui.h"
+#include "draw/windowtexts.h"
 
 #include <QLabel>
 #include <QPainter>
 
-namespace krivel {
+#include <vector>
 
-const char* const kDrawingDesignCaption = "СТЕРЖЕНЬ";
+namespace krivel {
 
 namespace {
 constexpr double kClientTwips = 8580;
+// A result label before its first text: at its design place, 45 x 195 twips.
+constexpr double kEmptyLabelWidth = 45;
+constexpr double kEmptyLabelHeight = 195;
 
 QColor qcolor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); }
 
@@ -24,23 +29,43 @@ QImage blankImage(QSize logical, qreal dpr)
 }
 } // namespace
 
-DrawingWindow::DrawingWindow(QWidget* parent) : QWidget(parent), m_pxPerTwip(logicalDpi() / kTwipsPerInch)
+const WindowSpec& DrawingWindow::controlTable()
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(toQ(kDrawingDesignCaption));
+    static const std::vector<ControlSpec> rows = [] {
+        const LabelSlots design;
+        std::vector<ControlSpec> r;
+        for (int i = 0; i < kSlotCount; ++i) {
+            const Slot s = static_cast<Slot>(i);
+            r.push_back({slotName(s),
+                         ControlKind::Label,
+                         nullptr,
+                         {design[s].left, design[s].top, kEmptyLabelWidth, kEmptyLabelHeight}});
+        }
+        return r;
+    }();
+    static const WindowSpec spec{"Form3",      kBeamSheetCaption, kClientTwips,
+                                 kClientTwips, rows.data(),       rows.size()};
+    return spec;
+}
+
+DrawingWindow::DrawingWindow(QWidget* parent)
+    : QWidget(parent), m_pxPerTwip(logicalDpi() / kTwipsPerInch)
+{
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setClientTwips(this, kClientTwips, kClientTwips);
-
+    createControls();
     m_image = blankImage(size(), devicePixelRatioF());
+}
 
+void DrawingWindow::createControls()
+{
+    const WindowSpec& spec = controlTable();
+    applyWindowSpec(this, spec);
+    const ControlSet controls(this, spec);
+    // The table's rows are the slots, in slot order.
     for (int i = 0; i < kSlotCount; ++i) {
-        const Slot s = static_cast<Slot>(i);
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(slotName(s)));
-        l->setAttribute(Qt::WA_TranslucentBackground);
-        m_labels[i] = l;
-        placeTwips(l, m_slots[s].left, m_slots[s].top, 45, 195);
+        m_labels[i] = controls.at<QLabel>(i);
+        m_labels[i]->setAttribute(Qt::WA_TranslucentBackground);
     }
 }
 

@@ -12,6 +12,7 @@
 // Twips become logical pixels (15 twips a pixel at 96 dpi); a pen width is in
 // logical pixels, so on a HiDPI screen (devicePixelRatio 2) a width-1 line is
 // two device pixels wide, as thick to the eye as on any other screen.
+#include "draw/controltable.h"
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
 
@@ -27,13 +28,15 @@ class QLabel;
 
 namespace krivel {
 
-extern const char* const kDrawingDesignCaption; // "СТЕРЖЕНЬ"
-
 class DrawingWindow : public QWidget, public DrawTarget {
     Q_OBJECT
 public:
     explicit DrawingWindow(QWidget* parent = nullptr);
     ~DrawingWindow() override;
+
+    // The window and its labels as they are made (the labels at their
+    // design places, in slot order).
+    static const WindowSpec& controlTable();
 
     void line(float x1, float y1, float x2, float y2) override;
     void circle(float cx, float cy, float r) override;
@@ -60,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void createControls();
     void flush();
     QPointF toPx(double x, double y) const;
     QPen pen() const;

@@ -1,43 +1,48 @@
 #include "draw/tablewindow.h"
 
 #include "basic/qtext.h"
-#include "draw/ui.h"
+#include "draw/controls.h"
 
 #include <QLabel>
 
 namespace krivel {
 
 namespace {
-const char* const kCaption = "Таблица значений ";
-const char* const kTitle = "ТАБЛИЦА ЗНАЧЕНИЙ";
+using K = ControlKind;
+
+constexpr ControlSpec kRows[] = {
+        {"Label1",
+         K::Label,
+         "ТАБЛИЦА ЗНАЧЕНИЙ",
+         {2880, 240, 2895, 375},
+         {FontFace::Sans, 12, true}},
+        {"znach",
+         K::Label,
+         nullptr,
+         {480, 720, 7455, 6015},
+         {},
+         kStyleColor,
+         kWrap | kTopLeft | kPlainText},
+};
+constexpr WindowSpec kWindow = windowSpec("Form4", "Таблица значений ", 8490, 7035, kRows);
+constexpr std::size_t kTitle = rowOf(kRows, "Label1", K::Label);
+constexpr std::size_t kZnach = rowOf(kRows, "znach", K::Label);
 } // namespace
+
+const WindowSpec& TableWindow::controlTable() { return kWindow; }
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form4"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(toQ(kCaption));
     createControls();
-    placeControls();
 }
 
 void TableWindow::createControls()
 {
-    m_title = new QLabel(toQ(kTitle), this);
-    m_title->setObjectName(QStringLiteral("Label1"));
-    m_title->setFont(sansFont(12, true));
-    m_znach = new QLabel(this);
-    m_znach->setObjectName(QStringLiteral("znach"));
-    m_znach->setTextFormat(Qt::PlainText);
-    m_znach->setWordWrap(true);
-    m_znach->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void TableWindow::placeControls()
-{
-    setClientTwips(this, 8490, 7035);
-    placeTwips(m_title, 2880, 240, 2895, 375);
-    placeTwips(m_znach, 480, 720, 7455, 6015);
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_title = controls.at<QLabel>(kTitle);
+    m_znach = controls.at<QLabel>(kZnach);
 }
 
 void TableWindow::showTable()

@@ -4,6 +4,7 @@
 // lines are separated by "\r\n". The text is kept exactly as it was set; the
 // field shows it broken at each "\r\n" and wrapped at word boundaries in its
 // fixed area, without scrolling.
+#include "draw/controltable.h"
 #include "shell/tableview.h"
 
 #include <QWidget>
@@ -18,13 +19,16 @@ class TableWindow : public QWidget, public TableView {
     Q_OBJECT
 public:
     explicit TableWindow(QWidget* parent = nullptr);
+
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
+
     void showTable() override;
     void setTableText(const std::string& text) override;
     std::string tableText() const override;
 
 private:
     void createControls();
-    void placeControls();
 
     QLabel* m_title = nullptr;
     QLabel* m_znach = nullptr;

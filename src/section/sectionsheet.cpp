@@ -58,15 +58,9 @@ bool clip(double& x1, double& y1, double& x2, double& y2)
     return true;
 }
 
-// What differs between the screen and the page.
-struct Medium {
-    double shift;               // added to every x
-    const LabelSlots* captions; // page: print these; screen (nullptr): set the slots
-};
-
 class Sheet {
 public:
-    Sheet(DrawTarget& t, const Medium& m, char sep) : m_t(t), m_m(m), m_sep(sep) { }
+    Sheet(DrawTarget& t, const SectionMedium& m, char sep) : m_t(t), m_m(m), m_sep(sep) { }
 
     // A line is cut to the reach of the sheet (kReach twips around it), so a
     // neutral line of a huge slope or a mark far off the section keeps its
@@ -111,30 +105,19 @@ public:
             outMark(px, py);
         }
     }
-    // Screen: slot `s` shows `text` at (left, top). Page: the slot's caption is printed there.
+    // Slot `s` with `text` at (left, top), as the medium shows a label.
     void label(Slot s, double left, double top, const std::string& text, bool red = false)
     {
         const float l = static_cast<float>(std::clamp(left + m_m.shift, -kReach, kReach));
         const float tp = static_cast<float>(std::clamp(top, -kReach, kReach));
-        if (!m_m.captions) {
-            if (red)
-                m_t.setSlotColor(s, kRed);
-            m_t.text(s, l, tp, text);
-            return;
-        }
-        if (red)
-            m_t.setForeColor(kRed);
-        m_t.text(s, l, tp, (*m_m.captions)[s].caption);
-        if (red)
-            m_t.setForeColor(kBlack);
+        m_m.label(m_t, m_m, s, l, tp, text, red);
     }
-    bool onPage() const { return m_m.captions != nullptr; }
     std::string single(float v) const { return singleText(v, m_sep); }
     std::string dbl(double v) const { return doubleText(v, m_sep); }
 
 private:
     DrawTarget& m_t;
-    const Medium& m_m;
+    const SectionMedium& m_m;
     char m_sep;
 };
 
@@ -180,34 +163,62 @@ void circleOutline(Sheet& s, double k, double D)
     s.line(c, 3500 - R, 3900, 3600 - R);
 }
 
-// |sigmaN*A| as the kind shows it in Label1.
+// The single of a product of singles: formed in double and rounded once
+// (a partial product kept as single would round twice, 797 showing as
+// 796.9999). The products here are about N itself, well inside the range.
+float product(double a, double b, double c = 1) { return static_cast<float>(a * b * c); }
+
+// |sigmaN*A| as the kind shows it in Label1: |B*sigmaN*H| for the rectangle,
+// the circle's area and product in double.
 std::string forceText(const Sheet& s, const SectionProblem& p, const SectionResult& r)
 {
     switch (r.shape) {
     case SectionShape::Rectangle:
-        return s.single(std::fabs(static_cast<float>(p.B) * r.sigmaN * static_cast<float>(p.H)));
+        return s.single(std::fabs(product(r.B, r.sigmaN, r.H)));
     case SectionShape::Triangle:
-        return s.single(std::fabs(r.sigmaN * static_cast<float>(r.A)));
+        return s.single(std::fabs(product(r.sigmaN, static_cast<float>(r.A))));
     case SectionShape::Circle:
         return s.dbl(std::fabs(static_cast<double>(p.D) * p.D * 3.14 / 4 * r.sigmaN));
     case SectionShape::Own:
-        return s.single(std::fabs(r.sigmaN * p.S));
+        return s.single(std::fabs(product(r.sigmaN, p.S)));
     }
     return {};
 }
 
-SectionRefusal drawSection(SectionShape shape, SectionProblem& p, DrawTarget& t, const Medium& m)
+// The window: the slot shows the text, in red when asked.
+void showInSlot(DrawTarget& t, const SectionMedium&, Slot s, float left, float top,
+                const std::string& text, bool red)
 {
-    const SectionSolution sol = solveSection(p, shape);
+    if (red)
+        t.setSlotColor(s, kRed);
+    t.text(s, left, top, text);
+}
+
+// The page: the caption the window's slot holds is printed, red in the fore colour.
+void printCaption(DrawTarget& t, const SectionMedium& m, Slot s, float left, float top,
+                  const std::string&, bool red)
+{
+    if (red)
+        t.setForeColor(kRed);
+    t.text(s, left, top, (*m.captions)[s].caption);
+    if (red)
+        t.setForeColor(kBlack);
+}
+} // namespace
+
+SectionRefusal drawSection(const SectionProblem& p, const SectionSolution& sol, DrawTarget& t,
+                           const SectionMedium& m)
+{
     if (!sol.ok())
         return sol.refusal;
     const SectionResult& r = sol.result;
+    const SectionShape shape = r.shape;
     Sheet s(t, m, p.decimalSeparator);
-    if (s.onPage())
-        t.setDrawWidth(2);
+    if (m.pen != 0)
+        t.setDrawWidth(m.pen);
 
-    const double k = sectionScale(p, shape);
-    const double B = p.B, H = p.H;
+    const double k = sectionScale(p, r);
+    const double B = r.B, H = r.H;
     switch (shape) {
     case SectionShape::Rectangle:
     case SectionShape::Own:
@@ -222,10 +233,10 @@ SectionRefusal drawSection(SectionShape shape, SectionProblem& p, DrawTarget& t,
     }
     const double cx = shape == SectionShape::Triangle ? 4000 + Int(k * B / 3) : 4000;
 
-    // Forces (forceCount is known to be good: the solve went ahead).
-    const int n = *forceCount(p);
+    // Forces (the count is good: the solve went ahead).
+    const int n = forceCount(p).value_or(0);
     for (int i = 1; i <= n; ++i) {
-        const SectionForce& f = p.force(i);
+        const SectionForce& f = p.forces.at(i);
         if (f.F == 0)
             continue;
         const double x = cx + Int(k * f.X), y = kCy - Int(k * f.Y);
@@ -282,15 +293,14 @@ SectionRefusal drawSection(SectionShape shape, SectionProblem& p, DrawTarget& t,
            Int(4000 - Iy * Mx * 500 / (My * Ix)));
     return SectionRefusal::None;
 }
-} // namespace
 
-double sectionScale(const SectionProblem& p, SectionShape shape)
+double sectionScale(const SectionProblem& p, const SectionResult& r)
 {
     double k = 2000;
-    switch (shape) {
+    switch (r.shape) {
     case SectionShape::Rectangle:
     case SectionShape::Triangle:
-        k = 2000.0 / std::max(p.B, p.H);
+        k = 2000.0 / std::max(r.B, r.H);
         break;
     case SectionShape::Circle:
         k = 1000.0 / p.D;
@@ -305,51 +315,81 @@ double sectionScale(const SectionProblem& p, SectionShape shape)
 
 double pageShift(SectionShape shape) { return shape == SectionShape::Triangle ? 700 : 1500; }
 
-SectionRefusal drawSectionScreen(SectionShape shape, SectionProblem& p, DrawTarget& window)
+SectionMedium screenMedium()
 {
-    const Medium m{0, nullptr};
-    return drawSection(shape, p, window, m);
+    SectionMedium m;
+    m.label = showInSlot;
+    return m;
 }
 
-SectionRefusal drawSectionPage(SectionShape shape, SectionProblem& p, DrawTarget& page,
+SectionMedium pageMedium(SectionShape shape, const LabelSlots& captions)
+{
+    SectionMedium m;
+    m.shift = pageShift(shape);
+    m.pen = 2;
+    m.label = printCaption;
+    m.captions = &captions;
+    return m;
+}
+
+SectionRefusal drawSectionScreen(const SectionProblem& p, const SectionSolution& s,
+                                 DrawTarget& window)
+{
+    return drawSection(p, s, window, screenMedium());
+}
+
+SectionRefusal drawSectionPage(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
                                const LabelSlots& captions)
 {
-    const Medium m{pageShift(shape), &captions};
-    return drawSection(shape, p, page, m);
+    return drawSection(p, s, page, pageMedium(s.result.shape, captions));
 }
 
-SectionRefusal pryam(SectionProblem& p, DrawTarget& w)
+namespace {
+// What a kind's entry point draws: the solution when it is of that kind, else
+// nothing (a refusal with no message).
+const SectionSolution& ofKind(SectionShape kind, const SectionSolution& s)
 {
-    return drawSectionScreen(SectionShape::Rectangle, p, w);
+    static const SectionSolution otherKind{SectionRefusal::NoShape, {}};
+    return s.ok() && s.result.shape != kind ? otherKind : s;
 }
-SectionRefusal treygolnik(SectionProblem& p, DrawTarget& w)
+} // namespace
+
+SectionRefusal pryam(const SectionProblem& p, const SectionSolution& s, DrawTarget& w)
 {
-    return drawSectionScreen(SectionShape::Triangle, p, w);
+    return drawSectionScreen(p, ofKind(SectionShape::Rectangle, s), w);
 }
-SectionRefusal krug(SectionProblem& p, DrawTarget& w)
+SectionRefusal treygolnik(const SectionProblem& p, const SectionSolution& s, DrawTarget& w)
 {
-    return drawSectionScreen(SectionShape::Circle, p, w);
+    return drawSectionScreen(p, ofKind(SectionShape::Triangle, s), w);
 }
-SectionRefusal svoi(SectionProblem& p, DrawTarget& w)
+SectionRefusal krug(const SectionProblem& p, const SectionSolution& s, DrawTarget& w)
 {
-    return drawSectionScreen(SectionShape::Own, p, w);
+    return drawSectionScreen(p, ofKind(SectionShape::Circle, s), w);
+}
+SectionRefusal svoi(const SectionProblem& p, const SectionSolution& s, DrawTarget& w)
+{
+    return drawSectionScreen(p, ofKind(SectionShape::Own, s), w);
 }
 
-SectionRefusal pryam1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+SectionRefusal pryam1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                      const LabelSlots& c)
 {
-    return drawSectionPage(SectionShape::Rectangle, p, page, c);
+    return drawSectionPage(p, ofKind(SectionShape::Rectangle, s), page, c);
 }
-SectionRefusal treygolnik1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+SectionRefusal treygolnik1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                           const LabelSlots& c)
 {
-    return drawSectionPage(SectionShape::Triangle, p, page, c);
+    return drawSectionPage(p, ofKind(SectionShape::Triangle, s), page, c);
 }
-SectionRefusal krug1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+SectionRefusal krug1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                     const LabelSlots& c)
 {
-    return drawSectionPage(SectionShape::Circle, p, page, c);
+    return drawSectionPage(p, ofKind(SectionShape::Circle, s), page, c);
 }
-SectionRefusal svoi1(SectionProblem& p, DrawTarget& page, const LabelSlots& c)
+SectionRefusal svoi1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                     const LabelSlots& c)
 {
-    return drawSectionPage(SectionShape::Own, p, page, c);
+    return drawSectionPage(p, ofKind(SectionShape::Own, s), page, c);
 }
 
 } // namespace krivel

@@ -20,11 +20,13 @@
 // label slots Label1..Label5 (N, Mx, My, fi, the stress at corner A; Label5
 // red). On the page everything moves right by 1500 twips (700 for the
 // triangle), the pen is 2 printer pixels wide, and the captions the screen
-// left in the drawing window's slots are printed at the same places.
+// left in the drawing window's slots are printed at the same places. These
+// differences are the SectionMedium; the routine itself is the same for both.
 //
-// Every routine solves first (solveSection, with its write-back into the
-// problem) and draws nothing when the build is refused; it returns the
-// refusal, None when it has drawn.
+// A sheet draws a solution the window has already made (solveSection, once
+// per build) of the problem it was made from; it computes nothing of its own
+// and changes nothing in the problem. A refused solution draws nothing and its
+// refusal is returned; None when the sheet is drawn.
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
 #include "section/sectionproblem.h"
@@ -32,28 +34,50 @@
 
 namespace krivel {
 
-// The scale k of a kind, as the sheet reads it back from its number text.
-// The problem's B, H, D must be those after the solve (Own: B = H = 1).
-double sectionScale(const SectionProblem& problem, SectionShape shape);
+// The scale k of a solved build, as the sheet reads it back from its number
+// text: from the dimensions the sheet draws (Own: the unit square).
+double sectionScale(const SectionProblem& problem, const SectionResult& result);
 
 // The page's shift of every x coordinate: 1500, or 700 for the triangle.
 double pageShift(SectionShape shape);
 
-// Screen sheets.
-SectionRefusal pryam(SectionProblem& problem, DrawTarget& window);
-SectionRefusal treygolnik(SectionProblem& problem, DrawTarget& window);
-SectionRefusal krug(SectionProblem& problem, DrawTarget& window);
-SectionRefusal svoi(SectionProblem& problem, DrawTarget& window);
+// What differs between the drawing window and the page.
+struct SectionMedium {
+    double shift = 0; // added to every x
+    int16_t pen = 0;  // pen width set before drawing; 0: the target's current pen
+    // How a label text reaches the medium: into its slot on the window, or
+    // the slot's caption in `captions` printed at the place on the page.
+    void (*label)(DrawTarget& target, const SectionMedium& medium, Slot slot, float left, float top,
+                  const std::string& text, bool red) = nullptr;
+    const LabelSlots* captions = nullptr;
+};
+SectionMedium screenMedium();
+SectionMedium pageMedium(SectionShape shape, const LabelSlots& captions);
 
-// Printed sheets; `captions` are the drawing window's label slots.
-SectionRefusal pryam1(SectionProblem& problem, DrawTarget& page, const LabelSlots& captions);
-SectionRefusal treygolnik1(SectionProblem& problem, DrawTarget& page, const LabelSlots& captions);
-SectionRefusal krug1(SectionProblem& problem, DrawTarget& page, const LabelSlots& captions);
-SectionRefusal svoi1(SectionProblem& problem, DrawTarget& page, const LabelSlots& captions);
+// The one sheet routine: the solution's kind on the given medium.
+SectionRefusal drawSection(const SectionProblem& problem, const SectionSolution& solution,
+                           DrawTarget& target, const SectionMedium& medium);
 
-// The routine of a kind, screen or page.
-SectionRefusal drawSectionScreen(SectionShape shape, SectionProblem& problem, DrawTarget& window);
-SectionRefusal drawSectionPage(SectionShape shape, SectionProblem& problem, DrawTarget& page,
-                               const LabelSlots& captions);
+// The sheet of the solution's kind on the drawing window, or on the page with
+// `captions`, the drawing window's label slots.
+SectionRefusal drawSectionScreen(const SectionProblem& problem, const SectionSolution& solution,
+                                 DrawTarget& window);
+SectionRefusal drawSectionPage(const SectionProblem& problem, const SectionSolution& solution,
+                               DrawTarget& page, const LabelSlots& captions);
+
+// The entry points of each kind: screen and page. A solution of another kind
+// draws nothing (NoShape).
+SectionRefusal pryam(const SectionProblem& p, const SectionSolution& s, DrawTarget& window);
+SectionRefusal treygolnik(const SectionProblem& p, const SectionSolution& s, DrawTarget& window);
+SectionRefusal krug(const SectionProblem& p, const SectionSolution& s, DrawTarget& window);
+SectionRefusal svoi(const SectionProblem& p, const SectionSolution& s, DrawTarget& window);
+SectionRefusal pryam1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                      const LabelSlots& captions);
+SectionRefusal treygolnik1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                           const LabelSlots& captions);
+SectionRefusal krug1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                     const LabelSlots& captions);
+SectionRefusal svoi1(const SectionProblem& p, const SectionSolution& s, DrawTarget& page,
+                     const LabelSlots& captions);
 
 } // namespace krivel

@@ -48,7 +48,7 @@ std::optional<float> single(double v)
 }
 } // namespace
 
-const char* refusalText(SectionRefusal refusal)
+const char* refusalMessage(SectionRefusal refusal)
 {
     switch (refusal) {
     case SectionRefusal::None:
@@ -72,16 +72,12 @@ const char* refusalText(SectionRefusal refusal)
     return "";
 }
 
-SectionSolution solveSection(SectionProblem& problem)
+SectionSolution solveSection(const SectionProblem& p)
 {
-    const auto shape = problem.shape();
-    if (!shape)
+    const auto kind = p.shape();
+    if (!kind)
         return {SectionRefusal::NoShape, {}};
-    return solveSection(problem, *shape);
-}
-
-SectionSolution solveSection(SectionProblem& p, SectionShape shape)
-{
+    const SectionShape shape = *kind;
     SectionSolution out;
     SectionResult& r = out.result;
     r.shape = shape;
@@ -105,7 +101,7 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
 
     // 2. Resultants, each new partial sum rounded to single.
     for (int i = 1; i <= *count; ++i) {
-        const SectionForce& f = p.force(i);
+        const SectionForce& f = p.forces.at(i);
         double sign;
         if (f.dir == 1)
             sign = 1;
@@ -173,15 +169,21 @@ SectionSolution solveSection(SectionProblem& p, SectionShape shape)
         }
     }
 
-    // Write-back, only for a build that goes ahead.
-    if (shape == SectionShape::Own) {
-        p.B = 1;
-        p.H = 1;
-    } else {
-        p.Ix = r.Ix;
-        p.Iy = r.Iy;
-    }
+    // Own is drawn as the unit square.
+    const bool own = shape == SectionShape::Own;
+    r.B = own ? int16_t{1} : p.B;
+    r.H = own ? int16_t{1} : p.H;
     return out;
+}
+
+void applySolution(SectionProblem& p, const SectionSolution& solution)
+{
+    if (!solution.ok())
+        return;
+    p.Ix = solution.result.Ix;
+    p.Iy = solution.result.Iy;
+    p.B = solution.result.B;
+    p.H = solution.result.H;
 }
 
 double neutralLineRise(const SectionResult& r, double k, double dx)

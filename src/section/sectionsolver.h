@@ -17,9 +17,11 @@
 // B*H is formed in a wide integer, so large sections keep their true area.
 //
 // Sums are kept as single: each term F*Y is formed in double and each new
-// partial sum rounded to float. A successful build writes back into the
-// problem: the computed Ix, Iy of a standard kind, or B = H = 1 for Own (the
-// sheet draws Own as a unit square). A refused build changes nothing.
+// partial sum rounded to float. The solve reads the problem and never changes
+// it. What a successful build leaves in the problem for the boxes and the
+// next builds (the computed Ix, Iy of a standard kind, or B = H = 1 for Own,
+// which the sheet draws as a unit square) comes back in the result, and
+// applySolution puts it there; a refused build changes nothing.
 #include "section/sectionproblem.h"
 
 #include <optional>
@@ -27,8 +29,7 @@
 
 namespace krivel {
 
-// Why a build cannot be made. Each is checked before anything is computed
-// into the problem or drawn.
+// Why a build cannot be made. Each is checked before anything is drawn.
 enum class SectionRefusal {
     None,          // the build goes ahead
     NoShape,       // the combo text selects no kind (the window says nothing)
@@ -43,7 +44,7 @@ enum class SectionRefusal {
 };
 
 // The Russian message the window shows for a refusal (empty for None and NoShape).
-const char* refusalText(SectionRefusal refusal);
+const char* refusalMessage(SectionRefusal refusal);
 
 // Corner A of a rectangle: the corner on the other side of the x axis than
 // the neutral line's crossing y0 of the y axis, chosen with the sign of fi.
@@ -58,6 +59,11 @@ struct SectionResult {
     float Mx = 0;     // N*m, sum of +-F*Y
     float My = 0;     // N*m, sum of +-F*X
     float sigmaN = 0; // Pa, N/A rounded to single
+
+    // The dimensions the sheet draws and the build leaves in the problem:
+    // the problem's B and H, or 1 and 1 for Own (the unit square).
+    int16_t B = 0;
+    int16_t H = 0;
 
     // Mx != 0 and My != 0 only: the neutral line's slope -My*Ix/(Iy*Mx) and
     // fi = Int(arctan(slope)*180/3.14), whole degrees rounded down.
@@ -77,10 +83,13 @@ struct SectionSolution {
     bool ok() const { return refusal == SectionRefusal::None; }
 };
 
-// Solves for the kind the combo text selects.
-SectionSolution solveSection(SectionProblem& problem);
-// Solves for a given kind (the sheets of each kind call this).
-SectionSolution solveSection(SectionProblem& problem, SectionShape shape);
+// Solves for the kind the combo text selects (NoShape when it selects none).
+SectionSolution solveSection(const SectionProblem& problem);
+
+// What a successful build leaves in the problem: Ix and Iy (a standard kind's
+// computed values; Own's own), B and H (1 and 1 for Own). A refused solution
+// changes nothing.
+void applySolution(SectionProblem& problem, const SectionSolution& solution);
 
 // The neutral line on the sheet: k*y(dx/k) rounded down, where dx is a
 // horizontal offset in twips from the centre and k the scale in twips per

@@ -38,14 +38,14 @@ std::string sectionTableText(const SectionProblem& p)
 
     t += " а) Величины сил: ";
     for (int i = 1; i <= n; ++i)
-        t += intText(i) + ") " + intText(p.force(i).F) + "H ";
+        t += intText(i) + ") " + intText(p.forces.at(i).F) + "H ";
     t += " б) Координаты сил: ";
     for (int i = 1; i <= n; ++i)
-        t += intText(i) + ") " + "X= " + singleText(p.force(i).X, sep) + " " +
-                "Y= " + singleText(p.force(i).Y, sep) + " ";
+        t += intText(i) + ") " + "X= " + singleText(p.forces.at(i).X, sep) + " " +
+                "Y= " + singleText(p.forces.at(i).Y, sep) + " ";
     t += " в) Направление сил: ";
     for (int i = 1; i <= n; ++i)
-        t += intText(i) + ") " + intText(p.force(i).dir) + " ";
+        t += intText(i) + ") " + intText(p.forces.at(i).dir) + " ";
     return t;
 }
 

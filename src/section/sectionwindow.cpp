@@ -3,13 +3,15 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
-#include "shell/asknumber.h"
+#include "draw/controls.h"
 #include "draw/drawingwindow.h"
-#include "shell/shell.h"
 #include "draw/ui.h"
+#include "draw/windowtexts.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"
+#include "shell/asknumber.h"
+#include "shell/shell.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -22,66 +24,106 @@ namespace krivel {
 
 namespace {
 // Every text of the window.
-constexpr const char* kCaption = "Внецентренное растяжение - сжатие";
-constexpr const char* kBadValue = "Введите корректное значение !";
-constexpr const char* kAskMagnitude = "Введите величину силы ";
+constexpr const char* kAskMagnitude = kAskForceValue;
 constexpr const char* kAskX = "Введите X силы ";
 constexpr const char* kAskY = "Введите Y силы ";
-constexpr const char* kAskDirection = "Введите направление силы ";
+constexpr const char* kAskDirection = kAskForceDirection;
 constexpr const char* kAskB = "Введите B";
 constexpr const char* kAskH = "Введите H";
 constexpr const char* kAskD = "Введите D";
-constexpr const char* kAskPrint = "Распечатать ?";
 constexpr const char* kComboList[] = {"Пр. треугольник", "Круг", "Свой Ix", "Прямоугольник"};
 constexpr int kComboInitial = 3; // "Прямоугольник"
 
-enum class Look { Plain, Wrapped, Bold, Title, BoldDarkRed, BoldWrapped };
+using K = ControlKind;
+constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
+// Wrapped labels break their text at word boundaries from their top-left corner.
+constexpr unsigned kText = kWrap | kTopLeft;
 
-// Labels: name, caption, place in twips (width 0: sized to its text), look.
-struct LabelSpec {
-    const char* name;
-    const char* text;
-    double left, top, width, height;
-    Look look;
-};
-const LabelSpec kLabels[] = {
-        {"Label1", "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ", 600, 360, 5895, 375, Look::Title},
-        {"Label2", "Выберите тип сечения:", 240, 1200, 2175, 255, Look::Bold},
-        {"Label3", "или введите свой Ix", 4800, 1200, 2175, 255, Look::Bold},
-        {"Label5", "При своём Ix  на картинке изображен квадрат", 1440, 1800, 4335, 255,
-         Look::Bold},
-        {"Label9", "     Для стандартного сения введите его параметры !!!", 1080, 2280, 5175, 255,
-         Look::BoldDarkRed},
-        {"Label10", " 1) для треугольника B - длина основания, H - высота", 120, 2760, 4215, 255,
-         Look::Plain},
-        {"Label11", " 2) для прямоугольника B - основание, H - высота", 120, 3120, 3975, 255,
-         Look::Plain},
-        {"Label12", " 3) для круга D - диаметр", 120, 3480, 2055, 255, Look::Plain},
-        {"Label13", "H -", 4320, 3360, 255, 255, Look::Plain},
+constexpr ControlSpec kRows[] = {
+        {"Label1",
+         K::Label,
+         "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ",
+         {600, 360, 5895, 375},
+         kTitleFont},
+        {"Label2", K::Label, "Выберите тип сечения:", {240, 1200, 2175, 255}, kFormBold},
+        {"Label3", K::Label, "или введите свой Ix", {4800, 1200, 2175, 255}, kFormBold},
+        {"Label5",
+         K::Label,
+         "При своём Ix  на картинке изображен квадрат",
+         {1440, 1800, 4335, 255},
+         kFormBold},
+        {"Label9",
+         K::Label,
+         "     Для стандартного сения введите его параметры !!!",
+         {1080, 2280, 5175, 255},
+         kFormBold,
+         kDarkRed},
+        {"Label10",
+         K::Label,
+         " 1) для треугольника B - длина основания, H - высота",
+         {120, 2760, 4215, 255},
+         kFormFont},
+        {"Label11",
+         K::Label,
+         " 2) для прямоугольника B - основание, H - высота",
+         {120, 3120, 3975, 255},
+         kFormFont},
+        {"Label12", K::Label, " 3) для круга D - диаметр", {120, 3480, 2055, 255}, kFormFont},
+        {"Label13", K::Label, "H -", {4320, 3360, 255, 255}, kFormFont},
         {"Label6",
+         K::Label,
          " Введите силы, исходя из того, что главные оси всех сечений направлены   \"вверх\" и "
          "\"вправо\" !!! "
          "(аналогично и для произвольного сечения)",
-         120, 4080, 6855, 495, Look::BoldWrapped},
-        {"Label7", "Введите количество сил: ", 120, 4920, 2295, 255, Look::Bold},
-        {"Label8", "В сечение - 1 , из сечения - 0", 5640, 5520, 1215, 375, Look::Wrapped},
-        {"Label4", "Свой Ix: ", 240, 5280, 735, 255, Look::Plain},
-        {"Label14", "м^4", 2040, 5280, 0, 0, Look::Plain},
-        {"Label15", "Свой Iy: ", 240, 5640, 735, 255, Look::Plain},
-        {"Label16", "м^4", 2040, 5640, 0, 0, Look::Plain},
-        {"Label17", "S сечен.", 2520, 5640, 0, 0, Look::Plain},
+         {120, 4080, 6855, 495},
+         kFormBold,
+         kStyleColor,
+         kText},
+        {"Label7", K::Label, kForceCountLabel, {120, 4920, 2295, 255}, kFormBold},
+        {"Label8",
+         K::Label,
+         "В сечение - 1 , из сечения - 0",
+         {5640, 5520, 1215, 375},
+         kFormFont,
+         kStyleColor,
+         kText},
+        {"Label4", K::Label, "Свой Ix: ", {240, 5280, 735, 255}, kFormFont},
+        {"Label14", K::Label, "м^4", {2040, 5280, 0, 0}, kFormFont},
+        {"Label15", K::Label, "Свой Iy: ", {240, 5640, 735, 255}, kFormFont},
+        {"Label16", K::Label, "м^4", {2040, 5640, 0, 0}, kFormFont},
+        {"Label17", K::Label, "S сечен.", {2520, 5640, 0, 0}, kFormFont},
+        // The combo box takes the window's font, as its list does.
+        {"Combo1", K::ComboBox, nullptr, {2520, 1200, 2055, 315}, {}, kStyleColor, kEditable},
+        {"ks", K::TextBox, "0", {2520, 4920, 615, 285}, kFormFont},
+        {"Text1", K::TextBox, "0", {1080, 5280, 855, 285}, kFormFont},
+        {"Text2", K::TextBox, "0", {1080, 5640, 855, 285}, kFormFont},
+        {"Text3", K::TextBox, "0", {2520, 5280, 615, 285}, kFormFont},
+        {"Command1", K::Button, "Величина F", {3480, 4920, 1695, 375}, kFormFont},
+        {"Command2", K::Button, "Координаты X, Y", {5400, 4920, 1695, 375}, kFormFont},
+        {"Command3", K::Button, kDirectionCaption, {3480, 5520, 1695, 375}, kFormFont},
+        {"Command4", K::Button, "Ввести параметры", {4680, 2760, 2175, 375}, kFormFont},
+        {"Command5", K::Button, "Таблица данных", {120, 6120, 2055, 375}, kFormFont},
+        {"Command6", K::Button, "Построить сечение", {2640, 6120, 2055, 375}, kFormFont},
+        {"Command7", K::Button, kExitCaption, {5160, 6120, 2055, 375}, kFormFont},
 };
+constexpr WindowSpec kWindow =
+        windowSpec("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
 
-struct ButtonSpec {
-    const char* text;
-    double left, top, width, height;
-};
-// Command1..Command7.
-const ButtonSpec kButtons[] = {
-        {"Величина F", 3480, 4920, 1695, 375},    {"Координаты X, Y", 5400, 4920, 1695, 375},
-        {"Направление", 3480, 5520, 1695, 375},   {"Ввести параметры", 4680, 2760, 2175, 375},
-        {"Таблица данных", 120, 6120, 2055, 375}, {"Построить сечение", 2640, 6120, 2055, 375},
-        {"ВЫХОД", 5160, 6120, 2055, 375},
+constexpr std::size_t kCombo1 = rowOf(kRows, "Combo1", K::ComboBox);
+constexpr std::size_t kKs = rowOf(kRows, "ks", K::TextBox);
+constexpr std::size_t kText1 = rowOf(kRows, "Text1", K::TextBox);
+constexpr std::size_t kText2 = rowOf(kRows, "Text2", K::TextBox);
+constexpr std::size_t kText3 = rowOf(kRows, "Text3", K::TextBox);
+// Command1..Command7 at 1..7.
+constexpr std::size_t kCommandRows[] = {
+        0,
+        rowOf(kRows, "Command1", K::Button),
+        rowOf(kRows, "Command2", K::Button),
+        rowOf(kRows, "Command3", K::Button),
+        rowOf(kRows, "Command4", K::Button),
+        rowOf(kRows, "Command5", K::Button),
+        rowOf(kRows, "Command6", K::Button),
+        rowOf(kRows, "Command7", K::Button),
 };
 
 struct Segment {
@@ -98,53 +140,21 @@ const Segment kSketch[] = {
 std::string withNumber(const char* prompt, int i) { return prompt + intText(i); }
 } // namespace
 
+const WindowSpec& SectionWindow::controlTable() { return kWindow; }
+
 SectionWindow::SectionWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("Form6"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(toQ(kCaption));
-    setFont(sansFont(8.25));
+    setFont(sansFont(kFormPoints));
     createControls();
-    placeControls();
     connectSignals();
 }
 
 void SectionWindow::createControls()
 {
-    for (const LabelSpec& s : kLabels) {
-        auto* l = new QLabel(toQ(s.text), this);
-        l->setObjectName(QString::fromLatin1(s.name));
-        switch (s.look) {
-        case Look::Plain:
-            break;
-        case Look::Wrapped:
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            break;
-        case Look::Title:
-            l->setFont(sansFont(12, true));
-            break;
-        case Look::Bold:
-            l->setFont(sansFont(8.25, true));
-            break;
-        case Look::BoldDarkRed: {
-            l->setFont(sansFont(8.25, true));
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
-            l->setPalette(pal);
-            break;
-        }
-        case Look::BoldWrapped:
-            l->setFont(sansFont(8.25, true));
-            l->setWordWrap(true);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            break;
-        }
-    }
-
-    m_combo = new QComboBox(this);
-    m_combo->setObjectName(QStringLiteral("Combo1"));
-    m_combo->setEditable(true);
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_combo = controls.at<QComboBox>(kCombo1);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     // A typed text is compared with the kinds exactly: the completer must not
     // turn "прямоугольник" into the list's "Прямоугольник" on Enter.
@@ -153,41 +163,12 @@ void SectionWindow::createControls()
         m_combo->addItem(toQ(item));
     m_combo->setCurrentIndex(kComboInitial);
 
-    auto box = [this](const char* name) {
-        auto* e = new QLineEdit(QStringLiteral("0"), this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    m_ks = box("ks");
-    m_text1 = box("Text1");
-    m_text2 = box("Text2");
-    m_text3 = box("Text3");
-
-    for (int i = 1; i <= 7; ++i) {
-        m_command[i] = new QPushButton(toQ(kButtons[i - 1].text), this);
-        m_command[i]->setObjectName(QStringLiteral("Command%1").arg(i));
-    }
-}
-
-void SectionWindow::placeControls()
-{
-    setClientTwips(this, 7290, 6675);
-    for (const LabelSpec& s : kLabels) {
-        auto* l = findChild<QLabel*>(QString::fromLatin1(s.name));
-        if (s.width > 0)
-            placeTwips(l, s.left, s.top, s.width, s.height);
-        else
-            moveTwips(l, s.left, s.top);
-    }
-    placeTwips(m_combo, 2520, 1200, 2055, 315);
-    placeTwips(m_ks, 2520, 4920, 615, 285);
-    placeTwips(m_text1, 1080, 5280, 855, 285);
-    placeTwips(m_text2, 1080, 5640, 855, 285);
-    placeTwips(m_text3, 2520, 5280, 615, 285);
-    for (int i = 1; i <= 7; ++i) {
-        const ButtonSpec& b = kButtons[i - 1];
-        placeTwips(m_command[i], b.left, b.top, b.width, b.height);
-    }
+    m_ks = controls.at<QLineEdit>(kKs);
+    m_text1 = controls.at<QLineEdit>(kText1);
+    m_text2 = controls.at<QLineEdit>(kText2);
+    m_text3 = controls.at<QLineEdit>(kText3);
+    for (int i = 1; i <= 7; ++i)
+        m_command[i] = controls.at<QPushButton>(kCommandRows[i]);
 }
 
 void SectionWindow::connectSignals()
@@ -232,7 +213,7 @@ void SectionWindow::validate(QLineEdit* box)
     if (box == m_text3)
         refused = refused || *v == 0;
     if (refused) {
-        m_shell.dialogs().message(kBadValue);
+        m_shell.dialogs().message(kWrongValue);
         // The "0" put back is a change of the text like any other: Text1 and
         // Text2 accept it, so the record follows the box and holds 0. It is
         // not checked again as such, since Text3 would refuse its "0" in
@@ -258,7 +239,7 @@ void SectionWindow::validate(QLineEdit* box)
 bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kBadValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
                              [sep](const std::string& t) { return parseInt16(t, sep); });
     if (v)
         field = *v;
@@ -268,7 +249,7 @@ bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 bool SectionWindow::askSingle(const std::string& prompt, float& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kBadValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
                              [sep](const std::string& t) { return parseSingle(t, sep); });
     if (v)
         field = *v;
@@ -338,27 +319,25 @@ void SectionWindow::showDataTable()
 void SectionWindow::build()
 {
     readControls();
-    const auto shape = m_problem.shape();
-    if (!shape)
+    if (!m_problem.shape())
         return;
-    {
-        SectionProblem trial = m_problem; // the check leaves the record as it is
-        const SectionSolution check = solveSection(trial, *shape);
-        if (!check.ok()) {
-            m_shell.dialogs().message(refusalText(check.refusal));
-            return;
-        }
+    // Solved once: the check, the screen and the page all use this solution.
+    const SectionSolution solution = solveSection(m_problem);
+    if (!solution.ok()) {
+        m_shell.dialogs().message(refusalMessage(solution.refusal));
+        return;
     }
+    applySolution(m_problem, solution);
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
     w.clearDrawing();
-    drawSectionScreen(*shape, m_problem, w);
+    drawSectionScreen(m_problem, solution, w);
     const LabelSlots captions = w.labelSlots();
 
-    if (!m_shell.dialogs().question(kAskPrint))
+    if (!m_shell.dialogs().question(kPrintQuestion))
         return;
     const bool printed = printPage(m_shell.printer(), m_shell.dialogs(), [&](DrawTarget& page) {
-        drawSectionPage(*shape, m_problem, page, captions);
+        drawSectionPage(m_problem, solution, page, captions);
     });
     if (printed)
         m_shell.end();

@@ -13,6 +13,7 @@
 // Text3 > 0. A refused text brings "Введите корректное значение !" and the
 // box is set back to "0" without a second check, so that Text3, whose "0" is
 // itself refused, does not ask again and again; the record keeps its value.
+#include "draw/controltable.h"
 #include "section/sectionproblem.h"
 
 #include <QWidget>
@@ -33,6 +34,9 @@ class SectionWindow : public QWidget {
 public:
     explicit SectionWindow(Shell& shell, QWidget* parent = nullptr);
 
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
+
     // The record as it stands (the window's state).
     const SectionProblem& problem() const { return m_problem; }
     // Puts `p` in place of the record (an opened problem file); the texts go
@@ -44,7 +48,6 @@ protected:
 
 private:
     void createControls();
-    void placeControls();
     void connectSignals();
 
     // Combo1, ks and the decimal separator into the record.

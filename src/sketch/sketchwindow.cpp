@@ -1,9 +1,11 @@
 #include "sketch/sketchwindow.h"
 
 #include "basic/qtext.h"
-#include "shell/shell.h"
+#include "draw/controls.h"
 #include "draw/drawtarget.h"
 #include "draw/ui.h"
+#include "draw/windowtexts.h"
+#include "shell/shell.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,53 +15,44 @@
 namespace krivel {
 
 namespace {
-// Every text of the window.
-const char* const kCaption = "Р А М А";
-const char* const kCommandLineLabel = "Командная строка:";
-const char* const kEnterCaption = "ENTER";
-const char* const kLineCommand = "line";
+using K = ControlKind;
 
-constexpr double kClientWidth = 8400;
-constexpr double kClientHeight = 6840;
+// comstr is made first so that it is first in the tab order and has the
+// focus when the window opens.
+constexpr ControlSpec kRows[] = {
+        {"comstr", K::TextBox, nullptr, {1800, 6360, 4695, 315}, kFormFont},
+        {"Label1", K::Label, "Командная строка:", {120, 6360, 1575, 255}, kFormFont},
+        {"Command1", K::Button, "ENTER", {6720, 6360, 1455, 375}, kFormFont},
+};
+constexpr WindowSpec kWindow = windowSpec("Form8", kSketchTitle, 8400, 6840, kRows);
+constexpr std::size_t kComstr = rowOf(kRows, "comstr", K::TextBox);
+constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
+constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
+
+const char* const kLineCommand = "line";
 } // namespace
+
+const WindowSpec& SketchWindow::controlTable() { return kWindow; }
 
 SketchWindow::SketchWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("Form8"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(toQ(kCaption));
     createControls();
-    placeControls();
     connectSignals();
 }
 
 void SketchWindow::createControls()
 {
-    // comstr is made first so that it is first in the tab order and has the
-    // focus when the window opens.
-    m_comstr = new QLineEdit(this);
-    m_comstr->setObjectName(QStringLiteral("comstr"));
-    m_label1 = new QLabel(toQ(kCommandLineLabel), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_command1 = new QPushButton(toQ(kEnterCaption), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
+    applyWindowSpec(this, kWindow);
+    const ControlSet controls(this, kWindow);
+    m_comstr = controls.at<QLineEdit>(kComstr);
+    m_label1 = controls.at<QLabel>(kLabel1);
+    m_command1 = controls.at<QPushButton>(kCommand1);
     // Not the default button: Enter in the command line does not run it.
     m_command1->setAutoDefault(false);
     m_command1->setDefault(false);
     setTabOrder(m_comstr, m_command1);
     m_comstr->setFocus();
-}
-
-void SketchWindow::placeControls()
-{
-    setClientTwips(this, kClientWidth, kClientHeight);
-    const QFont font = sansFont(8.25);
-    for (QWidget* w : {static_cast<QWidget*>(m_label1), static_cast<QWidget*>(m_comstr),
-                       static_cast<QWidget*>(m_command1)})
-        w->setFont(font);
-    placeTwips(m_label1, 120, 6360, 1575, 255);
-    placeTwips(m_comstr, 1800, 6360, 4695, 315);
-    placeTwips(m_command1, 6720, 6360, 1455, 375);
 }
 
 void SketchWindow::connectSignals()

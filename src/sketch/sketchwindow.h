@@ -9,6 +9,7 @@
 // downwards) in a black pen one pixel wide; they are kept in a list and
 // painted again on every repaint, so covering the window loses nothing. The
 // list goes with the window: one closed with its frame comes back empty.
+#include "draw/controltable.h"
 #include "sketch/lain.h"
 
 #include <QWidget>
@@ -28,6 +29,9 @@ class SketchWindow : public QWidget {
 public:
     explicit SketchWindow(Shell& shell, QWidget* parent = nullptr);
 
+    // The window and its controls as they are made.
+    static const WindowSpec& controlTable();
+
     // The lines drawn so far, in window twips, oldest first.
     const std::vector<SketchLine>& lines() const { return m_lines; }
 
@@ -40,7 +44,6 @@ protected:
 
 private:
     void createControls();
-    void placeControls();
     void connectSignals();
 
     Shell& m_shell;

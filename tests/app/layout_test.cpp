@@ -1,50 +1,92 @@
-// The shell's windows as a student sees them: every control of the splash,
-// the menu and the frame sketch at its place in twips, with its text and
-// font, every text whole within its control, every control within its window.
+// Every window as a student sees it, checked against the control table it is
+// made from: each row a control of its kind at its place in twips, with its
+// text, font and colour; every control within its window, every text whole
+// within its control, no control over another. A handful of places that the
+// student's way through the program depends on are pinned by number.
 #include "app/menuwindow.h"
 #include "app/program.h"
 #include "app/splashwindow.h"
+#include "beam/beamwindow.h"
+#include "draw/drawingwindow.h"
+#include "draw/tablewindow.h"
+#include "draw/ui.h"
+#include "section/sectionwindow.h"
+#include "sketch/sketchwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
-#include "draw/ui.h"
-#include "sketch/sketchwindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace krivel {
 namespace {
 
-class ShellLayoutTest : public ::testing::Test {
+class LayoutTest : public ::testing::Test {
 protected:
-    ShellLayoutTest() : program(&dialogs, &recorder, [] {})
+    LayoutTest() : program(&dialogs, &recorder, [] {})
     {
         program.splash()->timer()->stop(); // the ticks are the test's
         program.start();
     }
-    // The three windows, the splash still at its first count.
-    QWidget* window(const char* name)
+    // The window made from `spec`, shown; the splash still at its first count.
+    QWidget* window(const WindowSpec& spec)
     {
-        const QString n = QString::fromLatin1(name);
-        if (n == QStringLiteral("Form1"))
-            return program.splash();
-        if (!program.menu()) {
-            for (int i = 0; i < 10; ++i)
-                program.splash()->tick();
+        const std::string n = spec.name;
+        QWidget* w = nullptr;
+        if (n == "Form1") {
+            w = program.splash();
+        } else {
+            if (!program.menu())
+                for (int i = 0; i < 10; ++i)
+                    program.splash()->tick();
+            if (n == "Form5") {
+                w = program.menu();
+            } else if (n == "Form2") {
+                program.openBeam();
+                w = program.beamWindow();
+            } else if (n == "Form6") {
+                program.openSection();
+                w = program.sectionWindow();
+            } else if (n == "Form8") {
+                program.openSketch();
+                w = program.sketchWindow();
+            } else if (n == "Form3") {
+                w = &program.drawingWindow();
+            } else if (n == "Form4") {
+                program.tableView();
+                w = program.tableWindow();
+            }
         }
-        if (n == QStringLiteral("Form5"))
-            return program.menu();
-        program.openSketch();
-        return program.sketchWindow();
+        if (w)
+            w->show();
+        return w;
     }
 
     ScriptedDialogs dialogs;
     RecordingPrinter recorder;
     Program program;
+};
+
+// The drawing window comes before the task windows: opening a task sets its
+// caption to that task's sheet.
+const WindowSpec* const kWindows[] = {
+        &SplashWindow::controlTable(), &MenuWindow::controlTable(), &DrawingWindow::controlTable(),
+        &TableWindow::controlTable(),  &BeamWindow::controlTable(), &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),
 };
 
 QString textOf(const QWidget* w)
@@ -55,106 +97,252 @@ QString textOf(const QWidget* w)
         return b->text();
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
     return QString();
 }
 
-TEST_F(ShellLayoutTest, WindowsCaptionsAndClientAreas)
+bool isOfKind(const QWidget* w, ControlKind kind)
 {
-    struct Case {
-        const char* window;
-        const char* caption;
-        double width, height;
-    };
-    const Case cases[] = {
-            {"Form1", "КРИВЕЛЬ", 3180, 2865},
-            {"Form5", "КРИВЕЛЬ", 4680, 6375},
-            {"Form8", "Р А М А", 8400, 6840},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        QWidget* w = window(c.window);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), QString::fromLatin1(c.window));
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_EQ(w->size(), QSize(twipsToPx(c.width), twipsToPx(c.height)));
+    switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::Image:
+        return qobject_cast<const QLabel*>(w);
+    case ControlKind::TextBox:
+        return qobject_cast<const QLineEdit*>(w);
+    case ControlKind::Button:
+        return qobject_cast<const QPushButton*>(w);
+    case ControlKind::CheckBox:
+        return qobject_cast<const QCheckBox*>(w);
+    case ControlKind::ComboBox:
+        return qobject_cast<const QComboBox*>(w);
+    case ControlKind::HScrollBar: {
+        const auto* s = qobject_cast<const QScrollBar*>(w);
+        return s && s->orientation() == Qt::Horizontal;
+    }
+    case ControlKind::Frame:
+        return qobject_cast<const QGroupBox*>(w);
+    }
+    return false;
+}
+
+QString familyOf(FontFace face)
+{
+    switch (face) {
+    case FontFace::Sans:
+        return QStringLiteral("Liberation Sans");
+    case FontFace::Serif:
+        return QStringLiteral("Liberation Serif");
+    case FontFace::Mono:
+        return QStringLiteral("Liberation Mono");
+    case FontFace::Default:
+        break;
+    }
+    return QString();
+}
+
+// Where a control stands in its parent's client area: the menu bar of a
+// task window stands above the client area and moves all of it down.
+QRect clientGeometry(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return w->geometry().translated(parent->isWindow() ? -parent->contentsRect().topLeft()
+                                                       : QPoint());
+}
+
+// The control of `row` in window `top`.
+QWidget* controlOf(QWidget* top, const ControlSpec& row)
+{
+    return top->findChild<QWidget*>(QString::fromLatin1(row.name));
+}
+
+TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
+{
+    for (const WindowSpec* spec : kWindows) {
+        SCOPED_TRACE(spec->name);
+        QWidget* top = window(*spec);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->objectName(), QString::fromLatin1(spec->name));
+        EXPECT_EQ(top->windowTitle(), QString::fromUtf8(spec->caption));
+        EXPECT_EQ(top->contentsRect().size(),
+                  QSize(twipsToPx(spec->width), twipsToPx(spec->height)));
+        std::set<std::string> names;
+        for (const ControlSpec& row : *spec) {
+            SCOPED_TRACE(row.name);
+            EXPECT_TRUE(names.insert(row.name).second) << "two rows of one name";
+            QWidget* w = controlOf(top, row);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(isOfKind(w, row.kind)) << w->metaObject()->className();
+            EXPECT_EQ(w->parentWidget()->objectName(),
+                      QString::fromLatin1(row.parent ? row.parent : spec->name));
+
+            const TwipsRect& r = row.rect;
+            if (r.sizedToText()) {
+                EXPECT_EQ(clientGeometry(w).topLeft(), QPoint(twipsToPx(r.left), twipsToPx(r.top)));
+                EXPECT_EQ(w->size(), w->sizeHint());
+            } else {
+                EXPECT_EQ(clientGeometry(w), twipsRect(r.left, r.top, r.width, r.height));
+            }
+            if (row.kind != ControlKind::ComboBox && row.kind != ControlKind::HScrollBar)
+                EXPECT_EQ(textOf(w), row.text ? QString::fromUtf8(row.text) : QString());
+
+            if (row.font.face == FontFace::Default) {
+                EXPECT_EQ(w->font(), w->parentWidget()->font());
+            } else {
+                EXPECT_EQ(w->font().family(), familyOf(row.font.face));
+                EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.points);
+                EXPECT_EQ(w->font().bold(), row.font.bold);
+            }
+            const QColor text = w->palette().color(QPalette::WindowText);
+            if (row.color == kStyleColor)
+                EXPECT_EQ(text, top->palette().color(QPalette::WindowText));
+            else
+                EXPECT_EQ(text,
+                          QColor(colorRed(row.color), colorGreen(row.color), colorBlue(row.color)));
+
+            EXPECT_EQ(w->isVisibleTo(top), !(row.flags & kHidden));
+            if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                EXPECT_EQ(l->wordWrap(), bool(row.flags & kWrap));
+                if (row.flags & kTopLeft)
+                    EXPECT_EQ(l->alignment(), Qt::AlignLeft | Qt::AlignTop);
+                if (row.flags & kPlainText)
+                    EXPECT_EQ(l->textFormat(), Qt::PlainText);
+            }
+            if (const auto* c = qobject_cast<const QComboBox*>(w))
+                EXPECT_EQ(c->isEditable(), bool(row.flags & kEditable));
+        }
     }
 }
 
-TEST_F(ShellLayoutTest, EveryControlAtItsPlaceWithItsTextAndFont)
+// The windows' captions and client areas, and the places the student's way
+// through the program depends on (the end-to-end runs click there too).
+TEST_F(LayoutTest, PlacesThatMatter)
 {
-    enum Face { None, Sans, Serif };
-    struct Case {
+    struct Window {
+        const char* name;
+        const char* caption;
+        double width, height;
+    };
+    const Window windows[] = {
+            {"Form1", "КРИВЕЛЬ", 3180, 2865},
+            {"Form5", "КРИВЕЛЬ", 4680, 6375},
+            {"Form3", "СТЕРЖЕНЬ", 8580, 8580},
+            {"Form4", "Таблица значений ", 8490, 7035},
+            {"Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690},
+            {"Form6", "Внецентренное растяжение - сжатие", 7290, 6675},
+            {"Form8", "Р А М А", 8400, 6840},
+    };
+    ASSERT_EQ(std::size(windows), std::size(kWindows));
+    for (std::size_t i = 0; i < std::size(windows); ++i) {
+        const Window& c = windows[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kWindows[i]->name, std::string(c.name));
+        EXPECT_EQ(kWindows[i]->caption, std::string(c.caption));
+        EXPECT_EQ(kWindows[i]->width, c.width);
+        EXPECT_EQ(kWindows[i]->height, c.height);
+    }
+
+    struct Place {
         const char* window;
         const char* control;
-        const char* text;                // nullptr: not a text control
-        double left, top, width, height; // in its parent; width < 0: sized to its text
-        Face face;
-        double points;
-        bool bold;
+        const char* text;
+        double left, top, width, height; // in its parent
     };
-    const Case cases[] = {
-            {"Form1", "Label1", "КРИВЕЛЬ", 720, 240, 1935, 375, Serif, 14.25, true},
-            {"Form1", "Image1", nullptr, 960, 840, 1275, 1065, None, 0, false},
-            {"Form1", "Label2", "10", 1440, 2040, 615, 495, Sans, 18, true},
-            {"Form1", "Label3", nullptr, 960, 2520, -1, -1, Sans, 8.25, false},
-            {"Form5", "Frame1", nullptr, 240, 120, 4215, 6135, None, 0, false},
-            {"Form5", "Label1", "КРИВЕЛЬ", 1200, 480, 1935, 495, Sans, 13.5, true},
-            {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495, Sans, 8.25, true},
-            {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495, Sans, 8.25, true},
-            {"Form5", "ht", "HELP и Теория", 600, 2760, 3135, 495, Sans, 8.25, true},
-            {"Form5", "Command1", "Р А М А", 600, 3480, 3135, 495, Sans, 8.25, true},
-            {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495, Sans, 8.25, true},
-            {"Form8", "Label1", "Командная строка:", 120, 6360, 1575, 255, None, 0, false},
-            {"Form8", "comstr", "", 1800, 6360, 4695, 315, None, 0, false},
-            {"Form8", "Command1", "ENTER", 6720, 6360, 1455, 375, None, 0, false},
+    const Place places[] = {
+            {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495},
+            {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495},
+            {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495},
+            {"Form2", "ks", "0", 2760, 3840, 615, 285},
+            {"Form2", "Command4", "Построить стержень", 2640, 6240, 1935, 375},
+            {"Form2", "Command5", "ВЫХОД", 4920, 6240, 1815, 375},
+            {"Form6", "ks", "0", 2520, 4920, 615, 285},
+            {"Form6", "Command6", "Построить сечение", 2640, 6120, 2055, 375},
+            {"Form6", "Command7", "ВЫХОД", 5160, 6120, 2055, 375},
+            {"Form8", "comstr", "", 1800, 6360, 4695, 315},
+            {"Form8", "Command1", "ENTER", 6720, 6360, 1455, 375},
+            {"Form4", "znach", "", 480, 720, 7455, 6015},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.control);
-        QWidget* w = window(c.window)->findChild<QWidget*>(QString::fromLatin1(c.control));
+    for (const Place& p : places) {
+        SCOPED_TRACE(std::string(p.window) + "." + p.control);
+        const WindowSpec* spec = nullptr;
+        for (const WindowSpec* s : kWindows)
+            if (s->name == std::string(p.window))
+                spec = s;
+        ASSERT_NE(spec, nullptr);
+        QWidget* w = window(*spec)->findChild<QWidget*>(QString::fromLatin1(p.control));
         ASSERT_NE(w, nullptr);
-        if (c.text) {
-            EXPECT_EQ(textOf(w), QString::fromUtf8(c.text));
-        }
-        if (c.width < 0) {
-            EXPECT_EQ(w->pos(), twipsRect(c.left, c.top, 0, 0).topLeft());
-            EXPECT_EQ(w->size(), w->sizeHint());
-        } else {
-            EXPECT_EQ(w->geometry(), twipsRect(c.left, c.top, c.width, c.height));
-        }
-        if (c.face != None) {
-            EXPECT_EQ(w->font().family(),
-                      c.face == Serif ? QStringLiteral("Liberation Serif")
-                                      : QStringLiteral("Liberation Sans"));
-            EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points);
-            EXPECT_EQ(w->font().bold(), c.bold);
-        }
+        EXPECT_EQ(clientGeometry(w), twipsRect(p.left, p.top, p.width, p.height));
+        EXPECT_EQ(textOf(w), QString::fromUtf8(p.text));
     }
-    const auto* image = window("Form1")->findChild<QLabel*>(QStringLiteral("Image1"));
-    EXPECT_EQ(image->pixmap().size(), QSize(85, 71));
-    // The credit is one line naming no person: the program's own words.
-    const QString credit = window("Form1")->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+    // The splash picture is the emblem; its credit one line naming no person.
+    QWidget* splash = window(SplashWindow::controlTable());
+    EXPECT_EQ(splash->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(), QSize(85, 71));
+    const QString credit = splash->findChild<QLabel*>(QStringLiteral("Label3"))->text();
     EXPECT_FALSE(credit.isEmpty());
     EXPECT_FALSE(credit.contains(QLatin1Char('\n')));
 }
 
-TEST_F(ShellLayoutTest, NothingClippedAndNothingOutsideItsWindow)
+TEST_F(LayoutTest, NothingClippedNothingOutsideItsWindow)
 {
-    for (const char* name : {"Form1", "Form5", "Form8"}) {
-        QWidget* top = window(name);
-        top->show();
-        for (QWidget* w : top->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(top) || w->objectName().isEmpty())
+    for (const WindowSpec* spec : kWindows) {
+        QWidget* top = window(*spec);
+        for (const ControlSpec& row : *spec) {
+            QWidget* w = controlOf(top, row);
+            if (!w->isVisibleTo(top))
                 continue;
-            SCOPED_TRACE(std::string(name) + "." + w->objectName().toStdString());
+            SCOPED_TRACE(std::string(spec->name) + "." + row.name);
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
-            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w))
+            if (!row.text)
                 continue;
-            // The whole text within the control, at the control's own size hint.
-            const QSize hint = w->sizeHint();
-            EXPECT_LE(hint.width(), w->width());
-            EXPECT_LE(hint.height(), w->height());
-            const QRect text = w->fontMetrics().boundingRect(textOf(w));
-            EXPECT_LE(text.width(), w->contentsRect().width());
+            const QString text = textOf(w);
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (label && label->wordWrap()) {
+                // Broken into lines at its width, every line stands on a
+                // baseline within the label (two labels of two lines lose a
+                // pixel of the last line's descent, where their letters have
+                // no ink).
+                EXPECT_LE(label->heightForWidth(w->width()) - w->fontMetrics().descent(),
+                          w->height());
+            } else if (label || qobject_cast<const QAbstractButton*>(w)) {
+                // The text's ink within; a label at its size hint or more, a
+                // button's text clear of its frame (a button's hint has a
+                // minimum width of its own).
+                const QRect ink = w->fontMetrics().boundingRect(text);
+                EXPECT_LE(ink.width(), w->contentsRect().width());
+                EXPECT_LE(w->fontMetrics().height(), w->contentsRect().height());
+                if (label) {
+                    EXPECT_LE(w->sizeHint().width(), w->width());
+                    EXPECT_LE(w->sizeHint().height(), w->height());
+                } else {
+                    const int frame = w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                    EXPECT_LE(ink.width() + 2 * frame, w->width());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LayoutTest, NoControlCoversAnother)
+{
+    // Neighbours may share the one row or column of pixels where they meet
+    // (three pairs do: the splash count and credit, the beam's scheme row and
+    // the line under it, "Заделка слева !!!" and "( если есть )"); no more.
+    for (const WindowSpec* spec : kWindows) {
+        QWidget* top = window(*spec);
+        for (std::size_t i = 0; i < spec->count; ++i) {
+            for (std::size_t j = i + 1; j < spec->count; ++j) {
+                const ControlSpec& a = spec->rows[i];
+                const ControlSpec& b = spec->rows[j];
+                QWidget* wa = controlOf(top, a);
+                QWidget* wb = controlOf(top, b);
+                if (wa->parentWidget() != wb->parentWidget() || !wa->isVisibleTo(top) ||
+                    !wb->isVisibleTo(top))
+                    continue;
+                SCOPED_TRACE(std::string(spec->name) + ": " + a.name + " and " + b.name);
+                const QRect both = wa->geometry() & wb->geometry();
+                EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)
+                        << both.width() << "x" << both.height();
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
 #include "shell/pageprinter.h"
+#include "support/pdfread.h"
 #include "support/testshell.h"
 
 #include <QFile>
@@ -24,35 +25,12 @@
 namespace krivel {
 namespace {
 
-struct Word {
-    double x, y; // top-left, points from the page's top-left corner
-    QString text;
-};
-
-std::vector<Word> wordsOf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression re(
-            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
-                           "yMax=\"[\\d.]+\">([^<]*)</word>"));
-    std::vector<Word> out;
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-    return out;
-}
+using Word = test::PdfWord;
 
 // The first word equal to `text` at or below y (points).
 const Word* find(const std::vector<Word>& words, const char* text, double belowY = 0)
 {
-    for (const Word& w : words)
-        if (w.text == QString::fromUtf8(text) && w.y >= belowY)
-            return &w;
-    return nullptr;
+    return test::findWord(words, QString::fromUtf8(text), belowY);
 }
 
 // Page twips to PDF points: 20 twips a point, from the printable area's corner.
@@ -75,7 +53,7 @@ TEST(BeamPagePdf, TextsStandWhereTheSheetPutsThem)
         sharnir1(page, p, w.labelSlots(), shell.fakeTable);
     });
     ASSERT_TRUE(done);
-    const std::vector<Word> words = wordsOf(pdf);
+    const std::vector<Word> words = test::pdfWords(pdf);
     ASSERT_FALSE(words.empty());
 
     struct Case {
@@ -98,22 +76,22 @@ TEST(BeamPagePdf, TextsStandWhereTheSheetPutsThem)
         SCOPED_TRACE(c.name);
         const Word* found = nullptr;
         for (const Word& wd : words)
-            if (wd.text == QString::fromUtf8(c.word) && wd.y >= c.below &&
-                (c.left < 0 || std::abs(wd.x - pt(c.left)) < 4)) {
+            if (wd.text == QString::fromUtf8(c.word) && wd.box.top() >= c.below &&
+                (c.left < 0 || std::abs(wd.box.left() - pt(c.left)) < 4)) {
                 found = &wd;
                 break;
             }
         ASSERT_NE(found, nullptr);
-        EXPECT_NEAR(found->y, pt(c.top), 4);
+        EXPECT_NEAR(found->box.top(), pt(c.top), 4);
     }
     // The report lines begin at 500 (after their blanks) one below the other.
     const Word* first = find(words, "Расположение");
     const Word* qy = find(words, "Максимальное");
     ASSERT_TRUE(first && qy);
-    EXPECT_GT(first->x, pt(500));
-    EXPECT_LT(first->x, pt(500) + 30);
-    EXPECT_GT(qy->y, first->y + 10 * 10); // line 13, ten lines or more down
-    EXPECT_NE(find(words, "при", qy->y - 1), nullptr);
+    EXPECT_GT(first->box.left(), pt(500));
+    EXPECT_LT(first->box.left(), pt(500) + 30);
+    EXPECT_GT(qy->box.top(), first->box.top() + 10 * 10); // line 13, ten lines or more down
+    EXPECT_NE(find(words, "при", qy->box.top() - 1), nullptr);
 
     if (const QByteArray shots = qgetenv("KRIVEL_BEAM_SHOTS"); !shots.isEmpty()) {
         const QString out = QString::fromLocal8Bit(shots);

@@ -5,7 +5,7 @@
 #include "draw/glyphs.h"
 #include "draw/ui.h"
 #include "glyphcases.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +20,8 @@ namespace {
 
 using test::anyNear;
 using test::isRed;
+using test::screen::isInk;
+using test::screen::isNotWhite;
 
 using test::GlyphCase;
 using test::Probe;
@@ -30,9 +32,6 @@ QPoint pixelAt(const QImage& image, double x, double y)
     const double s = logicalDpi() / 1440.0 * image.devicePixelRatio();
     return QPoint(static_cast<int>(x * s), static_cast<int>(y * s));
 }
-
-bool isInk(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
-bool isNotWhite(const QColor& c) { return c != QColor(Qt::white); }
 
 class DrawingWindowTest : public ::testing::Test {
 protected:
@@ -116,7 +115,7 @@ TEST_F(DrawingWindowTest, DrawingSurvivesRepaintsAndHiding)
     EXPECT_EQ(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(Qt::white));
 }
 
-TEST_F(DrawingWindowTest, LabelSlotsTakeTextPlaceAndColour)
+TEST_F(DrawingWindowTest, LabelSlotShowsItsTextAtItsPlace)
 {
     const std::string qmax = "Qmax = 0.5q*L";
     window->setSlotColor(Slot::maq, kRed);
@@ -129,9 +128,17 @@ TEST_F(DrawingWindowTest, LabelSlotsTakeTextPlaceAndColour)
     EXPECT_EQ(maq->pos(), QPoint(twipsToPx(1500), twipsToPx(3000)));
     EXPECT_GE(maq->width(), maq->fontMetrics().horizontalAdvance(maq->text()));
     EXPECT_EQ(window->label(Slot::Label2)->pos(), QPoint(twipsToPx(750), twipsToPx(450)));
+}
 
-    // The colour stays with the slot when a later sheet changes its text.
+TEST_F(DrawingWindowTest, SlotKeepsItsColourWhenALaterSheetChangesItsText)
+{
+    const std::string qmax = "Qmax = 0.5q*L";
+    window->setSlotColor(Slot::maq, kRed);
+    window->text(Slot::maq, 1500, 3000, qmax);
+    window->text(Slot::Label2, 750, 450, "Mx, q*L^2");
+
     window->text(Slot::maq, 2000, 3000, "Qmax = 12");
+    QLabel* maq = window->label(Slot::maq);
     EXPECT_EQ(maq->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_LT(maq->width(), maq->fontMetrics().horizontalAdvance(QString::fromUtf8(qmax.c_str())));
 
@@ -141,8 +148,10 @@ TEST_F(DrawingWindowTest, LabelSlotsTakeTextPlaceAndColour)
     EXPECT_EQ(slot.top, 3000);
     EXPECT_EQ(slot.color, kRed);
     EXPECT_EQ(window->labelSlots()[Slot::Label2].color, kBlack);
+}
 
-    // A two-line text shows as two lines; the slot keeps it as given, for the page.
+TEST_F(DrawingWindowTest, TwoLineTextShowsAsTwoLinesAndTheSlotKeepsItForThePage)
+{
     window->text(Slot::Label3, 120, 960, "Ra = 1\r\nRb = 2");
     QLabel* l3 = window->label(Slot::Label3);
     EXPECT_EQ(l3->text(), QStringLiteral("Ra = 1\nRb = 2"));

@@ -3,11 +3,11 @@
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
 #include "draw/pagetarget.h"
-#include "shell/pageprinter.h"
-#include "support/scripteddialogs.h"
 #include "glyphcases.h"
-#include "pixels.h"
+#include "shell/pageprinter.h"
 #include "support/cups/pdfcheck.h"
+#include "support/pixels.h"
+#include "support/scripteddialogs.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -27,7 +27,10 @@ namespace krivel {
 namespace {
 
 using test::anyNear;
+using test::findWord;
 using test::isRed;
+using test::page::isInk;
+using test::page::isNotWhite;
 
 using test::GlyphCase;
 using test::Probe;
@@ -58,17 +61,6 @@ QPoint pagePixel(double x, double y, int dpi,
 {
     return QPoint(static_cast<int>((cornerPt.x() / 72 + x / 1440) * dpi),
                   static_cast<int>((cornerPt.y() / 72 + y / 1440) * dpi));
-}
-
-bool isInk(const QColor& c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
-bool isNotWhite(const QColor& c) { return c.red() < 250 || c.green() < 250 || c.blue() < 250; }
-
-const test::PdfWord* findWord(const std::vector<test::PdfWord>& words, const QString& text)
-{
-    for (const test::PdfWord& w : words)
-        if (w.text == text)
-            return &w;
-    return nullptr;
 }
 
 TEST(PageTarget, EveryGlyphInkWhereItsLinesAreAndNowhereElse)
@@ -124,28 +116,51 @@ TEST(PageTarget, PenWidthIsPrinterPixelsAt600Dpi)
     }
 }
 
-TEST(PageTarget, TextTopLeftAtCurrentXYAndLinesAligned)
-{
-    QTemporaryDir dir;
-    const QString pdf = drawPdf(dir, "text.pdf", [](DrawTarget& t) {
-        t.setFontSize(10);
-        t.text(Slot::Label1, 1440, 2880, "Qmax");
-        t.text(Slot::maq, 2000, 4000, "первая\r\nвторая\r\nтретья");
-        t.setFontSize(18);
-        t.setFontBold(true);
-        t.setForeColor(kRed); // the text colour as well as the pen's
-        t.text(Slot::mam, 4000, 8000, "ИЗГИБ");
-    });
-    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+// One page of texts, drawn once for the text tests: a 10-point word, a
+// three-line text, then an 18-point bold red word.
+class PageTexts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new QTemporaryDir;
+        pdf = new QString(drawPdf(*dir, "text.pdf", [](DrawTarget& t) {
+            t.setFontSize(10);
+            t.text(Slot::Label1, 1440, 2880, "Qmax");
+            t.text(Slot::maq, 2000, 4000, "первая\r\nвторая\r\nтретья");
+            t.setFontSize(18);
+            t.setFontBold(true);
+            t.setForeColor(kRed); // the text colour as well as the pen's
+            t.text(Slot::mam, 4000, 8000, "ИЗГИБ");
+        }));
+        words = new std::vector<test::PdfWord>(test::pdfWords(*pdf));
+    }
+    static void TearDownTestSuite()
+    {
+        delete words;
+        delete pdf;
+        delete dir;
+    }
+    static QTemporaryDir* dir;
+    static QString* pdf;
+    static std::vector<test::PdfWord>* words;
     const double m = kPdfMarginPoints;
+};
+QTemporaryDir* PageTexts::dir = nullptr;
+QString* PageTexts::pdf = nullptr;
+std::vector<test::PdfWord>* PageTexts::words = nullptr;
 
-    const test::PdfWord* qmax = findWord(words, "Qmax");
+TEST_F(PageTexts, TextTopLeftAtCurrentXY)
+{
+    const test::PdfWord* qmax = findWord(*words, "Qmax");
     ASSERT_NE(qmax, nullptr);
     EXPECT_NEAR(qmax->box.left(), m + 1440 / 20.0, 1.0);
     EXPECT_NEAR(qmax->box.top(), m + 2880 / 20.0, 1.5);
+}
 
-    const test::PdfWord* lines[3] = {findWord(words, "первая"), findWord(words, "вторая"),
-                                     findWord(words, "третья")};
+TEST_F(PageTexts, LinesOfAMultiLineTextAlignedOneFontHeightApart)
+{
+    const test::PdfWord* lines[3] = {findWord(*words, "первая"), findWord(*words, "вторая"),
+                                     findWord(*words, "третья")};
     for (const test::PdfWord* w : lines)
         ASSERT_NE(w, nullptr) << "a line of the three-line text is missing";
     EXPECT_NEAR(lines[0]->box.top(), m + 4000 / 20.0, 1.5);
@@ -155,16 +170,28 @@ TEST(PageTarget, TextTopLeftAtCurrentXYAndLinesAligned)
     EXPECT_GT(step, 10.0); // at least the 10-point font's height
     EXPECT_LT(step, 14.0);
     EXPECT_NEAR(lines[2]->box.top() - lines[1]->box.top(), step, 0.5);
+}
 
-    const test::PdfWord* big = findWord(words, "ИЗГИБ");
+TEST_F(PageTexts, FontSizeAndBoldReachThePage)
+{
+    const test::PdfWord* qmax = findWord(*words, "Qmax");
+    const test::PdfWord* big = findWord(*words, "ИЗГИБ");
+    ASSERT_NE(qmax, nullptr);
     ASSERT_NE(big, nullptr);
     EXPECT_NEAR(big->box.left(), m + 200, 1.0);
     EXPECT_NEAR(big->box.height() / qmax->box.height(), 1.8, 0.1);
-    const QString fonts = QString::fromUtf8(test::runTool(QStringLiteral("pdffonts"), {pdf}));
+    const QString fonts = QString::fromUtf8(test::runTool(QStringLiteral("pdffonts"), {*pdf}));
     EXPECT_TRUE(fonts.contains(QStringLiteral("Bold"))) << fonts.toStdString();
+}
 
-    // Texts print in the ForeColor in force: black until it turns red.
-    const QImage image = test::renderPdf(pdf, kDpi);
+TEST_F(PageTexts, TextsPrintInTheForeColorInForce)
+{
+    // Black until it turns red.
+    const test::PdfWord* qmax = findWord(*words, "Qmax");
+    const test::PdfWord* big = findWord(*words, "ИЗГИБ");
+    ASSERT_NE(qmax, nullptr);
+    ASSERT_NE(big, nullptr);
+    const QImage image = test::renderPdf(*pdf, kDpi);
     ASSERT_FALSE(image.isNull());
     auto inks = [&](const test::PdfWord& w, bool (*ink)(const QColor&)) {
         const QRectF b = w.box;
@@ -210,6 +237,11 @@ TEST(PageTarget, DatedNamesNeverOverwrite)
     QFile f(first);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("kept"));
+}
+
+TEST(PageTarget, NoDatedNameInAFolderThatIsNotThere)
+{
+    QTemporaryDir dir;
     EXPECT_TRUE(reserveDatedPdf(dir.filePath("no-such-folder")).isEmpty());
 }
 

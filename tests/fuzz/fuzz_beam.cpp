@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     RecordingTarget page;
-    fuzz::TextTable table;
+    test::FakeTable table;
     const BeamSheet printed = hinges ? sharnir1(page, p, screen.labelSlots(), table)
                                      : zadelka1(page, p, screen.labelSlots(), table);
     fuzz::requireFinite(page);

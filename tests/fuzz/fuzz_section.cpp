@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!shape)
         return 0;
     RecordingTarget screen;
-    const SectionRefusal r = drawSectionScreen(*shape, p, screen);
+    const SectionSolution solution = solveSection(p);
+    const SectionRefusal r = drawSectionScreen(p, solution, screen);
     fuzz::requireFinite(screen);
     if (r != SectionRefusal::None) {
         if (!screen.ops().empty()) // a refusal draws nothing
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     RecordingTarget page;
-    if (drawSectionPage(*shape, p, page, screen.labelSlots()) != SectionRefusal::None)
+    if (drawSectionPage(p, solution, page, screen.labelSlots()) != SectionRefusal::None)
         std::abort();
     fuzz::requireFinite(page);
     return 0;

@@ -1,10 +1,9 @@
 #pragma once
-// Shared by the fuzz targets that draw: the texts a student may type, a table
-// that only keeps its text, and the check that no recorded operation carries a
-// coordinate that is not a finite number (a silent division by zero or an
-// overflow into infinity).
+// Shared by the fuzz targets that draw: the texts a student may type, and the
+// check that no recorded operation carries a coordinate that is not a finite
+// number (a silent division by zero or an overflow into infinity).
+#include "support/faketable.h"
 #include "support/recordingtarget.h"
-#include "shell/tableview.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -27,16 +26,6 @@ inline std::string typedText(FuzzedDataProvider& in, int smallUpTo)
         return in.ConsumeRandomLengthString(14);
     }
 }
-
-class TextTable : public TableView {
-public:
-    void showTable() override { }
-    void setTableText(const std::string& t) override { m_text = t; }
-    std::string tableText() const override { return m_text; }
-
-private:
-    std::string m_text;
-};
 
 inline void requireFinite(const RecordingTarget& t)
 {

@@ -4,6 +4,7 @@
 
 #include "beam/beamsheet.h"
 #include "section/sectionsheet.h"
+#include "section/sectionsolver.h"
 #include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>
@@ -165,14 +166,16 @@ std::vector<std::string> beamSheet(const BeamProblem& p)
     return all;
 }
 
+// Solved, applied and drawn on the screen and the page, as a build does.
 std::vector<std::string> sectionSheet(SectionProblem p)
 {
     RecordingTarget screen, page;
-    const auto shape = p.shape();
-    if (!shape)
-        return {};
-    drawSectionScreen(*shape, p, screen);
-    drawSectionPage(*shape, p, page, screen.labelSlots());
+    const SectionSolution solution = solveSection(p);
+    if (!solution.ok())
+        return {"refused"};
+    applySolution(p, solution);
+    drawSectionScreen(p, solution, screen);
+    drawSectionPage(p, solution, page, screen.labelSlots());
     std::vector<std::string> all = screen.strs();
     for (const std::string& s : page.strs())
         all.push_back(s);
@@ -207,7 +210,9 @@ TEST(ProblemFileTest, SectionComesBackFieldByFieldBitForBitAndDrawsTheSameSheet)
         const SectionEntries back = readSection(text);
         expectSameSection(e, back);
         EXPECT_EQ(writeProblem(back), text);
-        EXPECT_EQ(sectionSheet(back.problem), sectionSheet(e.problem));
+        const auto sheet = sectionSheet(e.problem);
+        EXPECT_EQ(sheet.size() > 20, e.problem.shape().has_value());
+        EXPECT_EQ(sectionSheet(back.problem), sheet);
     }
 }
 

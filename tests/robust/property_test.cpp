@@ -31,11 +31,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Failures by kind; only the first few of each kind are spelled out with
-// their inputs, the rest are counted.
-// A quiet tally fails nothing and keeps the first case for a report.
+// their inputs, the rest are counted. The first case of all is kept for a
+// test's closing message.
 class Faults {
 public:
-    explicit Faults(bool quiet = false) : m_quiet(quiet) { }
     void add(const std::string& kind, int index, const std::string& inputs,
              const std::string& detail)
     {
@@ -43,7 +42,7 @@ public:
                 kind + " in case #" + std::to_string(index) + ": " + detail + "\n" + inputs;
         if (m_first.empty())
             m_first = what;
-        if (++m_count[kind] <= 3 && !m_quiet)
+        if (++m_count[kind] <= 3)
             ADD_FAILURE() << what;
     }
     bool any() const { return !m_count.empty(); }
@@ -55,7 +54,6 @@ public:
     }
 
 private:
-    bool m_quiet;
     std::map<std::string, int> m_count;
     std::string m_first;
 };
@@ -304,17 +302,16 @@ void runSections(Reach reach, int count, Faults& faults)
         const std::string inputs = describe(given);
         watchdog.start("section case #" + std::to_string(i) + "\n" + inputs);
 
-        SectionProblem solved = given;
-        const SectionSolution solution = solveSection(solved);
+        const SectionSolution solution = solveSection(given);
         const auto shape = given.shape();
         SectionProblem p = given;
         RecordingTarget screen, page;
         SectionRefusal refusal = solution.refusal, printed = SectionRefusal::None;
         const auto t0 = Clock::now();
         if (shape) {
-            refusal = drawSectionScreen(*shape, p, screen);
+            refusal = drawSectionScreen(p, solution, screen);
             if (refusal == SectionRefusal::None)
-                printed = drawSectionPage(*shape, p, page, screen.labelSlots());
+                printed = drawSectionPage(p, solution, page, screen.labelSlots());
         }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         watchdog.stop();
@@ -423,7 +420,7 @@ TEST(RandomProblems, OneForceFarOffTheSectionStaysFinite)
         p.ksText = "1";
         p.force(1) = {c.F, c.X, c.Y, 1};
         RecordingTarget screen;
-        const SectionRefusal refusal = pryam(p, screen);
+        const SectionRefusal refusal = pryam(p, solveSection(p), screen);
         const std::string op = badOp(screen, 0);
         if (!op.empty())
             faulty += std::string(" ") + c.name + ": " + op + " (" + sectionRefusalName(refusal) +

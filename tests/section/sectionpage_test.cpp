@@ -6,10 +6,11 @@
 
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
+#include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
+#include "support/pdfread.h"
 #include "support/recordingtarget.h"
 #include "support/scripteddialogs.h"
-#include "section/sectionwindow.h"
 #include "support/testshell.h"
 
 #include <QFile>
@@ -27,16 +28,17 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
 {
     SectionProblem p;
     p.B = 2, p.H = 4, p.ksText = "1";
-    p.force(1) = {100, 1, 1, 1};
+    p.forces.at(1) = {100, 1, 1, 1};
+    const SectionSolution solution = solveSection(p);
     RecordingTarget screen;
-    ASSERT_EQ(pryam(p, screen), SectionRefusal::None);
+    ASSERT_EQ(pryam(p, solution, screen), SectionRefusal::None);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("section.pdf");
     QtPagePrinter printer(pdf);
     ScriptedDialogs dialogs;
     const bool ended = printPage(printer, dialogs, [&](DrawTarget& page) {
-        EXPECT_EQ(pryam1(p, page, screen.labelSlots()), SectionRefusal::None);
+        EXPECT_EQ(pryam1(p, solution, page, screen.labelSlots()), SectionRefusal::None);
     });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(dialogs.messages().empty());
@@ -46,10 +48,8 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
 
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess tool;
-    tool.start("pdftotext", {"-bbox", pdf, "-"});
-    ASSERT_TRUE(tool.waitForFinished(20000));
-    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    const std::vector<test::PdfWord> words = test::pdfWords(pdf);
+    ASSERT_FALSE(words.empty());
 
     struct Case {
         const char* word;
@@ -65,12 +65,10 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
     double topOfN = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        const QRegularExpression re("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" +
-                                    QRegularExpression::escape(QString::fromUtf8(c.word)) + "<");
-        const auto m = re.match(html);
-        ASSERT_TRUE(m.hasMatch());
-        EXPECT_NEAR(m.captured(1).toDouble(), c.left / 20 + kPdfMarginPoints, 1.0);
-        const double top = m.captured(2).toDouble();
+        const test::PdfWord* w = test::findWord(words, QString::fromUtf8(c.word));
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->box.left(), c.left / 20 + kPdfMarginPoints, 1.0);
+        const double top = w->box.top();
         if (&c == &cases[0])
             topOfN = top;
         EXPECT_NEAR(top - topOfN, (c.top - 3800) / 20, 0.5);
@@ -80,10 +78,9 @@ TEST(SectionPage, WorkedRectangleTextsLandAtTheirPlacesOnThePdf)
         const QString out = QString::fromLocal8Bit(shots);
         QFile::remove(out + QStringLiteral("/section-page.pdf"));
         QFile::copy(pdf, out + QStringLiteral("/section-page.pdf"));
-        SectionProblem q = p;
         DrawingWindow sheet;
         sheet.showSheet();
-        ASSERT_EQ(pryam(q, sheet), SectionRefusal::None);
+        ASSERT_EQ(pryam(p, solution, sheet), SectionRefusal::None);
         sheet.grab().save(out + QStringLiteral("/section-sheet.png")); // with its labels
         test::TestShell shell;
         SectionWindow window(shell);

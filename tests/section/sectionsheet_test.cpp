@@ -3,6 +3,7 @@
 #include "section/sectionsheet.h"
 
 #include "support/recordingtarget.h"
+#include "support/sectionbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -63,19 +64,10 @@ Ops rectangleOutline(double hb, double hh, double d)
             line(c, 3500 - hh, c + 100, 3600 - hh)};
 }
 
+using test::addForce;
 SectionProblem problem(const char* combo, int16_t B, int16_t H, int16_t D = 0)
 {
-    SectionProblem p;
-    p.comboText = combo;
-    p.B = B, p.H = H, p.D = D;
-    return p;
-}
-
-void addForce(SectionProblem& p, int16_t F, float X, float Y, int16_t dir)
-{
-    const int n = *forceCount(p) + 1;
-    p.force(n) = {F, X, Y, dir};
-    p.ksText = std::to_string(n);
+    return test::sectionProblem(combo, B, H, D);
 }
 
 bool has(const Ops& ops, const std::string& op)
@@ -102,110 +94,125 @@ TEST(SectionSheet, ScaleIsReadBackFromItsFifteenDigitText)
             {"triangle", "Пр. треугольник", 3, 6, 0, 333.333333333333},
             {"circle", "Круг", 0, 0, 10, 100},
             {"own", "Свой Ix", 1, 1, 0, 2000},
+            {"own_whatever_B_and_H", "Свой Ix", 7, 3, 0, 2000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SectionProblem p = problem(c.combo, c.B, c.H, c.D);
-        EXPECT_EQ(sectionScale(p, *p.shape()), c.k);
+        SectionProblem p = problem(c.combo, c.B, c.H, c.D);
+        p.S = 1;
+        const SectionSolution s = solveSection(p);
+        ASSERT_TRUE(s.ok());
+        EXPECT_EQ(sectionScale(p, s.result), c.k);
     }
 }
 
-// The worked rectangle, B = 2, H = 4, one force of 100 at (1, 1) into the section.
-Ops workedRectangleScreen()
+// The worked rectangle, B = 2, H = 4, one force of 100 at (1, 1), moved right
+// by d. Into the section N, Mx and My are positive; out of it every mark of
+// the force and of the resultants is swapped, and the lines stay.
+Ops workedRectangle(double d, bool into, bool page, const std::string& n)
 {
-    Ops o = rectangleOutline(500, 1000, 0);
-    append(o, intoMark(4500, 3500));
-    append(o, intoMark(4000, 4000));
-    o.push_back("text Label1 4200 3800 100H");
-    append(o, intoMark(4000, 2500));
-    append(o, outMark(4000, 5500));
-    o.push_back("text Label2 4200 2400 Mx= 100H*м");
-    append(o, intoMark(5500, 4000));
-    append(o, outMark(2500, 4000));
-    o.push_back("text Label3 5700 3800 My= 100H*м");
-    o.push_back(line(3000, 667, 5200, 9467));
-    o.push_back("text Label4 3200 667 fi= -77гр.");
-    o.push_back("slotcolor Label5 255");
-    o.push_back("text Label5 4600 2700 A  68.75Па");
-    o.push_back(line(1000, 2000, 2000, 6000));
-    o.push_back(line(1000, 4125, 2000, 3875));
+    const auto mark = [into](bool positive, double x, double y) {
+        return positive == into ? intoMark(x, y) : outMark(x, y);
+    };
+    Ops o;
+    if (page)
+        o.push_back("width 2");
+    append(o, rectangleOutline(500, 1000, d));
+    append(o, mark(true, 4500 + d, 3500));
+    append(o, mark(true, 4000 + d, 4000));
+    o.push_back("text Label1 " + num(4200 + d) + " 3800 " + n);
+    // A couple draws its into-mark first.
+    append(o, into ? intoMark(4000 + d, 2500) : intoMark(4000 + d, 5500));
+    append(o, into ? outMark(4000 + d, 5500) : outMark(4000 + d, 2500));
+    o.push_back("text Label2 " + num(4200 + d) + " 2400 Mx= 100H*м");
+    append(o, into ? intoMark(5500 + d, 4000) : intoMark(2500 + d, 4000));
+    append(o, into ? outMark(2500 + d, 4000) : outMark(5500 + d, 4000));
+    o.push_back("text Label3 " + num(5700 + d) + " 3800 My= 100H*м");
+    o.push_back(line(3000 + d, 667, 5200 + d, 9467));
+    o.push_back("text Label4 " + num(3200 + d) + " 667 fi= -77гр.");
+    const std::string corner = "text Label5 " + num(4600 + d) + " 2700 A  68.75Па";
+    if (page)
+        append(o, {"color 255", corner, "color 0"});
+    else
+        append(o, {"slotcolor Label5 255", corner});
+    o.push_back(line(1000 + d, 2000, 2000 + d, 6000));
+    o.push_back(line(1000 + d, 4125, 2000 + d, 3875));
     return o;
 }
 
-TEST(SectionSheet, WorkedRectangleOnTheScreen)
+TEST(SectionSheet, WorkedRectangle)
 {
-    SectionProblem p = problem("Прямоугольник", 2, 4);
-    addForce(p, 100, 1, 1, 1);
-    RecordingTarget w;
-    EXPECT_EQ(pryam(p, w), SectionRefusal::None);
-    EXPECT_EQ(w.strs(), workedRectangleScreen());
-    EXPECT_EQ(w.labelSlots()[Slot::Label5].color, kRed);
+    struct Case {
+        const char* name;
+        int16_t dir;
+        bool page;
+        Ops expected;
+    };
+    const Case cases[] = {
+            {"screen_into", 1, false, workedRectangle(0, true, false, "100H")},
+            {"screen_out_of_swaps_the_marks", 0, false, workedRectangle(0, false, false, "100H")},
+            // The page prints whatever the screen left in the slots.
+            {"page_prints_the_screen_captions", 1, true,
+             workedRectangle(1500, true, true, "N-caption")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p = problem("Прямоугольник", 2, 4);
+        addForce(p, 100, 1, 1, c.dir);
+        const SectionSolution s = solveSection(p);
+        RecordingTarget w;
+        EXPECT_EQ(pryam(p, s, w), SectionRefusal::None);
+        EXPECT_EQ(w.labelSlots()[Slot::Label5].color, kRed);
+        if (!c.page) {
+            EXPECT_EQ(w.strs(), c.expected);
+            continue;
+        }
+        w.labelSlots()[Slot::Label1].caption = "N-caption";
+        RecordingTarget page;
+        EXPECT_EQ(pryam1(p, s, page, w.labelSlots()), SectionRefusal::None);
+        EXPECT_EQ(page.strs(), c.expected);
+    }
 }
 
-TEST(SectionSheet, WorkedRectangleOnThePagePrintsTheScreenCaptions)
+// Label1 of the rectangle is |B*sigmaN*H| with the product of the three
+// singles rounded to single once; rounding B*sigmaN first shows 797 as
+// 796.9999, 771 as 771.0001 and 661.0001 as 661.
+TEST(SectionSheet, RectangleForceIsTheProductRoundedOnce)
 {
-    SectionProblem p = problem("Прямоугольник", 2, 4);
-    addForce(p, 100, 1, 1, 1);
-    RecordingTarget w;
-    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
-    // The page prints whatever the screen left in the slots.
-    w.labelSlots()[Slot::Label1].caption = "N-caption";
-    RecordingTarget page;
-    EXPECT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
-
-    Ops o{"width 2"};
-    append(o, rectangleOutline(500, 1000, 1500));
-    append(o, intoMark(6000, 3500));
-    append(o, intoMark(5500, 4000));
-    o.push_back("text Label1 5700 3800 N-caption");
-    append(o, intoMark(5500, 2500));
-    append(o, outMark(5500, 5500));
-    o.push_back("text Label2 5700 2400 Mx= 100H*м");
-    append(o, intoMark(7000, 4000));
-    append(o, outMark(4000, 4000));
-    o.push_back("text Label3 7200 3800 My= 100H*м");
-    o.push_back(line(4500, 667, 6700, 9467));
-    o.push_back("text Label4 4700 667 fi= -77гр.");
-    o.push_back("color 255");
-    o.push_back("text Label5 6100 2700 A  68.75Па");
-    o.push_back("color 0");
-    o.push_back(line(2500, 2000, 3500, 6000));
-    o.push_back(line(2500, 4125, 3500, 3875));
-    EXPECT_EQ(page.strs(), o);
-}
-
-TEST(SectionSheet, SameForceOutOfTheSectionSwapsTheMarks)
-{
-    SectionProblem p = problem("Прямоугольник", 2, 4);
-    addForce(p, 100, 1, 1, 0);
-    RecordingTarget w;
-    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
-
-    Ops o = rectangleOutline(500, 1000, 0);
-    append(o, outMark(4500, 3500));
-    append(o, outMark(4000, 4000));
-    o.push_back("text Label1 4200 3800 100H");
-    append(o, intoMark(4000, 5500));
-    append(o, outMark(4000, 2500));
-    o.push_back("text Label2 4200 2400 Mx= 100H*м");
-    append(o, intoMark(2500, 4000));
-    append(o, outMark(5500, 4000));
-    o.push_back("text Label3 5700 3800 My= 100H*м");
-    o.push_back(line(3000, 667, 5200, 9467));
-    o.push_back("text Label4 3200 667 fi= -77гр.");
-    o.push_back("slotcolor Label5 255");
-    o.push_back("text Label5 4600 2700 A  68.75Па");
-    o.push_back(line(1000, 2000, 2000, 6000));
-    o.push_back(line(1000, 4125, 2000, 3875));
-    EXPECT_EQ(w.strs(), o);
+    struct Force {
+        int16_t F, dir;
+    };
+    struct Case {
+        const char* name;
+        int16_t B, H;
+        std::vector<Force> forces;
+        const char* label1;
+    };
+    std::vector<Force> twentyThree(22, Force{30, 1}); // N = 22*30 + 1 = 661
+    twentyThree.push_back({1, 1});
+    const Case cases[] = {
+            {"N_minus_797", 18, 179, {{773, 0}, {-24, 1}}, "797H"},
+            {"N_771", 102, 10, {{771, 1}}, "771H"},
+            {"N_661_over_23_forces", 5, 59, twentyThree, "661.0001H"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionProblem p = problem("Прямоугольник", c.B, c.H);
+        for (const Force& f : c.forces)
+            addForce(p, f.F, 0, 0, f.dir);
+        RecordingTarget w;
+        ASSERT_EQ(pryam(p, solveSection(p), w), SectionRefusal::None);
+        EXPECT_EQ(w.labelSlots()[Slot::Label1].caption, c.label1);
+    }
 }
 
 TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
 {
     SectionProblem p = problem("Пр. треугольник", 3, 6);
     addForce(p, 100, 0, 0, 1);
+    const SectionSolution s = solveSection(p);
     RecordingTarget w;
-    ASSERT_EQ(treygolnik(p, w), SectionRefusal::None);
+    ASSERT_EQ(treygolnik(p, s, w), SectionRefusal::None);
     // b = 999, h = 1999, b3 = 333: the centre is at (4333, 4000).
     Ops o{line(4000, 4000, 5499, 4000), line(5499, 4000, 5399, 3900), line(5499, 4000, 5399, 4100),
           line(4000, 5999, 4000, 2001), line(4000, 2001, 4999, 4000), line(4000, 5999, 4999, 4000),
@@ -219,7 +226,7 @@ TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
     EXPECT_EQ(w.strs(), o);
 
     RecordingTarget page;
-    ASSERT_EQ(treygolnik1(p, page, w.labelSlots()), SectionRefusal::None);
+    ASSERT_EQ(treygolnik1(p, s, page, w.labelSlots()), SectionRefusal::None);
     EXPECT_EQ(page.strs()[4], line(4700, 5999, 4700, 2001));
     EXPECT_TRUE(has(page.strs(), "text Label1 5233 3800 100H"));
 }
@@ -229,7 +236,7 @@ TEST(SectionSheet, CircleShowsNAsADoubleAndItsTrueRadius)
     SectionProblem p = problem("Круг", 0, 0, 10);
     addForce(p, 100, 0, 0, 1);
     RecordingTarget w;
-    ASSERT_EQ(krug(p, w), SectionRefusal::None);
+    ASSERT_EQ(krug(p, solveSection(p), w), SectionRefusal::None);
     Ops o{circle(4000, 4000, 500),      line(3500, 4000, 5000, 4000), line(5000, 4000, 4900, 3900),
           line(5000, 4000, 4900, 4100), line(4000, 4500, 4000, 3000), line(4000, 3000, 4100, 3100),
           line(4000, 3000, 3900, 3100)};
@@ -239,11 +246,15 @@ TEST(SectionSheet, CircleShowsNAsADoubleAndItsTrueRadius)
     o.push_back("text Label2 4200 2400 Mx= 0H*м");
     o.push_back("text Label3 5700 3800 My= 0H*м");
     EXPECT_EQ(w.strs(), o);
+}
 
-    // A force on the rim (X = D/2) is marked on the outline.
-    addForce(p, 100, 5, 0, 1);
-    w.clear();
-    ASSERT_EQ(krug(p, w), SectionRefusal::None);
+TEST(SectionSheet, AForceOnTheCircleRimIsMarkedOnTheOutline)
+{
+    SectionProblem p = problem("Круг", 0, 0, 10);
+    addForce(p, 100, 0, 0, 1);
+    addForce(p, 100, 5, 0, 1); // X = D/2
+    RecordingTarget w;
+    ASSERT_EQ(krug(p, solveSection(p), w), SectionRefusal::None);
     EXPECT_TRUE(has(w.strs(), circle(4500, 4000, 100)));
 }
 
@@ -262,10 +273,11 @@ TEST(SectionSheet, ForcesOnOneAxisDrawTheFixedLineAndNoAngle)
         SCOPED_TRACE(c.name);
         SectionProblem p = problem("Прямоугольник", 2, 4);
         addForce(p, 100, c.X, c.Y, 1);
+        const SectionSolution s = solveSection(p);
         RecordingTarget w;
-        ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+        ASSERT_EQ(pryam(p, s, w), SectionRefusal::None);
         RecordingTarget page;
-        ASSERT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
+        ASSERT_EQ(pryam1(p, s, page, w.labelSlots()), SectionRefusal::None);
         for (const RecordingTarget* t : {&w, &page}) {
             const Ops ops = t->strs();
             EXPECT_EQ(ops.back(), t == &w ? c.screenLine : c.pageLine); // nothing after the line
@@ -279,10 +291,11 @@ TEST(SectionSheet, AnAngleOfZeroDegreesPrintsNoCornerButTheSketch)
 {
     SectionProblem p = problem("Прямоугольник", 2, 4);
     addForce(p, 100, -0.001f, 1, 1);
+    const SectionSolution s = solveSection(p);
     RecordingTarget w;
-    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    ASSERT_EQ(pryam(p, s, w), SectionRefusal::None);
     RecordingTarget page;
-    ASSERT_EQ(pryam1(p, page, w.labelSlots()), SectionRefusal::None);
+    ASSERT_EQ(pryam1(p, s, page, w.labelSlots()), SectionRefusal::None);
     const Ops ops = page.strs();
     const float top = w.labelSlots()[Slot::Label4].top;
     EXPECT_TRUE(has(ops, "text Label4 4700 " + num(top) + " fi= 0гр."));
@@ -299,15 +312,20 @@ TEST(SectionSheet, MarksOnlyForcesIntoOrOutOfTheSection)
     addForce(p, 100, 1, 1, 2); // neither direction
     addForce(p, 100, 0.5f, -2, 0);
     RecordingTarget w;
-    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    ASSERT_EQ(pryam(p, solveSection(p), w), SectionRefusal::None);
     const Ops ops = w.strs();
     EXPECT_FALSE(has(ops, circle(4500, 3500, 100)));
     EXPECT_TRUE(has(ops, circle(4250, 5000, 100)));
     EXPECT_TRUE(has(ops, circle(4250, 5000, 1)));
-    // Slots beyond the count are not read.
+}
+
+TEST(SectionSheet, SlotsBeyondTheCountAreNotRead)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, 0.5f, -2, 0);
     p.ksText = "0";
-    w.clear();
-    ASSERT_EQ(pryam(p, w), SectionRefusal::None);
+    RecordingTarget w;
+    ASSERT_EQ(pryam(p, solveSection(p), w), SectionRefusal::None);
     Ops bare = rectangleOutline(500, 1000, 0);
     append(bare,
            {"text Label1 4200 3800 0H", "text Label2 4200 2400 Mx= 0H*м",
@@ -320,10 +338,11 @@ TEST(SectionSheet, OwnIsAUnitSquareWhateverBAndHHeld)
     SectionProblem p = problem("Свой Ix", 7, 3);
     p.Ix = 2, p.Iy = 1, p.S = 4;
     addForce(p, 10, 0, 0, 0);
+    const SectionSolution s = solveSection(p);
+    EXPECT_EQ(s.result.B, 1);
+    EXPECT_EQ(s.result.H, 1);
     RecordingTarget w;
-    ASSERT_EQ(svoi(p, w), SectionRefusal::None);
-    EXPECT_EQ(p.B, 1);
-    EXPECT_EQ(p.H, 1);
+    ASSERT_EQ(svoi(p, s, w), SectionRefusal::None); // the problem still holds 7 and 3
     Ops o = rectangleOutline(1000, 1000, 0);
     append(o, outMark(4000, 4000));
     append(o, outMark(4000, 4000));
@@ -333,7 +352,7 @@ TEST(SectionSheet, OwnIsAUnitSquareWhateverBAndHHeld)
     EXPECT_EQ(w.strs(), o);
 
     RecordingTarget page;
-    ASSERT_EQ(svoi1(p, page, w.labelSlots()), SectionRefusal::None);
+    ASSERT_EQ(svoi1(p, s, page, w.labelSlots()), SectionRefusal::None);
     EXPECT_EQ(page.strs()[1], line(4500, 3000, 6500, 3000));
     EXPECT_EQ(page.strs()[2], line(4500, 5000, 6500, 5000));
 }
@@ -344,7 +363,7 @@ TEST(SectionSheet, OwnWithBothCouplesDrawsTheLineAndAngleButNoCorner)
     p.Ix = 3, p.Iy = 3, p.S = 2;
     addForce(p, 100, 0.25f, 0.25f, 1);
     RecordingTarget w;
-    ASSERT_EQ(svoi(p, w), SectionRefusal::None);
+    ASSERT_EQ(svoi(p, solveSection(p), w), SectionRefusal::None);
     // The angle is the sheet's last act: no corner text and no direction sketch.
     EXPECT_EQ(w.strs().back().rfind("text Label4 3200 ", 0), 0u);
     EXPECT_FALSE(hasPrefix(w.strs(), "text Label5"));
@@ -371,9 +390,10 @@ TEST(SectionSheet, PageIsTheScreenMovedRight)
         addForce(p, 120, 0.7f, -0.4f, 1);
         addForce(p, 40, -1.1f, 0.9f, 0);
         addForce(p, 75, 0.2f, 1.3f, 1);
+        const SectionSolution s = solveSection(p);
         RecordingTarget w, page;
-        ASSERT_EQ(drawSectionScreen(*p.shape(), p, w), SectionRefusal::None);
-        ASSERT_EQ(drawSectionPage(*p.shape(), p, page, w.labelSlots()), SectionRefusal::None);
+        ASSERT_EQ(drawSectionScreen(p, s, w), SectionRefusal::None);
+        ASSERT_EQ(drawSectionPage(p, s, page, w.labelSlots()), SectionRefusal::None);
         EXPECT_EQ(page.drawWidth(), 2);
         EXPECT_EQ(page.foreColor(), kBlack);
 
@@ -399,9 +419,24 @@ TEST(SectionSheet, ARefusedBuildDrawsNothing)
 {
     SectionProblem p = problem("Прямоугольник", 0, 4);
     addForce(p, 100, 1, 1, 1);
+    const SectionSolution s = solveSection(p);
     RecordingTarget w;
-    EXPECT_EQ(pryam(p, w), SectionRefusal::ZeroArea);
-    EXPECT_EQ(pryam1(p, w, w.labelSlots()), SectionRefusal::ZeroArea);
+    EXPECT_EQ(pryam(p, s, w), SectionRefusal::ZeroArea);
+    EXPECT_EQ(pryam1(p, s, w, w.labelSlots()), SectionRefusal::ZeroArea);
+    EXPECT_TRUE(w.ops().empty());
+}
+
+// A kind's entry point given a solution of another kind draws nothing and
+// says nothing: the sheet never mixes one kind's drawing with another's figures.
+TEST(SectionSheet, AKindsEntryPointDrawsOnlyItsKind)
+{
+    SectionProblem p = problem("Прямоугольник", 2, 4);
+    addForce(p, 100, 1, 1, 1);
+    const SectionSolution s = solveSection(p);
+    RecordingTarget w;
+    EXPECT_EQ(treygolnik(p, s, w), SectionRefusal::NoShape);
+    EXPECT_EQ(krug(p, s, w), SectionRefusal::NoShape);
+    EXPECT_EQ(svoi1(p, s, w, w.labelSlots()), SectionRefusal::NoShape);
     EXPECT_TRUE(w.ops().empty());
 }
 
@@ -413,13 +448,13 @@ TEST(SectionSheet, FarForcesStayWithinTheSheetsReach)
     SectionProblem p;
     p.B = p.H = 2; // k = 1000 twips per metre
     p.ksText = "2";
-    p.force(1) = {1, 1e30f, 0, 1};  // mark at x = 1E+33 twips
-    p.force(2) = {1, 0, 1e-20f, 1}; // a tiny Mx: slope -My*Ix/(Iy*Mx) ~ -1E+50
+    p.forces.at(1) = {1, 1e30f, 0, 1};  // mark at x = 1E+33 twips
+    p.forces.at(2) = {1, 0, 1e-20f, 1}; // a tiny Mx: slope -My*Ix/(Iy*Mx) ~ -1E+50
+    const SectionSolution s = solveSection(p);
     for (bool page : {false, true}) {
         SCOPED_TRACE(page ? "page" : "screen");
         RecordingTarget t;
-        SectionProblem q = p;
-        ASSERT_EQ(page ? pryam1(q, t, LabelSlots()) : pryam(q, t), SectionRefusal::None);
+        ASSERT_EQ(page ? pryam1(p, s, t, LabelSlots()) : pryam(p, s, t), SectionRefusal::None);
         int circles = 0;
         for (const DrawOp& op : t.ops()) {
             for (float v : {op.a, op.b, op.c, op.d})

@@ -3,6 +3,7 @@
 #include "section/sectionsolver.h"
 
 #include "section/sectionsheet.h"
+#include "support/sectionbuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,8 @@
 namespace krivel {
 namespace {
 
-SectionProblem rectangle(int16_t B, int16_t H)
-{
-    SectionProblem p;
-    p.comboText = "Прямоугольник";
-    p.B = B;
-    p.H = H;
-    return p;
-}
-
-void addForce(SectionProblem& p, int16_t F, float X, float Y, int16_t dir)
-{
-    const int n = *forceCount(p) + 1;
-    p.force(n) = {F, X, Y, dir};
-    p.ksText = std::to_string(n);
-}
+using test::addForce;
+using test::rectangle;
 
 TEST(SectionShapeText, OnlyTheExactComboTextsSelectAKind)
 {
@@ -102,10 +90,21 @@ TEST(SectionSolver, WorkedRectangleIntoAndOutOfTheSection)
         EXPECT_FLOAT_EQ(r.y0, -1.3333334f);
         EXPECT_EQ(r.corner, Corner::TopRight);
         EXPECT_EQ(r.sigmaA, 68.75f);
-        // The computed moments of inertia replace the typed ones.
-        EXPECT_EQ(p.Ix, r.Ix);
-        EXPECT_EQ(p.Iy, r.Iy);
     }
+}
+
+TEST(SectionSolver, TheComputedMomentsOfInertiaReplaceTheTypedOnes)
+{
+    SectionProblem p = rectangle(2, 4);
+    p.Ix = 5, p.Iy = 7;
+    addForce(p, 100, 1, 1, 1);
+    const SectionSolution s = solveSection(p);
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(p.Ix, 5); // the solve reads the problem only
+    applySolution(p, s);
+    EXPECT_EQ(p.Ix, s.result.Ix);
+    EXPECT_EQ(p.Iy, s.result.Iy);
+    EXPECT_FLOAT_EQ(p.Ix, 10.666667f);
 }
 
 TEST(SectionSolver, PropertiesOfEachKind)
@@ -140,15 +139,16 @@ TEST(SectionSolver, PropertiesOfEachKind)
         EXPECT_FLOAT_EQ(s.result.Ix, c.Ix);
         EXPECT_FLOAT_EQ(s.result.Iy, c.Iy);
         EXPECT_DOUBLE_EQ(s.result.A, c.A);
+
+        // What the build leaves in the problem: Own becomes the unit square.
+        applySolution(p, s);
         EXPECT_EQ(p.Ix, s.result.Ix);
         EXPECT_EQ(p.Iy, s.result.Iy);
-        if (std::string(c.combo) == "Свой Ix") {
-            EXPECT_EQ(p.B, 1);
-            EXPECT_EQ(p.H, 1);
-        } else {
-            EXPECT_EQ(p.B, c.B);
-            EXPECT_EQ(p.H, c.H);
-        }
+        const bool own = std::string(c.combo) == "Свой Ix";
+        EXPECT_EQ(p.B, own ? 1 : c.B);
+        EXPECT_EQ(p.H, own ? 1 : c.H);
+        EXPECT_EQ(s.result.B, p.B);
+        EXPECT_EQ(s.result.H, p.H);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(SectionSolver, AnAngleThatRoundsToZeroChoosesNoCorner)
     EXPECT_EQ(s.result.corner, Corner::None);
     EXPECT_FALSE(s.result.sigmaA);
 
-    p.force(1).X = 0.001f; // slope -4/1000 floors to -1 degree
+    p.forces.at(1).X = 0.001f; // slope -4/1000 floors to -1 degree
     EXPECT_EQ(solveSection(p).result.fi, -1);
 }
 
@@ -224,17 +224,28 @@ TEST(SectionSolver, RefusesWhatCannotBeComputedAndChangesNothing)
         SectionProblem p;
         p.comboText = c.combo;
         p.B = c.B, p.H = c.H, p.D = c.D, p.Ix = c.Ix, p.Iy = c.Iy, p.S = c.S, p.ksText = c.ks;
-        p.force(1) = {100, c.X, c.Y, 1};
+        p.forces.at(1) = {100, c.X, c.Y, 1};
         const SectionSolution s = solveSection(p);
         EXPECT_EQ(s.refusal, c.refusal);
         EXPECT_FALSE(s.ok());
+        applySolution(p, s);
         EXPECT_EQ(p.B, c.B);
         EXPECT_EQ(p.H, c.H);
         EXPECT_EQ(p.Ix, c.Ix);
         EXPECT_EQ(p.Iy, c.Iy);
-        const bool silent = c.refusal == SectionRefusal::NoShape;
-        EXPECT_EQ(std::string(refusalText(c.refusal)).empty(), silent);
     }
+}
+
+TEST(SectionSolver, EveryRefusalButNoKindHasAMessage)
+{
+    for (SectionRefusal r :
+         {SectionRefusal::NoShape, SectionRefusal::BadForceCount, SectionRefusal::ZeroArea,
+          SectionRefusal::ZeroDiameter, SectionRefusal::OwnZeroArea, SectionRefusal::OwnZeroIy,
+          SectionRefusal::OwnZeroIx, SectionRefusal::TooLarge}) {
+        SCOPED_TRACE(static_cast<int>(r));
+        EXPECT_EQ(std::string(refusalMessage(r)).empty(), r == SectionRefusal::NoShape);
+    }
+    EXPECT_STREQ(refusalMessage(SectionRefusal::None), "");
 }
 
 TEST(SectionSolver, OwnWithoutOneMomentOfInertiaBuildsWhenTheLineDoesNotNeedIt)
@@ -276,7 +287,7 @@ TEST(SectionSolver, AgreesWithTheStressFormulaOnRandomRectangles)
 
         // The two sheet points of the neutral line lie on sigma = 0, within
         // the one twip the sheet rounds them by.
-        const double k = sectionScale(p, SectionShape::Rectangle);
+        const double k = sectionScale(p, r);
         const double slack = (std::fabs(r.Mx / r.Ix) + std::fabs(r.My / r.Iy)) / k * 1.001 + 1e-3;
         for (double dx : {-1000.0, 1200.0}) {
             const double y = neutralLineRise(r, k, dx) / k;

@@ -14,8 +14,8 @@ SectionProblem worked()
     p.comboText = "Прямоугольник";
     p.B = 2, p.H = 4;
     p.ksText = "2";
-    p.force(1) = {100, 1, 1, 1};
-    p.force(2) = {50, -0.5f, 0, 0};
+    p.forces.at(1) = {100, 1, 1, 1};
+    p.forces.at(2) = {50, -0.5f, 0, 0};
     return p;
 }
 
@@ -28,9 +28,13 @@ TEST(SectionTable, WorkedRectangleWithTwoForces)
             "Y= " + "1" + " " + "2" + ") " + "X= " + "-0.5" + " " + "Y= " + "0" + " " +
             " в) Направление сил: " + "1" + ") " + "1" + " " + "2" + ") " + "0" + " ";
     EXPECT_EQ(sectionTableText(worked()), expected);
-    // Cyrillic Н in the height, Latin H in the force unit.
-    EXPECT_NE(expected.find("м, \xD0\x9D - "), std::string::npos);
-    EXPECT_NE(expected.find("100H "), std::string::npos);
+}
+
+TEST(SectionTable, HeightIsCyrillicAndTheForceUnitLatin)
+{
+    const std::string text = sectionTableText(worked());
+    EXPECT_NE(text.find("м, \xD0\x9D - "), std::string::npos); // Н, U+041D
+    EXPECT_NE(text.find("100H "), std::string::npos);          // H, U+0048
 }
 
 TEST(SectionTable, EdgeCases)
@@ -67,7 +71,7 @@ TEST(SectionTable, EdgeCases)
         p.ksText = c.ks;
         p.decimalSeparator = c.sep;
         p.B = 2, p.H = 4, p.D = -3, p.Ix = 10.666667f, p.Iy = 99, p.S = 77;
-        p.force(1) = {0, -0.5f, 2.25f, 7}; // listed as stored
+        p.forces.at(1) = {0, -0.5f, 2.25f, 7}; // listed as stored
         EXPECT_EQ(sectionTableText(p), c.expected);
     }
 }
@@ -78,14 +82,18 @@ TEST(SectionTable, ShowsWhatTheLastBuildWroteBack)
     p.ksText = "0";
     p.comboText = "Свой Ix";
     p.S = 1;
-    ASSERT_TRUE(solveSection(p).ok());
+    const SectionSolution own = solveSection(p);
+    ASSERT_TRUE(own.ok());
+    applySolution(p, own);
     p.comboText = "Пр. треугольник";
     EXPECT_EQ(sectionTableText(p),
               " Тип сечения: Пр. треугольник Размеры сечения: B - 1м, Н - 1м, Действующие силы: ");
 
     p.B = 2, p.H = 4;
     p.comboText = "Прямоугольник";
-    ASSERT_TRUE(solveSection(p).ok());
+    const SectionSolution rectangle = solveSection(p);
+    ASSERT_TRUE(rectangle.ok());
+    applySolution(p, rectangle);
     p.comboText = "Свой Ix";
     EXPECT_EQ(sectionTableText(p),
               " Тип сечения: Свой Ix Размеры сечения: Ix - 10.66667м^4  Действующие силы: ");

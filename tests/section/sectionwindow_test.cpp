@@ -66,65 +66,19 @@ protected:
     QPointer<SectionWindow> window;
 };
 
+// Every control's place, text and font is checked against the window's
+// control table with the other windows (tests/app/layout_test.cpp); here what
+// the table does not say.
 TEST_F(SectionWindowTest, ControlsStandAtTheirPlaces)
 {
-    struct Case {
-        const char* name;
-        double left, top, width, height;
-        const char* text;
-    };
-    const Case cases[] = {
-            {"Label1", 600, 360, 5895, 375, "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ"},
-            {"Label2", 240, 1200, 2175, 255, "Выберите тип сечения:"},
-            {"Combo1", 2520, 1200, 2055, 315, nullptr},
-            {"Label3", 4800, 1200, 2175, 255, "или введите свой Ix"},
-            {"Label5", 1440, 1800, 4335, 255, "При своём Ix  на картинке изображен квадрат"},
-            {"Label9", 1080, 2280, 5175, 255,
-             "     Для стандартного сения введите его параметры !!!"},
-            {"Label10", 120, 2760, 4215, 255,
-             " 1) для треугольника B - длина основания, H - высота"},
-            {"Label11", 120, 3120, 3975, 255, " 2) для прямоугольника B - основание, H - высота"},
-            {"Label12", 120, 3480, 2055, 255, " 3) для круга D - диаметр"},
-            {"Command4", 4680, 2760, 2175, 375, "Ввести параметры"},
-            {"Label13", 4320, 3360, 255, 255, "H -"},
-            {"Label6", 120, 4080, 6855, 495,
-             " Введите силы, исходя из того, что главные оси всех сечений направлены   \"вверх\" и "
-             "\"вправо\" !!! (аналогично и для произвольного сечения)"},
-            {"Label7", 120, 4920, 2295, 255, "Введите количество сил: "},
-            {"ks", 2520, 4920, 615, 285, "0"},
-            {"Command1", 3480, 4920, 1695, 375, "Величина F"},
-            {"Command2", 5400, 4920, 1695, 375, "Координаты X, Y"},
-            {"Command3", 3480, 5520, 1695, 375, "Направление"},
-            {"Label8", 5640, 5520, 1215, 375, "В сечение - 1 , из сечения - 0"},
-            {"Label4", 240, 5280, 735, 255, "Свой Ix: "},
-            {"Text1", 1080, 5280, 855, 285, "0"},
-            {"Label14", 2040, 5280, -1, -1, "м^4"},
-            {"Label15", 240, 5640, 735, 255, "Свой Iy: "},
-            {"Text2", 1080, 5640, 855, 285, "0"},
-            {"Label16", 2040, 5640, -1, -1, "м^4"},
-            {"Text3", 2520, 5280, 615, 285, "0"},
-            {"Label17", 2520, 5640, -1, -1, "S сечен."},
-            {"Command5", 120, 6120, 2055, 375, "Таблица данных"},
-            {"Command6", 2640, 6120, 2055, 375, "Построить сечение"},
-            {"Command7", 5160, 6120, 2055, 375, "ВЫХОД"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget* w = child(c.name);
+    for (const ControlSpec& row : SectionWindow::controlTable()) {
+        SCOPED_TRACE(row.name);
+        QWidget* w = child(row.name);
         ASSERT_NE(w, nullptr);
-        const QRect g = c.width < 0 ? QRect(twipsRect(c.left, c.top, 0, 0).topLeft(), w->size())
-                                    : twipsRect(c.left, c.top, c.width, c.height);
+        const TwipsRect& r = row.rect;
+        const QRect g = r.sizedToText() ? QRect(twipsRect(r.left, r.top, 0, 0).topLeft(), w->size())
+                                        : twipsRect(r.left, r.top, r.width, r.height);
         EXPECT_EQ(w->geometry(), g);
-        if (!c.text)
-            continue;
-        QString text;
-        if (auto* l = qobject_cast<QLabel*>(w))
-            text = l->text();
-        else if (auto* b = qobject_cast<QPushButton*>(w))
-            text = b->text();
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
-            text = e->text();
-        EXPECT_EQ(text.toStdString(), c.text);
     }
     EXPECT_EQ(window->objectName(), "Form6");
     EXPECT_EQ(window->windowTitle().toStdString(), "Внецентренное растяжение - сжатие");
@@ -284,64 +238,52 @@ TEST_F(SectionWindowTest, NoForceCountAsksNothing)
 
 TEST_F(SectionWindowTest, ParametersAskWhatTheKindNeeds)
 {
+    // A kind set as the combo box's text, or typed key by key and ended with
+    // Enter: either way it is compared with the list exactly.
+    enum Entry { Set, Typed };
     struct Case {
         const char* name;
+        Entry entry;
         const char* combo;
         std::vector<std::string> prompts;
     };
     const Case cases[] = {
-            {"rectangle", "Прямоугольник", {"Введите B", "Введите H"}},
-            {"triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
-            {"circle", "Круг", {"Введите D"}},
-            {"own", "Свой Ix", {}},
-            {"lower_case_selects_nothing", "прямоугольник", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        shell.scripted.clearLog();
-        chooseKind(c.combo);
-        shell.scripted.answer("3").answer("5");
-        click("Command4");
-        EXPECT_EQ(shell.scripted.prompts(), c.prompts);
-        while (!shell.scripted.allAnswered()) // drop what the kind did not ask
-            shell.scripted.input("", "");
-    }
-    EXPECT_EQ(window->problem().B, 3);
-    EXPECT_EQ(window->problem().H, 5);
-    EXPECT_EQ(window->problem().D, 3);
-}
-
-TEST_F(SectionWindowTest, TypedKindIsComparedExactlyAfterEnter)
-{
-    struct Case {
-        const char* name;
-        const char* typed;
-        std::vector<std::string> prompts;
-    };
-    const Case cases[] = {
-            {"lower_case_rectangle", "прямоугольник", {}},
-            {"lower_case_circle", "круг", {}},
-            {"own_in_other_case", "свой ix", {}},
-            {"exact_circle", "Круг", {"Введите D"}},
-            {"exact_triangle", "Пр. треугольник", {"Введите B", "Введите H"}},
+            {"rectangle", Set, "Прямоугольник", {"Введите B", "Введите H"}},
+            {"triangle", Set, "Пр. треугольник", {"Введите B", "Введите H"}},
+            {"circle", Set, "Круг", {"Введите D"}},
+            {"own", Set, "Свой Ix", {}},
+            {"lower_case_selects_nothing", Set, "прямоугольник", {}},
+            {"typed_lower_case_rectangle", Typed, "прямоугольник", {}},
+            {"typed_lower_case_circle", Typed, "круг", {}},
+            {"typed_own_in_other_case", Typed, "свой ix", {}},
+            {"typed_exact_circle", Typed, "Круг", {"Введите D"}},
+            {"typed_exact_triangle", Typed, "Пр. треугольник", {"Введите B", "Введите H"}},
     };
     auto* edit = child<QComboBox>("Combo1")->lineEdit();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         shell.scripted.clearLog();
-        edit->selectAll();
-        for (QChar ch : QString::fromUtf8(c.typed)) {
-            QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        if (c.entry == Set) {
+            chooseKind(c.combo);
+        } else {
+            edit->selectAll();
+            for (QChar ch : QString::fromUtf8(c.combo)) {
+                QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(child<QComboBox>("Combo1")->currentText().toStdString(), c.combo);
         }
-        QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(child<QComboBox>("Combo1")->currentText().toStdString(), c.typed);
         shell.scripted.answer("3").answer("5");
         click("Command4");
         EXPECT_EQ(shell.scripted.prompts(), c.prompts);
-        while (!shell.scripted.allAnswered())
-            shell.scripted.input("", "");
+        shell.scripted.dropPending(); // what the kind did not ask
     }
+    EXPECT_EQ(window->problem().B, 3);
+    EXPECT_EQ(window->problem().H, 5);
+    EXPECT_EQ(window->problem().D, 3);
 }
 
 TEST_F(SectionWindowTest, PickingFromTheListChoosesTheKind)
@@ -353,10 +295,10 @@ TEST_F(SectionWindowTest, PickingFromTheListChoosesTheKind)
     EXPECT_EQ(window->problem().D, 10);
 }
 
-TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleAndPrintsItOnYes)
+TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleOnTheDrawingWindow)
 {
     enterWorkedRectangle();
-    shell.scripted.yes();
+    shell.scripted.no();
     click("Command6");
     EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});
     DrawingWindow& w = shell.drawingWindow();
@@ -370,7 +312,16 @@ TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleAndPrintsItOnYes)
     EXPECT_EQ(w.label(Slot::Label4)->pos(),
               QPoint(static_cast<int>(3200 * logicalDpi() / 1440),
                      static_cast<int>(667 * logicalDpi() / 1440)));
+    EXPECT_EQ(shell.recorder.finished, 0);
+    EXPECT_EQ(shell.ended, 0);
+}
 
+TEST_F(SectionWindowTest, BuildPrintsTheSameSheetOnYes)
+{
+    enterWorkedRectangle();
+    shell.scripted.yes();
+    click("Command6");
+    EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});
     // The page: the same sheet 1500 twips to the right, with the screen's captions.
     const auto texts = shell.recorder.page.strs(DrawOp::Kind::Text);
     EXPECT_EQ(texts,
@@ -488,6 +439,18 @@ TEST_F(SectionWindowTest, BuildsWriteBackForTheNextKind)
     click("Command5");
     EXPECT_NE(shell.fakeTable.text.find("Ix - 0.08333334м^4"), std::string::npos);
     EXPECT_EQ(child<QLineEdit>("Text1")->text(), "3");
+}
+
+TEST_F(SectionWindowTest, ARefusedBuildLeavesTheRecordAsItWas)
+{
+    enterWorkedRectangle();
+    setText("Text1", "3");
+    chooseKind("Свой Ix"); // S is still 0: refused
+    click("Command6");
+    EXPECT_EQ(shell.scripted.messages().size(), 1u);
+    EXPECT_EQ(window->problem().B, 2);
+    EXPECT_EQ(window->problem().H, 4);
+    EXPECT_EQ(window->problem().Ix, 3);
 }
 
 TEST_F(SectionWindowTest, DataTableListsTheRecordAsItStands)

@@ -149,8 +149,7 @@ TEST_F(SketchWindowTest, OnlyTheExactCommandRuns)
         run(QString::fromUtf8(text), {"0", "0", "1000", ",", "500"});
         EXPECT_TRUE(shell.scripted.log().empty());
         EXPECT_EQ(comstr->text(), QString::fromUtf8(text)); // the text stays
-        while (!shell.scripted.allAnswered())               // drop the unused answers
-            shell.scripted.input("", "");
+        shell.scripted.dropPending();
         shell.scripted.clearLog();
     }
     EXPECT_TRUE(window->lines().empty());

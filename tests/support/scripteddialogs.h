@@ -29,6 +29,13 @@ public:
     std::vector<std::string> prompts() const;  // prompts of input boxes only
     int unanswered() const { return m_unanswered; }
     bool allAnswered() const { return m_inputs.empty() && m_questions.empty(); }
+    // Forgets the answers no box took, input texts and Yes/No alike; no box
+    // is shown or logged.
+    void dropPending()
+    {
+        m_inputs.clear();
+        m_questions.clear();
+    }
     void clearLog() { m_log.clear(); }
 
 private:

@@ -4,22 +4,14 @@
 // that only keeps its text (or a real table window set by the test), a
 // recording printer, and a flag in place of the end of the run.
 #include "draw/drawingwindow.h"
+#include "shell/shell.h"
+#include "support/faketable.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
-#include "shell/shell.h"
 
 #include <QPointer>
 
 namespace krivel::test {
-
-class FakeTable : public TableView {
-public:
-    void showTable() override { ++shown; }
-    void setTableText(const std::string& t) override { text = t; }
-    std::string tableText() const override { return text; }
-    std::string text;
-    int shown = 0;
-};
 
 class TestShell : public Shell {
 public:

@@ -6,8 +6,10 @@
 #
 # registers one CTest test that runs the GoogleTest executable TARGET with
 # --gtest_filter=FILTER under the private scheduler, on the offscreen platform.
-# Such tests should GTEST_SKIP() when krivel::test::underPrivateCups() is false
-# (tests/support/cups/pdfcheck.h), so the ordinary discovered run passes them by.
+# Leave such cases out of the discovered tests (krivel_add_test's RUN_ELSEWHERE),
+# and let them GTEST_SKIP() when krivel::test::underPrivateCups() is false
+# (tests/support/cups/pdfcheck.h), so that running the executable by hand never
+# prints on the machine's own printer. A skip under the scheduler fails the test.
 set(KRIVEL_WITH_CUPS ${CMAKE_CURRENT_LIST_DIR}/with-cups)
 
 function(krivel_add_cups_test name)

@@ -22,4 +22,20 @@ bool anyNear(const QImage& image, QPoint p, int r, F test)
 
 inline bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 
+// The drawing window's backing image, on its pure white background.
+namespace screen {
+inline bool isInk(const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
+inline bool isNotWhite(const QColor& c) { return c != QColor(Qt::white); }
+} // namespace screen
+
+// A page rendered from its PDF: ink is below mid-grey, paper anything near
+// white.
+namespace page {
+inline bool isInk(const QColor& c) { return c.red() < 128 && c.green() < 128 && c.blue() < 128; }
+inline bool isNotWhite(const QColor& c)
+{
+    return c.red() < 250 || c.green() < 250 || c.blue() < 250;
+}
+} // namespace page
+
 } // namespace krivel::test

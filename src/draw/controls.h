@@ -1,0 +1,41 @@
+#pragma once
+// Windows made from their control table (draw/controltable.h): the window
+// takes its object name, caption and client area from the table, and every
+// row becomes a Qt control of its kind, with its text, font, colour and place.
+// The window then keeps the controls it works with in typed members, taken
+// by row index (rowOf), never looked up by name.
+#include "draw/controltable.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <cstddef>
+#include <vector>
+
+namespace krivel {
+
+// The font of a row (FontFace::Default: the application's font).
+QFont controlFont(const ControlFont& font);
+
+// Sets the window's object name, caption and fixed client area.
+void applyWindowSpec(QWidget* window, const WindowSpec& spec);
+
+// The controls of one window, made in table order.
+class ControlSet {
+public:
+    ControlSet(QWidget* window, const WindowSpec& spec);
+
+    // The control of row `row`; it is of the class its kind makes.
+    template <class T>
+    T* at(std::size_t row) const
+    {
+        auto* t = qobject_cast<T*>(m_widgets.at(row));
+        Q_ASSERT(t);
+        return t;
+    }
+
+private:
+    std::vector<QWidget*> m_widgets;
+};
+
+} // namespace krivel

@@ -1,0 +1,109 @@
+#pragma once
+// The control table: every window of the program is described by one list of
+// rows, each a control with its object name, kind, text, place in twips (in
+// its parent, y downwards), font and colour. The windows create their
+// controls from it, the window tests check the windows against it, and the
+// end-to-end driver reads it to know where to click (krivel-controls prints
+// it). Plain data: no Qt here.
+#include "draw/colors.h"
+
+#include <cstddef>
+
+namespace krivel {
+
+// The size of the forms' ordinary text, in points.
+inline constexpr double kFormPoints = 8.25;
+
+enum class ControlKind { Label, Image, TextBox, Button, CheckBox, ComboBox, HScrollBar, Frame };
+
+enum class FontFace {
+    Default, // the font the control inherits (its window's, or the application's)
+    Sans,    // MS Sans Serif, Arial
+    Serif,   // Times New Roman
+    Mono,    // Courier New
+};
+
+struct ControlFont {
+    FontFace face = FontFace::Default;
+    double points = 0;
+    bool bold = false;
+};
+inline constexpr ControlFont kFormFont{FontFace::Sans, kFormPoints, false};
+inline constexpr ControlFont kFormBold{FontFace::Sans, kFormPoints, true};
+
+// A place in twips. A width of 0 means the control sizes itself to its text
+// (its top-left corner stays at left, top).
+struct TwipsRect {
+    double left = 0, top = 0, width = 0, height = 0;
+    constexpr bool sizedToText() const { return width == 0; }
+    constexpr double right() const { return left + width; }
+    constexpr double bottom() const { return top + height; }
+};
+
+// What a row asks beyond place, font and colour.
+enum ControlFlag : unsigned {
+    kNoFlags = 0,
+    kWrap = 1,      // a label breaks its text into lines at word boundaries
+    kTopLeft = 2,   // the text (or picture) sits at the top-left corner
+    kHidden = 4,    // made, never shown
+    kPlainText = 8, // the text is shown as it is, never as rich text
+    kEditable = 16, // a combo box also takes a typed text
+};
+
+// The style's own text colour (the row sets none).
+inline constexpr Color kStyleColor = -1;
+
+struct ControlSpec {
+    const char* name;
+    ControlKind kind;
+    const char* text; // nullptr: none
+    TwipsRect rect;
+    ControlFont font = {};
+    Color color = kStyleColor;
+    unsigned flags = kNoFlags;
+    const char* parent = nullptr; // the row this one stands in; nullptr: the window
+};
+
+// One window: its object name, caption, client area and controls in the
+// order they are made (which is also the order of the Tab key).
+struct WindowSpec {
+    const char* name;
+    const char* caption;
+    double width, height; // client area, twips
+    const ControlSpec* rows;
+    std::size_t count;
+
+    const ControlSpec* begin() const { return rows; }
+    const ControlSpec* end() const { return rows + count; }
+};
+
+namespace detail {
+constexpr bool sameName(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+} // namespace detail
+
+// The index of the row named `name` of kind `kind`. Used in a constant
+// expression, a name or kind missing from the table stops the build.
+template <std::size_t N>
+constexpr std::size_t rowOf(const ControlSpec (&rows)[N], const char* name, ControlKind kind)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (detail::sameName(rows[i].name, name) && rows[i].kind == kind)
+            return i;
+    throw "no such control in the table";
+}
+
+template <std::size_t N>
+constexpr WindowSpec windowSpec(const char* name, const char* caption, double width, double height,
+                                const ControlSpec (&rows)[N])
+{
+    return WindowSpec{name, caption, width, height, rows, N};
+}
+
+} // namespace krivel

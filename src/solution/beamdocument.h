@@ -1,0 +1,33 @@
+#pragma once
+// The beam's worked solution as a document, in the order the course writes
+// it: the sign rule, the scheme, the resultants of the distributed loads, the
+// reactions from the equilibrium equations with their check, Q(z) and M(z)
+// segment by segment, the zero-shear points, the extremes and, when the
+// student gives q, L and [σ], the values in kN and the section sizes.
+#include "solution/beamsolution.h"
+#include "solution/document.h"
+
+#include <optional>
+
+namespace krivel {
+
+// The student's optional data; each is absent until typed.
+struct BeamUnits {
+    std::optional<double> q;     // kN/m
+    std::optional<double> L;     // m
+    std::optional<double> sigma; // [σ], MPa
+};
+
+// Sizes that carry |M|max at [σ].
+struct BeamDesign {
+    double Wcm3 = 0;  // required section modulus, cm^3
+    int circleMm = 0; // smallest diameter, whole mm
+    int rectBMm = 0;  // smallest width b of a rectangle h = 2b, whole mm
+    int rectHMm = 0;  // its height h = 2b
+};
+// nullopt unless q, L and [σ] are all given and positive.
+std::optional<BeamDesign> beamDesign(const BeamSolution& s, const BeamUnits& units);
+
+SolutionDocument beamDocument(const BeamSolution& s, const BeamUnits& units, char separator);
+
+} // namespace krivel

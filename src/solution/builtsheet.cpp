@@ -1,0 +1,48 @@
+#include "solution/builtsheet.h"
+
+#include "beam/beamsheet.h"
+#include "section/sectionsheet.h"
+
+namespace krivel {
+
+BuiltSheet BuiltSheet::ofBeam(const BeamProblem& problem)
+{
+    BuiltSheet s;
+    s.task = Task::Beam;
+    s.beam = problem;
+    return s;
+}
+
+BuiltSheet BuiltSheet::ofSection(const SectionProblem& problem, SectionShape shape)
+{
+    BuiltSheet s;
+    s.task = Task::Section;
+    s.section = problem;
+    s.shape = shape;
+    return s;
+}
+
+void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
+{
+    if (sheet.task == BuiltSheet::Task::Beam) {
+        if (sheet.beam.scheme == SupportScheme::TwoHinges)
+            sharnir(target, sheet.beam);
+        else
+            zadelka(target, sheet.beam);
+        return;
+    }
+    SectionProblem copy = sheet.section;
+    const SectionSolution solution = solveSectionAs(copy, sheet.shape);
+    drawSectionScreen(copy, solution, target);
+}
+
+SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& in)
+{
+    if (sheet.task == BuiltSheet::Task::Beam)
+        return beamDocument(solveBeamExactly(sheet.beam), BeamUnits{in.q, in.L, in.sigma},
+                            sheet.beam.separator);
+    return sectionDocument(solveSectionExactly(sheet.section, sheet.shape), sheet.section,
+                           SectionUnits{in.sigma}, sheet.section.decimalSeparator);
+}
+
+} // namespace krivel

@@ -1,0 +1,37 @@
+#pragma once
+// The last sheet built, beam or section, and the one place that reaches into
+// the tasks' sheet routines and solvers for it: redrawing the sheet onto any
+// target and writing its worked solution.
+#include "beam/beamproblem.h"
+#include "draw/drawtarget.h"
+#include "section/sectionproblem.h"
+#include "solution/beamdocument.h"
+#include "solution/document.h"
+#include "solution/sectiondocument.h"
+
+namespace krivel {
+
+struct BuiltSheet {
+    enum class Task { Beam, Section };
+    Task task = Task::Beam;
+    BeamProblem beam;       // Task::Beam
+    SectionProblem section; // Task::Section, as it stood after the build
+    SectionShape shape = SectionShape::Rectangle;
+
+    static BuiltSheet ofBeam(const BeamProblem& problem);
+    static BuiltSheet ofSection(const SectionProblem& problem, SectionShape shape);
+};
+
+// What the student typed above the solution: q (кН/м), L (м), [σ] (МПа);
+// only [σ] matters for a section.
+struct SolutionInputs {
+    std::optional<double> q, L, sigma;
+};
+
+// The sheet again, by its own screen routine, onto `target` (the label
+// texts arrive as text operations).
+void redrawSheet(const BuiltSheet& sheet, DrawTarget& target);
+
+SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& inputs);
+
+} // namespace krivel

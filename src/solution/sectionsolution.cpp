@@ -1,0 +1,200 @@
+#include "solution/sectionsolution.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace krivel {
+
+namespace {
+constexpr double kPi = 3.14;
+
+void properties(SectionWorked& s, const SectionProblem& p)
+{
+    const double B = p.B, H = p.H, D = p.D;
+    switch (s.shape) {
+    case SectionShape::Rectangle:
+        s.A = B * H;
+        s.Ix = H * H * H * B / 12;
+        s.Iy = B * B * B * H / 12;
+        break;
+    case SectionShape::Triangle:
+        s.A = B * H / 2;
+        s.Ix = H * H * H * B / 36;
+        s.Iy = B * B * B * H / 36;
+        break;
+    case SectionShape::Circle:
+        s.A = D * D * kPi / 4;
+        s.Ix = s.Iy = D * D * D * D * kPi / 64;
+        break;
+    case SectionShape::Own:
+        s.A = p.S;
+        s.Ix = p.Ix;
+        s.Iy = p.Iy;
+        break;
+    }
+}
+
+// The corners (or the circle's outline points of largest and smallest sigma).
+void stressPoints(SectionWorked& s)
+{
+    const double B = s.B, H = s.H;
+    const auto add = [&s](const char* name, double x, double y) {
+        s.points.push_back({name, x, y, stressAt(s, x, y)});
+    };
+    switch (s.shape) {
+    case SectionShape::Rectangle:
+        add("верхний правый угол", B / 2, H / 2);
+        add("верхний левый угол", -B / 2, H / 2);
+        add("нижний левый угол", -B / 2, -H / 2);
+        add("нижний правый угол", B / 2, -H / 2);
+        break;
+    case SectionShape::Triangle:
+        add("вершина прямого угла", -B / 3, -H / 3);
+        add("вершина на оси x", 2 * B / 3, -H / 3);
+        add("вершина на оси y", -B / 3, 2 * H / 3);
+        break;
+    case SectionShape::Circle: {
+        const double R = s.D / 2;
+        const double gx = s.My / s.Iy, gy = s.Mx / s.Ix;
+        const double g = std::hypot(gx, gy);
+        if (g == 0) {
+            add("любая точка контура", R, 0);
+        } else {
+            add("точка контура с наибольшим σ", R * gx / g, R * gy / g);
+            add("точка контура с наименьшим σ", -R * gx / g, -R * gy / g);
+        }
+        break;
+    }
+    case SectionShape::Own:
+        break;
+    }
+    for (const StressPoint& pt : s.points) {
+        if (pt.sigma > 0 && (!s.tension || pt.sigma > s.tension->sigma))
+            s.tension = pt;
+        if (pt.sigma < 0 && (!s.compression || pt.sigma < s.compression->sigma))
+            s.compression = pt;
+    }
+}
+
+void neutralLine(SectionWorked& s)
+{
+    s.hasLine = s.Mx != 0 || s.My != 0;
+    if (!s.hasLine)
+        return;
+    if (s.My != 0)
+        s.x0 = -s.sigmaN * s.Iy / s.My;
+    if (s.Mx != 0) {
+        s.y0 = -s.sigmaN * s.Ix / s.Mx;
+        s.slope = -(s.My * s.Ix) / (s.Iy * s.Mx);
+    }
+    if (s.Mx != 0 && s.My != 0)
+        s.fi = std::floor(std::atan(*s.slope) * 180 / kPi);
+}
+
+void kern(SectionWorked& s)
+{
+    const double ix2 = s.Ix / s.A, iy2 = s.Iy / s.A;
+    std::vector<KernPoint> outline;
+    const bool sized = s.shape == SectionShape::Circle ? s.D > 0 : (s.B > 0 && s.H > 0);
+    if (!sized)
+        return; // a negative dimension (the window lets it through) has no outline
+    switch (s.shape) {
+    case SectionShape::Rectangle:
+        outline = {
+                {s.B / 2, s.H / 2}, {-s.B / 2, s.H / 2}, {-s.B / 2, -s.H / 2}, {s.B / 2, -s.H / 2}};
+        break;
+    case SectionShape::Triangle:
+        outline = {{-s.B / 3, -s.H / 3}, {2 * s.B / 3, -s.H / 3}, {-s.B / 3, 2 * s.H / 3}};
+        break;
+    case SectionShape::Circle:
+        s.kernKnown = true;
+        s.kernRadius = s.D / 8;
+        if (s.xF)
+            s.insideKern = std::hypot(*s.xF, *s.yF) <= s.kernRadius * (1 + 1e-12);
+        return;
+    case SectionShape::Own:
+        return;
+    }
+    s.kernKnown = true;
+    // The antipole of the side a*x + b*y = 1 is (-a*iy^2, -b*ix^2).
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const KernPoint p = outline[i], q = outline[(i + 1) % n];
+        // The side through p and q as a*x + b*y = 1 (it misses the centre).
+        const double det = p.x * q.y - q.x * p.y;
+        const double a = (q.y - p.y) / det, b = (p.x - q.x) / det;
+        s.kern.push_back({-a * iy2, -b * ix2});
+    }
+    if (s.xF) {
+        // Inside a convex polygon: on the same side of every edge.
+        bool inside = true;
+        for (std::size_t i = 0; i < s.kern.size(); ++i) {
+            const KernPoint p = s.kern[i], q = s.kern[(i + 1) % s.kern.size()];
+            const double cross = (q.x - p.x) * (*s.yF - p.y) - (q.y - p.y) * (*s.xF - p.x);
+            const double size = std::hypot(q.x - p.x, q.y - p.y) *
+                    std::max({std::abs(*s.xF), std::abs(*s.yF), std::abs(p.x), std::abs(p.y)});
+            if (cross < -1e-12 * size)
+                inside = false;
+        }
+        s.insideKern = inside;
+    }
+}
+} // namespace
+
+double stressAt(const SectionWorked& s, double x, double y)
+{
+    double sigma = s.sigmaN;
+    if (s.Mx != 0)
+        sigma += s.Mx * y / s.Ix;
+    if (s.My != 0)
+        sigma += s.My * x / s.Iy;
+    return sigma;
+}
+
+SectionSolution solveSectionAs(SectionProblem& problem, SectionShape shape)
+{
+    problem.comboText = shapeText(shape);
+    const SectionSolution solution = solveSection(problem);
+    applySolution(problem, solution);
+    return solution;
+}
+
+SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape shape)
+{
+    SectionWorked s;
+    s.shape = shape;
+    SectionProblem copy = problem;
+    const SectionSolution sheet = solveSectionAs(copy, shape);
+    s.refusal = sheet.refusal;
+    if (!sheet.ok())
+        return s;
+    s.sheet = sheet.result;
+    // The dimensions the sheet works with (an own section is drawn as a unit square).
+    s.B = copy.B;
+    s.H = copy.H;
+    s.D = copy.D;
+    properties(s, problem);
+
+    const int n = forceCount(problem).value_or(0);
+    for (int i = 1; i <= n; ++i) {
+        const SectionForce& f = problem.force(i);
+        if (f.dir != 0 && f.dir != 1)
+            continue;
+        const double F = f.dir == 1 ? double(f.F) : -double(f.F);
+        s.forces.push_back({i, F, double(f.X), double(f.Y)});
+        s.N += F;
+        s.Mx += F * f.Y;
+        s.My += F * f.X;
+    }
+    s.sigmaN = s.N / s.A;
+    if (s.N != 0) {
+        s.xF = s.My / s.N;
+        s.yF = s.Mx / s.N;
+    }
+    stressPoints(s);
+    neutralLine(s);
+    kern(s);
+    return s;
+}
+
+} // namespace krivel

@@ -1,0 +1,82 @@
+#pragma once
+// The worked solution of an eccentrically loaded section, exact in double
+// from the problem's values (the sheet keeps singles and pi = 3.14; the
+// solution keeps pi = 3.14 as well, so that its numbers are the sheet's).
+//
+//     sigma(x, y) = N/A + Mx*y/Ix + My*x/Iy
+//
+// x, y in metres from the centre the sheet draws, x to the right, y upwards;
+// N > 0 is tension (forces into the section, as the sheet counts them).
+// The kern is the region of resultant points that stress the whole section
+// one way: for the rectangle the rhombus with half-diagonals B/6 and H/6,
+// for the circle the circle of radius D/8, for the right triangle (legs B
+// along x and H along y, as the section's Ix = H^3*B/36 and Iy = B^3*H/36
+// describe it) the triangle of the antipoles of its three sides.
+#include "section/sectionproblem.h"
+#include "section/sectionsolver.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace krivel {
+
+struct SectionTerm {
+    int index = 0; // slot number
+    double F = 0;  // signed: + into the section
+    double X = 0, Y = 0;
+};
+
+struct StressPoint {
+    std::string name; // "верхний правый угол", "точка контура"...
+    double x = 0, y = 0;
+    double sigma = 0; // Pa
+};
+
+struct KernPoint {
+    double x = 0, y = 0;
+};
+
+struct SectionWorked {
+    SectionRefusal refusal = SectionRefusal::None;
+    bool ok() const { return refusal == SectionRefusal::None; }
+    SectionShape shape = SectionShape::Rectangle;
+    double B = 0, H = 0, D = 0;
+
+    double A = 0, Ix = 0, Iy = 0;
+    std::vector<SectionTerm> forces;
+    double N = 0, Mx = 0, My = 0;
+    double sigmaN = 0;
+
+    // The resultant's point, when N != 0.
+    std::optional<double> xF, yF;
+
+    std::vector<StressPoint> points;                 // corners, or the circle's extreme points
+    std::optional<StressPoint> tension, compression; // largest sigma > 0 / smallest < 0
+
+    // Neutral line sigma = 0.
+    bool hasLine = false;         // Mx or My not 0
+    std::optional<double> x0, y0; // intercepts on the axes
+    std::optional<double> slope;  // dy/dx, when Mx != 0
+    std::optional<double> fi;     // Int(arctan(slope)*180/3.14), Mx and My != 0
+
+    bool kernKnown = false;         // not for an own section
+    std::vector<KernPoint> kern;    // polygon, counter-clockwise (rectangle, triangle)
+    double kernRadius = 0;          // circle
+    std::optional<bool> insideKern; // when N != 0 and the kern is known
+
+    SectionResult sheet; // what the sheet computes (singles), for its labels
+};
+
+// Solves a copy: the problem itself is left as it is.
+// The sheet's own solve of the problem as a section of `shape`, with what the
+// build leaves in the problem (Ix, Iy; B = H = 1 for an own section) applied
+// to `problem`, as the window does before it draws.
+SectionSolution solveSectionAs(SectionProblem& problem, SectionShape shape);
+
+SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape shape);
+
+// sigma at (x, y).
+double stressAt(const SectionWorked& s, double x, double y);
+
+} // namespace krivel

@@ -1,0 +1,184 @@
+// The section's worked solution against hand-solved sections: properties,
+// resultants, stresses at the corners, the neutral line, the kern.
+#include "solution/sectiondocument.h"
+#include "solution/sectionsolution.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace krivel {
+namespace {
+
+SectionProblem section(const char* combo, int16_t B, int16_t H, int16_t D = 0)
+{
+    SectionProblem p;
+    p.comboText = combo;
+    p.B = B;
+    p.H = H;
+    p.D = D;
+    return p;
+}
+void force(SectionProblem& p, int16_t F, float X, float Y, int16_t dir)
+{
+    const int i = std::stoi(p.ksText) + 1;
+    p.force(i) = {F, X, Y, dir};
+    p.ksText = std::to_string(i);
+}
+
+TEST(SectionSolution, RectangleWorkedExample)
+{
+    SectionProblem p = section("Прямоугольник", 2, 4);
+    force(p, 100, 1, 1, 1);
+    const SectionWorked s = solveSectionExactly(p, SectionShape::Rectangle);
+    ASSERT_TRUE(s.ok());
+    EXPECT_DOUBLE_EQ(s.A, 8);
+    EXPECT_DOUBLE_EQ(s.Ix, 32.0 / 3);
+    EXPECT_DOUBLE_EQ(s.Iy, 8.0 / 3);
+    EXPECT_DOUBLE_EQ(s.N, 100);
+    EXPECT_DOUBLE_EQ(s.sigmaN, 12.5);
+    ASSERT_EQ(s.points.size(), 4u);
+    // sigma = 12.5 + 9.375*y + 37.5*x at the four corners.
+    EXPECT_DOUBLE_EQ(s.points[0].sigma, 68.75);  // top right, the sheet's A
+    EXPECT_DOUBLE_EQ(s.points[1].sigma, -6.25);  // top left
+    EXPECT_DOUBLE_EQ(s.points[2].sigma, -43.75); // bottom left
+    EXPECT_DOUBLE_EQ(s.points[3].sigma, 31.25);  // bottom right
+    EXPECT_EQ(s.sheet.corner, Corner::TopRight);
+    EXPECT_FLOAT_EQ(*s.sheet.sigmaA, float(s.points[0].sigma));
+    EXPECT_DOUBLE_EQ(s.tension->sigma, 68.75);
+    EXPECT_DOUBLE_EQ(s.compression->sigma, -43.75);
+    EXPECT_NEAR(*s.y0, -4.0 / 3, 1e-15);
+    EXPECT_NEAR(*s.x0, -1.0 / 3, 1e-15);
+    EXPECT_DOUBLE_EQ(*s.slope, -4);
+    EXPECT_EQ(*s.fi, *s.sheet.fi);
+    EXPECT_EQ(*s.fi, -77);
+    // Kern: rhombus (0, -H/6), (B/6, 0), (0, H/6), (-B/6, 0); the point (1, 1) is outside.
+    ASSERT_EQ(s.kern.size(), 4u);
+    EXPECT_NEAR(s.kern[0].y, -4.0 / 6, 1e-15);
+    EXPECT_NEAR(s.kern[1].x, 2.0 / 6, 1e-15);
+    EXPECT_EQ(*s.xF, 1);
+    EXPECT_EQ(*s.yF, 1);
+    ASSERT_TRUE(s.insideKern);
+    EXPECT_FALSE(*s.insideKern);
+
+    const std::string t = sectionDocument(s, p, {}, '.').plainText();
+    for (const char* expected :
+         {"A = B·H = 2·4 = 8 м2", "Ix = B·H3/12 = 2·43/12 = 10.66667 м4", "N = 100 = 100 Н",
+          "xF = My/N = 100/100 = 1 м", "верхний правый угол (точка A листа) | 1 | 2 | 68.75",
+          "fi = arctg(-4)·180/3.14 = -77 гр.", "B/6 = 0.3333333 м,  H/6 = 0.6666667 м",
+          "лежит вне ядра сечения", "y0 = −σN·Ix/Mx = -1.333333 м"}) {
+        EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
+    }
+}
+
+struct SectionCase {
+    const char* name;
+    SectionProblem problem;
+    SectionShape shape;
+    double A, Ix, Iy, sigmaMax, sigmaMin;
+    bool inside;
+};
+
+TEST(SectionSolution, HandSolvedSections)
+{
+    std::vector<SectionCase> cases;
+    {
+        SectionProblem p = section("Круг", 0, 0, 10);
+        force(p, 100, 0, 0, 1);
+        const double A = 78.5;
+        cases.push_back({"circle_central_tension", p, SectionShape::Circle, A, 490.625, 490.625,
+                         100 / A, 100 / A, true});
+    }
+    {
+        // e = 2 m off a D = 10 circle: outside the kern (r = 1.25); sigma = N/A ± N*e*R/I.
+        SectionProblem p = section("Круг", 0, 0, 10);
+        force(p, 100, 0, 2, 0);
+        const double A = 78.5, I = 490.625;
+        cases.push_back({"circle_eccentric_compression", p, SectionShape::Circle, A, I, I,
+                         -100 / A + 200 * 5 / I, -100 / A - 200 * 5 / I, false});
+    }
+    {
+        // Right triangle 3 x 6: A = 9, Ix = 18, Iy = 4.5; a force at the centre.
+        SectionProblem p = section("Пр. треугольник", 3, 6);
+        force(p, 90, 0, 0, 0);
+        cases.push_back({"triangle_central_compression", p, SectionShape::Triangle, 9, 18, 4.5, -10,
+                         -10, true});
+    }
+    {
+        // Rectangle 6 x 6 (A = 36, W = 36), force 360 at (1, 0): on the kern's vertex B/6.
+        SectionProblem p = section("Прямоугольник", 6, 6);
+        force(p, 360, 1, 0, 1);
+        cases.push_back({"rectangle_on_kern_vertex", p, SectionShape::Rectangle, 36, 108, 108, 20,
+                         0, true});
+    }
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SectionWorked s = solveSectionExactly(c.problem, c.shape);
+        ASSERT_TRUE(s.ok());
+        EXPECT_NEAR(s.A, c.A, 1e-12);
+        EXPECT_NEAR(s.Ix, c.Ix, 1e-9);
+        EXPECT_NEAR(s.Iy, c.Iy, 1e-9);
+        double hi = -1e300, lo = 1e300;
+        for (const StressPoint& pt : s.points) {
+            hi = std::max(hi, pt.sigma);
+            lo = std::min(lo, pt.sigma);
+        }
+        EXPECT_NEAR(hi, c.sigmaMax, 1e-9);
+        EXPECT_NEAR(lo, c.sigmaMin, 1e-9);
+        ASSERT_TRUE(s.insideKern);
+        EXPECT_EQ(*s.insideKern, c.inside);
+    }
+}
+
+TEST(SectionSolution, TriangleKernIsTheAntipoleTriangle)
+{
+    SectionProblem p = section("Пр. треугольник", 3, 6);
+    force(p, 10, 0.4f, 0, 1);
+    const SectionWorked s = solveSectionExactly(p, SectionShape::Triangle);
+    ASSERT_EQ(s.kern.size(), 3u);
+    // ix² = H²/18, iy² = B²/18: (0, H/6), (-B/6, -H/6), (B/6, 0).
+    EXPECT_NEAR(s.kern[0].x, 0, 1e-15);
+    EXPECT_NEAR(s.kern[0].y, 1, 1e-15);
+    EXPECT_NEAR(s.kern[1].x, -0.5, 1e-15);
+    EXPECT_NEAR(s.kern[1].y, -1, 1e-15);
+    EXPECT_NEAR(s.kern[2].x, 0.5, 1e-15);
+    EXPECT_NEAR(s.kern[2].y, 0, 1e-15);
+    EXPECT_TRUE(*s.insideKern); // x = 0.4 < B/6 on the x axis
+    // The neutral line x0 = -iy²/xF lies outside the section for a point in the kern.
+    EXPECT_NEAR(*s.x0, -0.5 / 0.4, 1e-6);
+}
+
+TEST(SectionDocument, OwnSectionHasNoKernAndStrengthCheckSaysTheMargin)
+{
+    SectionProblem own = section("Свой Ix", 0, 0);
+    own.Ix = 2;
+    own.Iy = 3;
+    own.S = 4;
+    force(own, 8, 1, 1, 1);
+    const std::string t =
+            sectionDocument(solveSectionExactly(own, SectionShape::Own), own, SectionUnits{1}, '.')
+                    .plainText();
+    EXPECT_NE(t.find("ядро сечения указать нельзя"), std::string::npos) << t;
+    EXPECT_NE(t.find("проверку выполнить нельзя"), std::string::npos) << t;
+
+    SectionProblem p = section("Прямоугольник", 2, 4);
+    force(p, 100, 1, 1, 1);
+    const SectionWorked s = solveSectionExactly(p, SectionShape::Rectangle);
+    // |σ|max = 68.75 Pa against 1E-4 MPa = 100 Pa: 31.25 % margin; against 5E-5 MPa overloaded.
+    const std::string ok = sectionDocument(s, p, SectionUnits{1e-4}, '.').plainText();
+    EXPECT_NE(ok.find("Условие прочности выполнено, запас 31.25 %"), std::string::npos) << ok;
+    const std::string bad = sectionDocument(s, p, SectionUnits{5e-5}, '.').plainText();
+    EXPECT_NE(bad.find("не выполнено, перегрузка 37.5 %"), std::string::npos) << bad;
+    // The picture is the sheet's own drawing plus the kern, the point and the line.
+    const SolutionDocument d = sectionDocument(s, p, {}, '.');
+    bool picture = false;
+    for (const Block& b : d.blocks)
+        if (b.kind == Block::Kind::Picture) {
+            picture = true;
+            EXPECT_GT(b.picture.ops().size(), 20u);
+        }
+    EXPECT_TRUE(picture);
+}
+
+} // namespace
+} // namespace krivel
