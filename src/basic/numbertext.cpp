@@ -21,6 +21,7 @@ std::string formatG(double v, int digits, char sep)
 
 std::string singleText(float v, char sep) { return formatG(static_cast<double>(v), 7, sep); }
 std::string doubleText(double v, char sep) { return formatG(v, 15, sep); }
+std::string sevenDigitText(double v, char sep) { return formatG(v, 7, sep); }
 std::string intText(long long v) { return std::to_string(v); }
 
 } // namespace krivel

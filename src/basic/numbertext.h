@@ -11,6 +11,9 @@ namespace krivel {
 
 std::string singleText(float v, char decimalSeparator = '.');
 std::string doubleText(double v, char decimalSeparator = '.');
+// A double to 7 significant digits as %.7G, rounded once from the double
+// (not through a single): the worked solution's exact values.
+std::string sevenDigitText(double v, char decimalSeparator = '.');
 std::string intText(long long v);
 
 } // namespace krivel

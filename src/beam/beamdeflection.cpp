@@ -29,22 +29,10 @@ double LocalPolynomial::at(double t) const
 
 namespace {
 
-// A load of the beam as the Mx of the sheet counts it, with its positions in L.
-struct Force {
-    double at, value; // value signed: + upwards
-};
-struct Couple {
-    double at, value; // value signed: + counter-clockwise
-};
-struct Span {
-    double l1, l2, q; // q signed: + upwards; l1 > l2 is kept as given
-};
-
-struct Loads {
-    std::vector<Force> forces;
-    std::vector<Couple> couples;
-    std::vector<Span> spans;
-};
+using Force = ElasticLoads::Force;
+using Couple = ElasticLoads::Couple;
+using Span = ElasticLoads::Span;
+using Loads = ElasticLoads;
 
 // The loads that take part in the sums, exactly as the solver selects them:
 // a force or span load of a dir other than 0 / 1 is left out, a couple of
@@ -251,7 +239,12 @@ BeamDeflection solveDeflection(const BeamProblem& p)
             return r;
         }
     }
-    const Loads loads = readLoads(p);
+    r.loads = readLoads(p);
+    const Loads& loads = r.loads;
+    r.scheme = p.scheme;
+    r.lo = lo;
+    r.ps = ps;
+    r.vs = vs;
 
     // The reactions in double, from the same two sums as the sheet's.
     double up = 0; // the loads' vertical sum, upwards positive

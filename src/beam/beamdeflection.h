@@ -49,6 +49,23 @@ struct LocalPolynomial {
     double at(double t) const;
 };
 
+// The loads that take part, in L and signed: forces and loads + upwards,
+// couples + counter-clockwise (a span load keeps l1 > l2 when so given).
+struct ElasticLoads {
+    struct Force {
+        double at, value;
+    };
+    struct Couple {
+        double at, value;
+    };
+    struct Span {
+        double l1, l2, q;
+    };
+    std::vector<Force> forces;
+    std::vector<Couple> couples;
+    std::vector<Span> spans;
+};
+
 struct DeflectionSegment {
     double from = 0, to = 0;    // L
     LocalPolynomial moment;     // Mx, q*L^2
@@ -65,6 +82,10 @@ struct DeflectionPoint {
 struct BeamDeflection {
     DeflectionRefusal refusal = DeflectionRefusal::None;
     bool ok() const { return refusal == DeflectionRefusal::None; }
+
+    SupportScheme scheme = SupportScheme::TwoHinges;
+    double lo = 0, ps = 0, vs = 0; // L
+    ElasticLoads loads;
 
     double theta0 = 0; // EI*theta(0), q*L^3
     double v0 = 0;     // EI*v(0), q*L^4

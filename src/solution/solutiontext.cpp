@@ -10,7 +10,7 @@ std::string SolutionText::num(double v, double scale) const
 {
     if (std::abs(v) <= 1e-12 * std::abs(scale))
         v = 0;
-    return singleText(static_cast<float>(v), m_sep);
+    return sevenDigitText(v, m_sep);
 }
 
 std::string SolutionText::abs(double v, double scale) const { return num(std::abs(v), scale); }
