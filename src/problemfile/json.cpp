@@ -134,7 +134,9 @@ private:
             if (v.member(key)) {
                 m_line = line;
                 m_column = column;
-                m_error = {line, column, false, "поле «" + key + "» повторяется"};
+                m_error = {line, column, false,
+                           "поле «" + (key.size() > 40 ? key.substr(0, 40) + "…" : key) +
+                                   "» повторяется"};
                 return false;
             }
             skipBlanks();

@@ -92,7 +92,20 @@ enum class Rule {
     AnyText     // the combo box: whatever was typed
 };
 
-std::string quoted(const std::string& s) { return "«" + s + "»"; }
+// A text of the file as a message shows it: at most 40 bytes, cut at a
+// letter's boundary, so that a long text in a bad file keeps the message short.
+std::string shown(const std::string& s)
+{
+    constexpr size_t kMost = 40;
+    if (s.size() <= kMost)
+        return s;
+    size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
+    return s.substr(0, cut) + "…";
+}
+
+std::string quoted(const std::string& s) { return "«" + shown(s) + "»"; }
 
 class Reader {
 public:
@@ -152,9 +165,6 @@ public:
         const std::string& t = v->text;
         if (t.size() > kMaxBoxTextBytes)
             return fail(*v, at, "текст длиннее " + std::to_string(kMaxBoxTextBytes) + " байт");
-        for (char c : t)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-                return fail(*v, at, "в тексте есть управляющий символ");
         if (rule != Rule::AnyText && t != "0") {
             const auto n = parseInt16(t, m_separator);
             switch (rule) {
@@ -209,7 +219,7 @@ public:
         if (r.ec != std::errc() || r.ptr != t.data() + t.size() || n < lo || n > hi)
             return fail(*v, path + "." + key,
                         "нужно целое число от " + std::to_string(lo) + " до " + std::to_string(hi) +
-                                ", а не " + t);
+                                ", а не " + shown(t));
         out = n;
         return true;
     }
@@ -245,7 +255,7 @@ public:
         }
         if (r.ec != std::errc() || r.ptr != end || !std::isfinite(f))
             return fail(*v, path + "." + key,
-                        "число " + t + " не умещается в число одинарной точности");
+                        "число " + shown(t) + " не умещается в число одинарной точности");
         out = f;
         return true;
     }
@@ -445,12 +455,12 @@ ProblemRead readProblem(std::string_view text, char separator)
     const auto vr = std::from_chars(vt.data(), vt.data() + vt.size(), v);
     const bool whole = vr.ec == std::errc() && vr.ptr == vt.data() + vt.size();
     if (whole && v > kProblemFormatVersion)
-        return refused("Файл записан более новой версией программы (версия формата " + vt +
+        return refused("Файл записан более новой версией программы (версия формата " + shown(vt) +
                                "), а эта открывает только версию " +
                                std::to_string(kProblemFormatVersion) + ". Обновите программу.",
                        true);
     if (!whole || v != kProblemFormatVersion)
-        return refused("Неизвестная версия формата файла задачи: " + vt + ".");
+        return refused("Неизвестная версия формата файла задачи: " + shown(vt) + ".");
 
     const Value* task = r.need(top, "", "task", Value::Kind::String, "строкой");
     if (!task)

@@ -29,8 +29,10 @@ constexpr const char* kProblemFileSuffix = ".krivel";
 // No problem comes near this size (a full file is some 10 KB): anything
 // larger is refused before it is read.
 constexpr std::size_t kMaxProblemFileBytes = 1024 * 1024;
-// The longest text a box may hold in a file.
-constexpr std::size_t kMaxBoxTextBytes = 256;
+// The longest text a box may hold in a file: a line edit holds at most 32767
+// UTF-16 units, three bytes of UTF-8 each at most, so every text a window
+// holds is written and read back (nine such texts still fit the file).
+constexpr std::size_t kMaxBoxTextBytes = 3 * 32767;
 // The beam window accepts load counts up to 10; the section window up to 25.
 constexpr int kMaxBeamCount = 10;
 constexpr int kMaxZoom = 1000;

@@ -301,10 +301,30 @@ TEST(ProblemFileTest, ExampleSectionIsWrittenAsDocumented)
 )");
 }
 
+TEST(ProblemFileTest, TheLongestTextsABoxHoldsAreWrittenAndReadBack)
+{
+    // A line edit holds 32767 UTF-16 units; blanks around a number are read.
+    const std::string number = std::string(3 * 32767 - 2, ' ') + "10";
+    BeamEntries b;
+    for (std::string* t : {&b.problem.lo, &b.problem.ps, &b.problem.vs, &b.problem.ks,
+                           &b.problem.km, &b.problem.krn})
+        *t = number;
+    const std::string beam = writeProblem(b);
+    EXPECT_LE(beam.size(), kMaxProblemFileBytes);
+    expectSameBeam(readBeam(beam), b);
+    SectionEntries e;
+    e.problem.comboText.clear();
+    for (int i = 0; i < 32767; ++i)
+        e.problem.comboText += "⊥";
+    for (std::string* t : {&e.problem.ksText, &e.ixText, &e.iyText, &e.sText})
+        *t = number;
+    expectSameSection(readSection(writeProblem(e)), e);
+}
+
 TEST(ProblemFileTest, TextsWithQuotesAndLettersAreEscapedAndComeBack)
 {
     SectionEntries e;
-    e.problem.comboText = "мой \"квадрат\" \\ ⊥ 𝛑";
+    e.problem.comboText = "мой \"квадрат\" \\ ⊥ 𝛑\tтаб";
     const SectionEntries back = readSection(writeProblem(e));
     EXPECT_EQ(back.problem.comboText, e.problem.comboText);
 }
@@ -395,12 +415,24 @@ TEST(ProblemFileTest, BadFilesAreRefusedWithTheirOwnMessage)
             {"area_text", edited(section, "\"sText\": \"0\"", "\"sText\": \"-1\""),
              "Строка 10, поле «section.sText»: площадь должна быть числом больше 0, а не «-1».",
              false},
-            {"control_in_a_text", edited(beam, "\"vs\": \"10\"", "\"vs\": \"1\\n0\""),
-             "Строка 8, поле «beam.vs»: в тексте есть управляющий символ.", false},
+            {"control_in_a_number_text", edited(beam, "\"vs\": \"10\"", "\"vs\": \"1\\n0\""),
+             "Строка 8, поле «beam.vs»: значение должно быть целым числом не меньше 0, а не "
+             "«1\n0».",
+             false},
             {"long_text",
              edited(section, "\"shape\": \"Прямоугольник\"",
-                    "\"shape\": \"" + std::string(300, 'x') + "\""),
-             "Строка 6, поле «section.shape»: текст длиннее 256 байт.", false},
+                    "\"shape\": \"" + std::string(3 * 32767 + 1, 'x') + "\""),
+             "Строка 6, поле «section.shape»: текст длиннее 98301 байт.", false},
+            {"long_text_shown_short",
+             edited(beam, "\"ks\": \"2\"", "\"ks\": \"" + std::string(50, '7') + "\""),
+             "Строка 11, поле «beam.ks»: количество должно быть целым от 0 до 10, а не "
+             "«7777777777777777777777777777777777777777…».",
+             false},
+            {"long_number_shown_short",
+             edited(beam, "\"zoom\": 250", "\"zoom\": " + std::string(60, '9')),
+             "Строка 14, поле «beam.zoom»: нужно целое число от 0 до 1000, а не "
+             "9999999999999999999999999999999999999999….",
+             false},
             {"zoom_out_of_range", edited(beam, "\"zoom\": 250", "\"zoom\": 1001"),
              "Строка 14, поле «beam.zoom»: нужно целое число от 0 до 1000, а не 1001.", false},
             {"slot_zero", edited(beam, "{\"slot\": 1, \"pos\": 5", "{\"slot\": 0, \"pos\": 5"),
