@@ -117,8 +117,9 @@ void ProblemFiles::attachTo(QWidget& window)
 
 QString ProblemFiles::documents() const
 {
+    // The documents folder, or the home folder where there is none yet.
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QDir::homePath() : docs;
+    return docs.isEmpty() || !QFileInfo(docs).isDir() ? QDir::homePath() : docs;
 }
 
 void ProblemFiles::saveChosen(QWidget& window)
