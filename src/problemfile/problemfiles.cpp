@@ -99,8 +99,11 @@ void ProblemFiles::attachTo(QWidget& window)
         if (paths.isEmpty())
             recent->addAction(toQ(kNoRecent))->setEnabled(false);
         for (const QString& path : paths)
-            connect(recent->addAction(path), &QAction::triggered, this,
-                    [this, path] { this->open(path); });
+            connect(recent->addAction(path), &QAction::triggered, this, [this, path] {
+                // A file that is gone leaves the list once it has been told.
+                if (!this->open(path) && !QFileInfo::exists(path))
+                    forget(path);
+            });
     });
 
     // The client area moves down by the bar and keeps its size; the window
@@ -193,12 +196,18 @@ void ProblemFiles::fill(const ProblemFile& file)
     }
 }
 
+std::unique_ptr<QSettings> ProblemFiles::settings() const
+{
+    // The recent list lives in ~/.config/krivel/krivel.conf unless a test
+    // names its own file.
+    if (m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("krivel"), QStringLiteral("krivel"));
+    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
+
 QStringList ProblemFiles::recent() const
 {
-    const auto settings = m_settingsFile.isEmpty()
-            ? std::make_unique<QSettings>(QStringLiteral("krivel"), QStringLiteral("krivel"))
-            : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
-    QStringList paths = settings->value(QString::fromLatin1(kRecentKey)).toStringList();
+    QStringList paths = settings()->value(QString::fromLatin1(kRecentKey)).toStringList();
     paths.removeAll(QString());
     return paths.mid(0, kRecentCount);
 }
@@ -210,10 +219,14 @@ void ProblemFiles::remember(const QString& path)
     QStringList paths = recent();
     paths.removeAll(absolute);
     paths.prepend(absolute);
-    const auto settings = m_settingsFile.isEmpty()
-            ? std::make_unique<QSettings>(QStringLiteral("krivel"), QStringLiteral("krivel"))
-            : std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
-    settings->setValue(QString::fromLatin1(kRecentKey), paths.mid(0, kRecentCount));
+    settings()->setValue(QString::fromLatin1(kRecentKey), paths.mid(0, kRecentCount));
+}
+
+void ProblemFiles::forget(const QString& path)
+{
+    QStringList paths = recent();
+    paths.removeAll(path);
+    settings()->setValue(QString::fromLatin1(kRecentKey), paths);
 }
 
 void ProblemFiles::afterStart()

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class QSettings;
 class QWidget;
 
 namespace krivel {
@@ -93,6 +94,7 @@ private:
     void remember(const QString& path);
     void forget(const QString& path);
     QString documents() const;
+    std::unique_ptr<QSettings> settings() const;
     void offerRecovery();
 
     Shell& m_shell;

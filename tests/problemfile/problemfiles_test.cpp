@@ -311,6 +311,14 @@ TEST_F(ProblemFilesTest, RecentListHoldsTheLastFiveLatestFirst)
     EXPECT_EQ(menu->actions()[1]->text(), path("6.krivel"));
     menu->actions()[0]->trigger();
     EXPECT_EQ(next.files.recent().value(0), path("3.krivel"));
+    // A file gone since is told, and leaves the list.
+    ASSERT_TRUE(QFile::remove(path("6.krivel")));
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(next.shell.scripted.messages(),
+              Strs{"Задача не открыта: «6.krivel».\nФайл не найден."});
+    EXPECT_EQ(
+            next.files.recent(),
+            (QStringList{path("3.krivel"), path("5.krivel"), path("4.krivel"), path("2.krivel")}));
 }
 
 TEST_F(ProblemFilesTest, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
