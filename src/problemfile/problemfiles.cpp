@@ -129,8 +129,13 @@ void ProblemFiles::saveChosen(QWidget& window)
 {
     FileChooser& chooser =
             m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
+    // The window's own last file, else a new name in the last folder used:
+    // never a file of the other task.
+    const int task = qobject_cast<BeamWindow*>(&window) ? 0 : 1;
+    const QString folder =
+            m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
     const QString suggested =
-            m_lastPath.isEmpty() ? QDir(documents()).filePath(toQ(kSuggestedName)) : m_lastPath;
+            m_lastOf[task].isEmpty() ? QDir(folder).filePath(toQ(kSuggestedName)) : m_lastOf[task];
     const QString path = chooser.savePath(&window, suggested);
     if (path.isEmpty())
         return;
@@ -151,26 +156,25 @@ void ProblemFiles::openChosen(QWidget& window)
         open(path);
 }
 
-bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, bool rememberIt)
+bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, ProblemTask task)
 {
     QString error;
     if (!saveSafely(path, QByteArray::fromStdString(bytes), error, m_write)) {
         m_shell.dialogs().message(fromQ(error));
         return false;
     }
-    if (rememberIt)
-        remember(path);
+    remember(path, task);
     return true;
 }
 
 bool ProblemFiles::save(const BeamWindow& window, const QString& path)
 {
-    return saveBytes(path, writeProblem(beamEntries(window)), true);
+    return saveBytes(path, writeProblem(beamEntries(window)), ProblemTask::Beam);
 }
 
 bool ProblemFiles::save(const SectionWindow& window, const QString& path)
 {
-    return saveBytes(path, writeProblem(sectionEntries(window)), true);
+    return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
 }
 
 bool ProblemFiles::open(const QString& path)
@@ -182,7 +186,7 @@ bool ProblemFiles::open(const QString& path)
         return false;
     }
     fill(*read.file);
-    remember(path);
+    remember(path, read.file->task);
     return true;
 }
 
@@ -212,10 +216,11 @@ QStringList ProblemFiles::recent() const
     return paths.mid(0, kRecentCount);
 }
 
-void ProblemFiles::remember(const QString& path)
+void ProblemFiles::remember(const QString& path, ProblemTask task)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_lastPath = absolute;
+    m_lastOf[task == ProblemTask::Beam ? 0 : 1] = absolute;
     QStringList paths = recent();
     paths.removeAll(absolute);
     paths.prepend(absolute);

@@ -32,6 +32,7 @@ class BeamWindow;
 class SectionWindow;
 class Shell;
 struct ProblemFile;
+enum class ProblemTask;
 
 // The file dialogs: a path, or an empty text when the student cancels.
 class FileChooser {
@@ -89,9 +90,9 @@ private:
     void attachTo(QWidget& window);
     void saveChosen(QWidget& window);
     void openChosen(QWidget& window);
-    bool saveBytes(const QString& path, const std::string& bytes, bool remember);
+    bool saveBytes(const QString& path, const std::string& bytes, ProblemTask task);
     void fill(const ProblemFile& file);
-    void remember(const QString& path);
+    void remember(const QString& path, ProblemTask task);
     void forget(const QString& path);
     QString documents() const;
     std::unique_ptr<QSettings> settings() const;
@@ -105,7 +106,8 @@ private:
     WriteBytes m_write;
     QString m_recoveryFolder;
     QString m_startFile;
-    QString m_lastPath;
+    QString m_lastPath;  // the last file saved or opened
+    QString m_lastOf[2]; // the same of the beam and of the section task
     bool m_started = false;
 };
 

@@ -456,6 +456,12 @@ TEST_F(ProblemFilesTest, TheMenuBarSitsAboveAnUnchangedClientArea)
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // cancelled
     ASSERT_EQ(run.chooser.asked.size(), 2u);
     EXPECT_EQ(run.chooser.asked[1], "open " + dir.path().toStdString());
+    // The window's own file next time; the other window gets a new name
+    // beside it, never the beam's file.
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); // cancelled
+    EXPECT_EQ(run.chooser.asked[2], "save " + path("keys.krivel").toStdString());
+    run.sectionWindow()->findChild<QAction*>(QStringLiteral("saveProblem"))->trigger();
+    EXPECT_EQ(run.chooser.asked[3], "save " + path("задача.krivel").toStdString());
 }
 
 TEST_F(ProblemFilesTest, TheLastProblemsAreOfferedBackOnceAtTheNextStart)
