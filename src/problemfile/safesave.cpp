@@ -13,8 +13,8 @@ bool saveSafely(const QString& path, const QByteArray& bytes, QString& error,
     file.setDirectWriteFallback(false);
     const QString where = QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Задача не сохранена: в папку файла %1 нельзя записать. "
-                               "Прежний файл не тронут.")
+        error = QStringLiteral("Задача не сохранена: файл %1 или его папка закрыты для "
+                               "записи. Прежний файл не тронут.")
                         .arg(where);
         return false;
     }

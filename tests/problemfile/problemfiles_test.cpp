@@ -394,8 +394,8 @@ TEST_F(ProblemFilesTest, ASaveIntoAFolderWithoutTheRightToWriteKeepsTheOldFile)
     EXPECT_FALSE(run.files.save(*run.beam, file));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(run.shell.scripted.messages(),
-              Strs{"Задача не сохранена: в папку файла «kept.krivel» нельзя записать. Прежний "
-                   "файл не тронут."});
+              Strs{"Задача не сохранена: файл «kept.krivel» или его папка закрыты для записи. "
+                   "Прежний файл не тронут."});
     EXPECT_EQ(contents(file), old);
 }
 
