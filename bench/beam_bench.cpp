@@ -4,6 +4,7 @@
 // printed page of the same beam written into a PDF by Qt. The QApplication of
 // the benchmarks lives in draw_bench.cpp.
 #include "beam/beamsheet.h"
+#include "beam/beamtexts.h"
 #include "benchproblems.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
@@ -33,11 +34,11 @@ void BM_BeamBuildOnTheDrawingWindow(benchmark::State& state)
     DrawingWindow w;
     w.show();
     const BeamProblem p = thirtyLoads();
-    if (!sharnir(w, p).ok())
+    if (!solveBeam(p).ok())
         state.SkipWithError("the beam was refused");
     for (auto _ : state) {
         w.clearDrawing();
-        sharnir(w, p);
+        sharnir(w, p, solveBeam(p));
         benchmark::DoNotOptimize(w.image().constBits());
         w.repaint();
     }
@@ -48,14 +49,17 @@ void BM_BeamPageIntoPdf(benchmark::State& state)
 {
     DrawingWindow w;
     const BeamProblem p = thirtyLoads();
-    sharnir(w, p);
+    const BeamSolution s = solveBeam(p);
+    sharnir(w, p, s);
     const QString path = QDir::temp().filePath(QStringLiteral("krivel-beam-bench.pdf"));
     ScriptedDialogs dialogs;
     NoTable table;
     for (auto _ : state) {
         QtPagePrinter printer(path);
-        printPage(printer, dialogs,
-                  [&](DrawTarget& page) { sharnir1(page, p, w.labelSlots(), table); });
+        printPage(printer, dialogs, [&](DrawTarget& page) {
+            otchet(table, p, s.result);
+            sharnir1(page, p, s, w.labelSlots(), table.text);
+        });
     }
     state.counters["pdf_kb"] = QFileInfo(path).size() / 1024.0;
 }

@@ -13,7 +13,15 @@ namespace krivel {
 namespace {
 using K = ControlKind;
 
-// Every control stands in Frame1; the buttons at x 600 within it, 3135 x 495.
+// Every control stands in Frame1; the buttons at x 600 within it, 3135 x 495,
+// in bold.
+constexpr ControlSpec menuButton(const char* name, const char* text, double top, char16_t altKey,
+                                 unsigned flags = kNoFlags)
+{
+    return {name,  K::Button, text,  {600, top, 3135, 495}, kFormBold, kStyleColor,
+            flags, "Frame1",  altKey};
+}
+
 constexpr ControlSpec kRows[] = {
         {"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold},
         {"Label1",
@@ -24,47 +32,12 @@ constexpr ControlSpec kRows[] = {
          kStyleColor,
          kNoFlags,
          "Frame1"},
-        {"izg",
-         K::Button,
-         kBendingTitle,
-         {600, 1320, 3135, 495},
-         kFormBold,
-         kStyleColor,
-         kNoFlags,
-         "Frame1"},
-        {"vrs",
-         K::Button,
-         "Внецентренное раст. - сж.",
-         {600, 2040, 3135, 495},
-         kFormBold,
-         kStyleColor,
-         kNoFlags,
-         "Frame1"},
-        {"ht",
-         K::Button,
-         "HELP и Теория",
-         {600, 2760, 3135, 495},
-         kFormBold,
-         kStyleColor,
-         kNoFlags,
-         "Frame1"},
+        menuButton("izg", kBendingTitle, 1320, u'И'),
+        menuButton("vrs", "Внецентренное раст. - сж.", 2040, u'В'),
+        menuButton("ht", "HELP и Теория", 2760, 0),
         // The hidden way into the frame sketch.
-        {"Command1",
-         K::Button,
-         kSketchTitle,
-         {600, 3480, 3135, 495},
-         kFormBold,
-         kStyleColor,
-         kHidden,
-         "Frame1"},
-        {"exzt",
-         K::Button,
-         kExitCaption,
-         {600, 4200, 3135, 495},
-         kFormBold,
-         kStyleColor,
-         kNoFlags,
-         "Frame1"},
+        menuButton("Command1", kSketchTitle, 3480, 0, kHidden),
+        menuButton("exzt", kExitCaption, 4200, kExitAltKey),
 };
 constexpr WindowSpec kWindow = windowSpec("Form5", kAppTitle, 4680, 6375, kRows);
 constexpr std::size_t kFrame1 = rowOf(kRows, "Frame1", K::Frame);
@@ -103,9 +76,9 @@ void MenuWindow::connectSignals()
 {
     connect(m_izg, &QPushButton::clicked, this, &MenuWindow::beamChosen);
     connect(m_vrs, &QPushButton::clicked, this, &MenuWindow::sectionChosen);
+    connect(m_ht, &QPushButton::clicked, this, &MenuWindow::helpChosen);
     connect(m_command1, &QPushButton::clicked, this, &MenuWindow::sketchChosen);
     connect(m_exzt, &QPushButton::clicked, this, &MenuWindow::exitChosen);
-    // ht is shown and clickable, and does nothing.
 }
 
 } // namespace krivel

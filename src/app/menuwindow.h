@@ -3,7 +3,7 @@
 // buttons only say what was chosen (the program opens the windows):
 //   izg "И З Г И Б"                    -> beamChosen()
 //   vrs "Внецентренное раст. - сж."    -> sectionChosen()
-//   ht  "HELP и Теория"                -> nothing at all
+//   ht  "HELP и Теория"                -> helpChosen()
 //   Command1 "Р А М А" (never visible) -> sketchChosen()
 //   exzt "ВЫХОД"                       -> exitChosen()
 // Client area 4680 x 6375 twips.
@@ -28,6 +28,7 @@ public:
 signals:
     void beamChosen();
     void sectionChosen();
+    void helpChosen();
     void sketchChosen();
     void exitChosen();
 

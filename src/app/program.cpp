@@ -8,6 +8,7 @@
 #include "draw/pagetarget.h"
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
+#include "help/helpdesk.h"
 #include "problemfile/problemfiles.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
@@ -35,6 +36,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
         m_ownDialogs = std::make_unique<QtDialogs>();
         m_dialogs = m_ownDialogs.get();
     }
+    m_help = std::make_unique<HelpDesk>(*m_dialogs,
+                                        [this]() -> PagePrinter& { return this->printer(); });
     m_files = std::make_unique<ProblemFiles>(
             *this,
             ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
@@ -59,6 +62,7 @@ SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
+HelpDesk& Program::help() const { return *m_help; }
 ProblemFiles& Program::problemFiles() { return *m_files; }
 
 void Program::start() { m_splash->show(); }
@@ -69,6 +73,7 @@ void Program::showMenu()
         m_menu = new MenuWindow;
         connect(m_menu, &MenuWindow::beamChosen, this, &Program::openBeam);
         connect(m_menu, &MenuWindow::sectionChosen, this, &Program::openSection);
+        connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
@@ -145,6 +150,7 @@ void Program::end()
     for (QWidget* w : windows)
         if (w)
             w->close();
+    m_help->close();
     if (m_endHook)
         m_endHook();
     else

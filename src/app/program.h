@@ -28,6 +28,7 @@ class QWidget;
 namespace krivel {
 
 class BeamWindow;
+class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
 class ProblemFiles;
@@ -58,6 +59,8 @@ public:
     TableWindow* tableWindow() const;
     // The task windows' problem files: the file menus, the recovery.
     ProblemFiles& problemFiles();
+    // The help: its window and F1 everywhere.
+    HelpDesk& help() const;
 
     // Shell
     Dialogs& dialogs() override;
@@ -90,6 +93,7 @@ private:
     QPointer<SketchWindow> m_sketch;
     QPointer<DrawingWindow> m_drawing;
     QPointer<TableWindow> m_table;
+    std::unique_ptr<HelpDesk> m_help;
     std::unique_ptr<ProblemFiles> m_files;
 };
 

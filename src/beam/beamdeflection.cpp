@@ -1,7 +1,7 @@
 #include "beam/beamdeflection.h"
 
 #include "basic/parse.h"
-#include "beam/beamsheet.h"
+#include "beam/beamsolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,7 +220,7 @@ double BeamDeflection::momentAt(double z) const
 BeamDeflection solveDeflection(const BeamProblem& p)
 {
     BeamDeflection r;
-    if (screenRefusal(p) != BeamRefusal::None) {
+    if (!solveBeam(p).ok()) {
         r.refusal = DeflectionRefusal::NoSheet;
         return r;
     }

@@ -43,6 +43,14 @@ enum class SupportScheme {
     FixedLeft  // clamped at the left end, free at the right; ps and vs unused
 };
 
+// Every sheet draws the beam this many twips long: scale = 7000 \ round(lo)
+// twips per L.
+constexpr int kBeamTwips = 7000;
+// The left end of the beam on the screen sheet (the page draws it at 2400).
+// The screen places loads and hinges in 16 bits, so the solve checks them
+// there.
+constexpr int kScreenX0 = 700;
+
 // The load tables: 25 one-based slots each (basic/slots.h).
 constexpr int kLoadSlots = kSlots;
 template <class T>

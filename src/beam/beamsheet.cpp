@@ -19,17 +19,84 @@ const char* const kMx = "Mx";
 const char* const kForceUnit = "q*L";
 const char* const kMomentUnit = "q*(L^2)";
 
-// What differs between the drawing window and the printed page.
-struct Style {
-    int x0;
-    int16_t heavy;           // rows, baselines, fixed-end mark
-    int16_t light;           // everything else
-    const LabelSlots* shown; // page: the captions to print; screen: nullptr
-    bool page() const { return shown != nullptr; }
+// What differs between the drawing window and the printed page: the left end,
+// the pens, the hinge glyph, what comes before and after the sheet, and how a
+// result text and its red reach the medium.
+class Medium {
+public:
+    Medium(int x0, int16_t heavy, int16_t light) : x0(x0), heavy(heavy), light(light) { }
+    virtual ~Medium() = default;
+
+    const int x0;
+    const int16_t heavy; // rows, baselines, fixed-end mark
+    const int16_t light; // everything else
+
+    virtual void opening(DrawTarget&) const { }
+    virtual void closing(DrawTarget&) const { }
+    virtual void hinge(DrawTarget& t, int32_t x, int32_t y) const = 0;
+    // A result text at its place (the top held in 16 bits).
+    virtual void resultText(DrawTarget& t, Slot slot, float left, float top,
+                            const std::string& caption) const = 0;
+    // The position of an extreme beside its baseline.
+    virtual void positionText(DrawTarget&, Slot, float, float, const std::string&) const { }
+    // Around the result of one diagram (`position` null when it has none) and
+    // around the marker of a non-zero extreme.
+    virtual void beginResult(DrawTarget& t, Slot value, const Slot* position) const = 0;
+    virtual void beginMarker(DrawTarget&) const { }
+    virtual void endMarker(DrawTarget&) const { }
+    virtual void endResult(DrawTarget&) const { }
 };
 
-constexpr Style kScreen{kScreenX0, 2, 1, nullptr};
-Style pageStyle(const LabelSlots& shown) { return {kPageX0, 5, 2, &shown}; }
+// The drawing window: result texts go into the label slots, coloured there;
+// the marker lines are red in the fore colour.
+class Screen final : public Medium {
+public:
+    Screen() : Medium(kScreenX0, 2, 1) { }
+    void hinge(DrawTarget& t, int32_t x, int32_t y) const override { sharn(t, x, y); }
+    void resultText(DrawTarget& t, Slot slot, float left, float top,
+                    const std::string& caption) const override
+    {
+        t.text(slot, left, top, caption);
+    }
+    void positionText(DrawTarget& t, Slot slot, float left, float top,
+                      const std::string& caption) const override
+    {
+        t.text(slot, left, top, caption);
+    }
+    void beginResult(DrawTarget& t, Slot value, const Slot* position) const override
+    {
+        t.setSlotColor(value, kRed);
+        if (position)
+            t.setSlotColor(*position, kRed);
+    }
+    void beginMarker(DrawTarget& t) const override { t.setForeColor(kRed); }
+    void endMarker(DrawTarget& t) const override { t.setForeColor(kBlack); }
+};
+
+// The page: the heading, the captions the screen left in the slots printed in
+// the fore colour, red from the start of a result to its end, then the
+// report.
+class Page final : public Medium {
+public:
+    Page(const LabelSlots& shown, const std::string& report)
+        : Medium(kPageX0, 5, 2), m_shown(shown), m_report(report)
+    {
+    }
+    void opening(DrawTarget& t) const override;
+    void closing(DrawTarget& t) const override;
+    void hinge(DrawTarget& t, int32_t x, int32_t y) const override { sharn1(t, x, y); }
+    void resultText(DrawTarget& t, Slot slot, float left, float top,
+                    const std::string&) const override
+    {
+        t.text(slot, left, top, m_shown[slot].caption);
+    }
+    void beginResult(DrawTarget& t, Slot, const Slot*) const override { t.setForeColor(kRed); }
+    void endResult(DrawTarget& t) const override { t.setForeColor(kBlack); }
+
+private:
+    const LabelSlots& m_shown;
+    const std::string& m_report;
+};
 
 constexpr double kY0 = kSheetY0;
 constexpr double kRow2 = kY0 + 1500;
@@ -57,46 +124,56 @@ std::string magnitude(float v, char sep, const char* unit)
     return singleText(std::fabs(v), sep) + unit;
 }
 
-// The position beside a baseline: whole hundredths of L, floored, from the
-// twip offset in integer arithmetic (5.6 L stays "5.6", not "5.59").
-std::string hundredths(int16_t x, const BeamResults& r, char sep)
+// The diagrams' own part of the page, so that a large zoom never prints over
+// the heading, the report or into the margins: below the heading's line
+// (18 pt at y 200), above " I N F O", across the printable width.
+constexpr float kDiagramsTop = 700;
+constexpr float kDiagramsBottom = static_cast<float>(kY0 + 6800);
+constexpr float kReportLeft = 500;
+
+void Page::opening(DrawTarget& t) const
 {
-    const long long num = 100LL * (static_cast<long long>(x) - r.x0);
-    long long h = num / r.scale;
-    if (num % r.scale != 0 && num < 0)
-        --h;
-    return singleText(static_cast<float>(h / 100.0), sep) + " L";
+    t.setFontSize(18);
+    t.setFontBold(true);
+    t.text(Slot::Label1, 5000, 200, kHeading);
+    t.setFontSize(10);
+    t.setFontBold(false);
+    t.setDrawWidth(light);
+    t.setClip(0, kDiagramsTop, static_cast<float>(t.printableWidth()), kDiagramsBottom);
+}
+
+void Page::closing(DrawTarget& t) const
+{
+    t.clearClip();
+    t.setFontSize(18);
+    t.setFontBold(true);
+    t.text(Slot::Label1, 5000, kDiagramsBottom, kInfo);
+    t.setFontSize(10);
+    t.setFontBold(false);
+    const double room = t.printableWidth() - kReportLeft;
+    t.text(Slot::Label1, kReportLeft, static_cast<float>(kY0 + 7300),
+           wrapReport(m_report, room, [&t](const std::string& line) { return t.textWidth(line); }));
 }
 
 class Sheet {
 public:
-    Sheet(DrawTarget& t, const BeamProblem& p, const BeamSolver& s, const Style& st)
-        : m_t(t), m_p(p), m_s(s), m_st(st)
+    Sheet(DrawTarget& t, const BeamProblem& p, const BeamResult& r, const Medium& m)
+        : m_t(t), m_p(p), m_r(r), m_m(m)
     {
     }
 
-    double end() const { return m_st.x0 + m_s.length(); }
-
-    void heading()
-    {
-        m_t.setFontSize(18);
-        m_t.setFontBold(true);
-        m_t.text(Slot::Label1, 5000, 200, kHeading);
-        m_t.setFontSize(10);
-        m_t.setFontBold(false);
-        m_t.setDrawWidth(m_st.light);
-    }
+    double end() const { return m_m.x0 + m_r.length; }
 
     // A beam row or a baseline at y, in the heavy pen; `then` draws before
     // the pen goes back to the light width (the fixed-end mark).
     template <class Then>
     void heavyLine(double y, Then then)
     {
-        m_t.setDrawWidth(m_st.heavy);
-        m_t.line(static_cast<float>(m_st.x0), static_cast<float>(y), static_cast<float>(end()),
+        m_t.setDrawWidth(m_m.heavy);
+        m_t.line(static_cast<float>(m_m.x0), static_cast<float>(y), static_cast<float>(end()),
                  static_cast<float>(y));
         then();
-        m_t.setDrawWidth(m_st.light);
+        m_t.setDrawWidth(m_m.light);
     }
     void heavyLine(double y)
     {
@@ -105,40 +182,37 @@ public:
 
     void fixedEndMark()
     {
-        const float x = static_cast<float>(m_st.x0), y = static_cast<float>(kY0);
+        const float x = static_cast<float>(m_m.x0), y = static_cast<float>(kY0);
         m_t.line(x + 100, y - 50, x - 100, y - 50);
         m_t.line(x - 100, y - 50, x - 100, y + 50);
         m_t.line(x - 100, y + 50, x + 100, y + 50);
     }
 
     // Sheet x of a hinge at `at` L: nearest whole twip.
-    int32_t hingeX(double at) const { return clamp32(std::nearbyint(at * m_s.scale() + m_st.x0)); }
+    int32_t hingeX(double at) const { return clamp32(std::nearbyint(at * m_r.scale + m_m.x0)); }
 
     void hinges()
     {
-        const auto glyph = m_st.page() ? sharn1 : sharn;
-        glyph(m_t, hingeX(m_s.ps()), static_cast<int32_t>(kY0));
-        glyph(m_t, hingeX(m_s.vs()), static_cast<int32_t>(kY0));
+        m_m.hinge(m_t, hingeX(m_r.ps), static_cast<int32_t>(kY0));
+        m_m.hinge(m_t, hingeX(m_r.vs), static_cast<int32_t>(kY0));
     }
 
     void loads(double y)
     {
         const int32_t yy = static_cast<int32_t>(y);
-        const int x0 = m_st.x0;
-        for (const ForceTerm& f : m_s.forces())
-            (m_st.page() ? sila1 : sila)(m_t, f.at + x0, yy, f.load.dir);
-        for (const MomentTerm& m : m_s.moments())
-            (m_st.page() ? moment1 : moment)(m_t, m.at + x0, yy, m.load.dir);
-        for (const SpanTerm& d : m_s.spans())
-            (m_st.page() ? rasn1 : rasn)(m_t, d.at1 + x0, d.at2 + x0, yy, d.load.dir);
+        const int x0 = m_m.x0;
+        for (const ForceTerm& f : m_r.forces)
+            sila(m_t, f.at + x0, yy, f.load.dir);
+        for (const MomentTerm& m : m_r.moments)
+            moment(m_t, m.at + x0, yy, m.load.dir);
+        for (const SpanTerm& d : m_r.spans)
+            rasn(m_t, d.at1 + x0, d.at2 + x0, yy, d.load.dir);
     }
 
-    // A label: on the screen the slot gets `caption`; on the page the caption
-    // the screen left in the slot is printed.
-    void label(Slot slot, double left, double top, const std::string& caption)
+    void resultText(Slot slot, double left, double top, const std::string& caption)
     {
-        const std::string& text = m_st.page() ? (*m_st.shown)[slot].caption : caption;
-        m_t.text(slot, static_cast<float>(left), static_cast<float>(clamp16(top)), text);
+        m_m.resultText(m_t, slot, static_cast<float>(left), static_cast<float>(clamp16(top)),
+                       caption);
     }
 
     void hingeReaction(double at, float r, Slot slot)
@@ -146,42 +220,44 @@ public:
         if (r == 0)
             return;
         const int32_t x = hingeX(at);
-        (m_st.page() ? sila1 : sila)(m_t, x, static_cast<int32_t>(kRow2), r > 0 ? 0 : 1);
-        label(slot, at * m_s.scale() + m_st.x0 + 50, r > 0 ? kY0 + 1200 : kY0 + 1700,
-              magnitude(r, m_p.separator, kForceUnit));
+        sila(m_t, x, static_cast<int32_t>(kRow2), r > 0 ? 0 : 1);
+        resultText(slot, at * m_r.scale + m_m.x0 + 50, r > 0 ? kY0 + 1200 : kY0 + 1700,
+                   magnitude(r, m_p.separator, kForceUnit));
+    }
+    void hingeReactions()
+    {
+        hingeReaction(m_r.ps, m_r.R1, Slot::Label1);
+        hingeReaction(m_r.vs, m_r.R2, Slot::Label2);
     }
 
-    void wallReactions(const BeamResults& r)
+    void wallReactions()
     {
-        const int32_t x = m_st.x0, y = static_cast<int32_t>(kRow2);
-        if (r.M0 != 0)
-            (m_st.page() ? moment1 : moment)(m_t, x, y, r.M0 > 0 ? 0 : 1);
-        if (r.R0 != 0)
-            (m_st.page() ? sila1 : sila)(m_t, x, y, r.R0 > 0 ? 0 : 1);
-        label(Slot::Label1, m_st.x0 - 200, kY0 + 700, magnitude(r.M0, m_p.separator, kMomentUnit));
-        label(Slot::Label2, m_st.x0 - 200, kY0 + 2200, magnitude(r.R0, m_p.separator, kForceUnit));
+        const int32_t x = m_m.x0, y = static_cast<int32_t>(kRow2);
+        if (m_r.M0 != 0)
+            moment(m_t, x, y, m_r.M0 > 0 ? 0 : 1);
+        if (m_r.R0 != 0)
+            sila(m_t, x, y, m_r.R0 > 0 ? 0 : 1);
+        resultText(Slot::Label1, m_m.x0 - 200, kY0 + 700,
+                   magnitude(m_r.M0, m_p.separator, kMomentUnit));
+        resultText(Slot::Label2, m_m.x0 - 200, kY0 + 2200,
+                   magnitude(m_r.R0, m_p.separator, kForceUnit));
     }
 
     // One diagram: baseline with its name, the curve traced sample by sample
     // from the right end with a hatch line every 100 samples, then the
     // extreme in red with its leader and labels.
-    void diagram(const BeamResults& r, bool shear, bool positions)
+    void diagram(bool shear, bool positions)
     {
         const double base = shear ? kQBase : kMBase;
         heavyLine(base);
-        if (m_st.page())
-            m_t.text(shear ? Slot::Label3 : Slot::Label5,
-                     static_cast<float>(m_s.length() + m_st.x0 + 200),
-                     static_cast<float>(base - 200), shear ? kQy : kMx);
-        else
-            label(shear ? Slot::Label3 : Slot::Label5, m_s.length() + m_st.x0 + 200, base - 200,
-                  shear ? kQy : kMx);
+        m_t.text(shear ? Slot::Label3 : Slot::Label5, static_cast<float>(end() + 200),
+                 static_cast<float>(base - 200), shear ? kQy : kMx);
 
-        const std::vector<float>& values = shear ? r.shear : r.moment;
-        const float zoom = shear ? r.zoomQ : r.zoomM;
+        const std::vector<float>& values = shear ? m_r.shear : m_r.moment;
+        const float zoom = shear ? m_r.zoomQ : m_r.zoomM;
         const float bf = static_cast<float>(base);
         float px = static_cast<float>(round16(end())), py = bf;
-        for (int c = 0; c <= r.samples; ++c) {
+        for (int c = 0; c <= m_r.samples; ++c) {
             const float x = static_cast<float>(round16(end() - c));
             const float y =
                     static_cast<float>(ordinate(base, values[static_cast<size_t>(c)], zoom, shear));
@@ -194,18 +270,11 @@ public:
 
         const Slot valueSlot = shear ? Slot::Label4 : Slot::Label6;
         const Slot posSlot = shear ? Slot::maq : Slot::mam;
-        if (!m_st.page()) {
-            m_t.setSlotColor(valueSlot, kRed);
-            if (positions)
-                m_t.setSlotColor(posSlot, kRed);
-        } else {
-            m_t.setForeColor(kRed);
-        }
-        const float extreme = shear ? r.Qmax : r.Mmax;
-        const int16_t zx = shear ? r.zQ : r.zM;
+        m_m.beginResult(m_t, valueSlot, positions ? &posSlot : nullptr);
+        const float extreme = shear ? m_r.Qmax : m_r.Mmax;
         if (extreme != 0) {
-            if (!m_st.page())
-                m_t.setForeColor(kRed);
+            const int16_t zx = sheetX(shear ? m_r.cQ : m_r.cM);
+            m_m.beginMarker(m_t);
             const double product = static_cast<float>(static_cast<double>(extreme) * zoom);
             // hQ floors the product, hM rounds it (halves to even).
             const int32_t h = shear ? clamp32(Int(product)) : clamp32(std::nearbyint(product));
@@ -213,33 +282,34 @@ public:
             const float xf = zx;
             m_t.line(xf, bf, xf, static_cast<float>(ordinate(base, extreme, zoom, shear)));
             const bool up = extreme > 0;
-            if (!m_st.page() && positions)
-                label(posSlot, zx - 20, up ? base + 250 : base - 250,
-                      hundredths(zx, r, m_p.separator));
+            if (positions)
+                m_m.positionText(m_t, posSlot, static_cast<float>(zx - 20),
+                                 static_cast<float>(clamp16(up ? base + 250 : base - 250)),
+                                 hundredths(zx));
             m_t.line(xf, static_cast<float>(clamp16(half)), xf + 200,
                      static_cast<float>(clamp16(up ? half - 400 : half + 500)));
-            label(valueSlot, zx + 300, up ? half - 600 : half + 500,
-                  magnitude(extreme, m_p.separator, shear ? kForceUnit : kMomentUnit));
-            if (!m_st.page())
-                m_t.setForeColor(kBlack);
+            resultText(valueSlot, zx + 300, up ? half - 600 : half + 500,
+                       magnitude(extreme, m_p.separator, shear ? kForceUnit : kMomentUnit));
+            m_m.endMarker(m_t);
         }
-        if (m_st.page())
-            m_t.setForeColor(kBlack);
-    }
-
-    void report(const BeamResults& r, TableView& table)
-    {
-        m_t.setFontSize(18);
-        m_t.setFontBold(true);
-        m_t.text(Slot::Label1, 5000, static_cast<float>(kY0 + 6800), kInfo);
-        m_t.setFontSize(10);
-        m_t.setFontBold(false);
-        otchet(table, m_p);
-        table.setTableText(table.tableText() + reportLines(m_p, r));
-        m_t.text(Slot::Label1, 500, static_cast<float>(kY0 + 7300), table.tableText());
+        m_m.endResult(m_t);
     }
 
 private:
+    // Sheet x of sample c: round(x0 + lo*scale - c), held in 16 bits.
+    int16_t sheetX(int c) const { return static_cast<int16_t>(round16(m_m.x0 + m_r.offset(c))); }
+
+    // The position beside a baseline: whole hundredths of L, floored, from the
+    // twip offset in integer arithmetic (5.6 L stays "5.6", not "5.59").
+    std::string hundredths(int16_t x) const
+    {
+        const long long num = 100LL * (static_cast<long long>(x) - m_m.x0);
+        long long h = num / m_r.scale;
+        if (num % m_r.scale != 0 && num < 0)
+            --h;
+        return singleText(static_cast<float>(h / 100.0), m_p.separator) + " L";
+    }
+
     // Qy: base - Int(Q*zoom); Mx: Int(base - M*zoom), the floor of the whole
     // difference. Products of singles are singles.
     static double ordinate(double base, float v, float zoom, bool shear)
@@ -250,130 +320,61 @@ private:
 
     DrawTarget& m_t;
     const BeamProblem& m_p;
-    const BeamSolver& m_s;
-    Style m_st;
+    const BeamResult& m_r;
+    const Medium& m_m;
 };
 
-// The sums beside the 16-bit products that only the screen forms: the x of
-// every drawn load and hinge, x0 + pos*scale.
-bool screenPlacesFit(const BeamSolver& s, SupportScheme scheme)
+// Every beam sheet: the scheme's two own steps are its support marks and its
+// reactions (hinges: before the loads of row 2, with the extremes' positions;
+// the wall: after them, without).
+void beamSheet(DrawTarget& t, const BeamProblem& p, const BeamSolution& s, const Medium& m,
+               SupportScheme scheme)
 {
-    const int x0 = kScreenX0;
-    for (const ForceTerm& f : s.forces())
-        if (!add16(f.at, x0))
-            return false;
-    for (const MomentTerm& m : s.moments())
-        if (!add16(m.at, x0))
-            return false;
-    for (const SpanTerm& d : s.spans())
-        if (!add16(d.at1, x0) || !add16(d.at2, x0))
-            return false;
-    if (scheme == SupportScheme::TwoHinges)
-        for (double at : {s.ps(), s.vs()})
-            if (!roundToInt16(at * s.scale() + x0))
-                return false;
-    return true;
-}
-
-BeamSheet hingedSheet(DrawTarget& t, const BeamProblem& p, const Style& st, TableView* table)
-{
-    const BeamSolver solver(p);
-    BeamSheet out;
-    out.refusal = solver.refusal();
-    if (!out.ok())
-        return out;
-    Sheet sheet(t, p, solver, st);
-    if (st.page())
-        sheet.heading();
-    sheet.heavyLine(kY0);
-    sheet.hinges();
+    if (!s.ok() || s.result.scheme != scheme)
+        return;
+    const bool hinged = scheme == SupportScheme::TwoHinges;
+    Sheet sheet(t, p, s.result, m);
+    m.opening(t);
+    sheet.heavyLine(kY0, [&] {
+        if (!hinged)
+            sheet.fixedEndMark();
+    });
+    if (hinged)
+        sheet.hinges();
     sheet.loads(kY0);
     sheet.heavyLine(kRow2);
-    out.results = solver.solve(st.x0);
-    const BeamResults& r = out.results;
-    sheet.hingeReaction(solver.ps(), r.R1, Slot::Label1);
-    sheet.hingeReaction(solver.vs(), r.R2, Slot::Label2);
+    if (hinged)
+        sheet.hingeReactions();
     sheet.loads(kRow2);
-    sheet.diagram(r, true, true);
-    sheet.diagram(r, false, true);
-    if (table)
-        sheet.report(r, *table);
-    return out;
-}
-
-BeamSheet fixedSheet(DrawTarget& t, const BeamProblem& p, const Style& st, TableView* table)
-{
-    const BeamSolver solver(p);
-    BeamSheet out;
-    out.refusal = solver.refusal();
-    if (!out.ok())
-        return out;
-    Sheet sheet(t, p, solver, st);
-    if (st.page())
-        sheet.heading();
-    sheet.heavyLine(kY0, [&] { sheet.fixedEndMark(); });
-    sheet.loads(kY0);
-    sheet.heavyLine(kRow2);
-    out.results = solver.solve(st.x0);
-    const BeamResults& r = out.results;
-    sheet.loads(kRow2);
-    sheet.wallReactions(r);
-    sheet.diagram(r, true, false);
-    sheet.diagram(r, false, false);
-    if (table)
-        sheet.report(r, *table);
-    return out;
-}
-
-BeamProblem withScheme(const BeamProblem& p, SupportScheme scheme)
-{
-    BeamProblem q = p;
-    q.scheme = scheme;
-    return q;
+    if (!hinged)
+        sheet.wallReactions();
+    sheet.diagram(true, hinged);
+    sheet.diagram(false, hinged);
+    m.closing(t);
 }
 
 } // namespace
 
-BeamRefusal screenRefusal(const BeamProblem& problem)
+void sharnir(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution)
 {
-    const BeamSolver solver(problem);
-    if (solver.refusal() != BeamRefusal::None)
-        return solver.refusal();
-    return screenPlacesFit(solver, problem.scheme) ? BeamRefusal::None : BeamRefusal::Overflow;
+    beamSheet(window, problem, solution, Screen(), SupportScheme::TwoHinges);
 }
 
-BeamSheet sharnir(DrawTarget& window, const BeamProblem& problem)
+void zadelka(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution)
 {
-    const BeamProblem p = withScheme(problem, SupportScheme::TwoHinges);
-    BeamSheet out;
-    out.refusal = screenRefusal(p);
-    if (!out.ok())
-        return out;
-    return hingedSheet(window, p, kScreen, nullptr);
+    beamSheet(window, problem, solution, Screen(), SupportScheme::FixedLeft);
 }
 
-BeamSheet zadelka(DrawTarget& window, const BeamProblem& problem)
+void sharnir1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+              const LabelSlots& shown, const std::string& report)
 {
-    const BeamProblem p = withScheme(problem, SupportScheme::FixedLeft);
-    BeamSheet out;
-    out.refusal = screenRefusal(p);
-    if (!out.ok())
-        return out;
-    return fixedSheet(window, p, kScreen, nullptr);
+    beamSheet(page, problem, solution, Page(shown, report), SupportScheme::TwoHinges);
 }
 
-BeamSheet sharnir1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
-                   TableView& table)
+void zadelka1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+              const LabelSlots& shown, const std::string& report)
 {
-    return hingedSheet(page, withScheme(problem, SupportScheme::TwoHinges), pageStyle(shown),
-                       &table);
-}
-
-BeamSheet zadelka1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
-                   TableView& table)
-{
-    return fixedSheet(page, withScheme(problem, SupportScheme::FixedLeft), pageStyle(shown),
-                      &table);
+    beamSheet(page, problem, solution, Page(shown, report), SupportScheme::FixedLeft);
 }
 
 } // namespace krivel

@@ -8,44 +8,37 @@
 // ordinates are drawn upwards. Pen widths: rows, baselines and the fixed-end
 // mark 2 on the screen and 5 on the page, the rest 1 and 2.
 //
-// The screen sheets (sharnir: two hinges, zadelka: fixed left end) set the
-// label slots of the drawing window. The page sheets (sharnir1, zadelka1)
-// print instead the captions the screen sheet of the same build left in those
-// slots (maq and mam are not printed), then " I N F O" and the report, which
-// is assembled in the table window's text (otchet) and printed from there.
+// One routine draws every sheet: the scheme decides its two own steps (the
+// support marks and the reactions), the medium what differs between the
+// window and the page. The screen sheets (sharnir: two hinges, zadelka: fixed
+// left end) set the label slots of the drawing window. The page sheets
+// (sharnir1, zadelka1) print instead the captions the screen sheet of the
+// same build left in those slots (maq and mam are not printed), then
+// " I N F O" and the report text they are given.
 //
-// Each routine solves first; on a refusal it draws nothing and says why.
+// The sheets draw the solution they are given (solveBeam of the same
+// problem); a refused solution, or one of the other scheme, draws nothing.
 // Ordinates, marker ends and label places that leave the 16-bit range (a
 // large manual zoom) are held at the range's ends, so the drawing runs off
-// the sheet instead of wrapping.
+// the screen sheet instead of wrapping.
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
-#include "shell/tableview.h"
+
+#include <string>
 
 namespace krivel {
 
-struct BeamSheet {
-    BeamRefusal refusal = BeamRefusal::None;
-    BeamResults results; // meaningful when refusal is None
-    bool ok() const { return refusal == BeamRefusal::None; }
-};
-
-constexpr int kScreenX0 = 700;
 constexpr int kPageX0 = 2400;
 constexpr int kSheetY0 = 1450;
 
-// Why the screen sheet of the problem's scheme cannot be built (None when it
-// can): what the window checks before it shows the drawing window.
-BeamRefusal screenRefusal(const BeamProblem& problem);
+void sharnir(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution);
+void zadelka(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution);
 
-BeamSheet sharnir(DrawTarget& window, const BeamProblem& problem);
-BeamSheet zadelka(DrawTarget& window, const BeamProblem& problem);
-
-BeamSheet sharnir1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
-                   TableView& table);
-BeamSheet zadelka1(DrawTarget& page, const BeamProblem& problem, const LabelSlots& shown,
-                   TableView& table);
+void sharnir1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+              const LabelSlots& shown, const std::string& report);
+void zadelka1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+              const LabelSlots& shown, const std::string& report);
 
 } // namespace krivel

@@ -44,90 +44,132 @@ struct SingleSum {
         magnitude += std::fabs(term);
     }
 };
+// The same sum without the yardstick, for the walk over every sample.
+struct ValueSum {
+    float value = 0;
+    void add(double term) { value = static_cast<float>(static_cast<double>(value) + term); }
+};
 
 constexpr double kNoise = 1e-5;
 
-} // namespace
+// The terms of the sample sums, signed once: a sum of the negated term is the
+// negated sum term for term, bit for bit, so the walk adds what the rules say.
+struct SignedForce {
+    int at;       // pos * scale
+    double pos;   // L
+    double shear; // +F downwards, -F upwards
+};
+struct SignedCouple {
+    int at;
+    double value; // +M counter-clockwise, -M clockwise
+};
+struct SignedSpan {
+    double at1, at2; // twips
+    double l2;       // L
+    double q;        // +q downwards, -q upwards
+    double w;        // +W downwards, -W upwards
+    double centre;   // L
+};
 
-BeamSolver::BeamSolver(const BeamProblem& p) : m_scheme(p.scheme)
-{
-    const auto lo = parseNumber(p.lo, p.separator);
-    const auto loRounded = lo ? roundToInt32(*lo) : std::nullopt;
-    if (!loRounded || *loRounded <= 0) {
-        m_refusal = BeamRefusal::LengthNotPositive;
-        return;
-    }
-    if (*loRounded > 7000) {
-        m_refusal = BeamRefusal::LengthTooLong;
-        return;
-    }
-    m_scale = static_cast<int16_t>(idiv(7000, *loRounded));
-    m_length = *lo * m_scale;
-    if (m_length > 7000) {
-        m_refusal = BeamRefusal::LengthNotWhole;
-        return;
-    }
-    const auto n = roundToInt16(m_length);
-    if (!n) {
-        m_refusal = BeamRefusal::Overflow;
-        return;
-    }
-    m_n = *n;
+// Everything the sums of one sample read.
+struct Walk {
+    SupportScheme scheme;
+    double length, scale, ps, vs, psAt, vsAt;
+    float R1, R2, M0, R0;
+    std::vector<SignedForce> forces;
+    std::vector<SignedCouple> couples;
+    std::vector<SignedSpan> spans;
 
-    if (p.zoom != 0) {
-        const auto shown = parseSingle(p.uv, p.separator);
-        m_manualZoom = shown ? *shown : static_cast<float>(p.zoom);
-    }
-
-    if (m_scheme == SupportScheme::TwoHinges) {
-        const auto ps = parseNumber(p.ps, p.separator);
-        const auto vs = parseNumber(p.vs, p.separator);
-        if (!ps || !vs) {
-            m_refusal = BeamRefusal::HingeNotNumber;
-            return;
+    template <class Sum>
+    Sum shear(int c) const
+    {
+        const double s = length - c;
+        const double sInt = roundedHalfEven(s); // 0 <= s <= 7000
+        const double z = s / scale;
+        Sum q;
+        for (const SignedForce& f : forces)
+            if (f.at >= sInt)
+                q.add(f.shear);
+        for (const SignedSpan& d : spans) {
+            if (s <= d.at1)
+                q.add(d.w);
+            else if (s < d.at2)
+                q.add((d.l2 - z) * d.q);
         }
-        m_ps = *ps;
-        m_vs = *vs;
+        if (scheme == SupportScheme::TwoHinges) {
+            if (s <= psAt)
+                q.add(R1);
+            if (s <= vsAt)
+                q.add(R2);
+        } else if (sInt < 1) {
+            q.add(R0);
+        }
+        return q;
     }
-    if (!readLoads(p))
-        return;
-    if (m_scheme == SupportScheme::TwoHinges)
-        solveHinges();
-    else
-        solveFixedEnd();
-}
 
-bool BeamSolver::readLoads(const BeamProblem& p)
+    template <class Sum>
+    Sum moment(int c) const
+    {
+        const double s = length - c;
+        const double sInt = roundedHalfEven(s);
+        const double z = s / scale;
+        Sum m;
+        for (const SignedForce& f : forces)
+            if (f.at >= sInt)
+                m.add((f.pos - z) * -f.shear);
+        for (const SignedCouple& k : couples)
+            if (k.at >= sInt)
+                m.add(k.value);
+        for (const SignedSpan& d : spans) {
+            if (s <= d.at1)
+                m.add((d.centre - z) * -d.w);
+            else if (s < d.at2)
+                m.add((d.l2 - z) * (d.l2 - z) * -d.q / 2);
+        }
+        if (scheme == SupportScheme::TwoHinges) {
+            if (s <= psAt)
+                m.add(-(ps - z) * R1);
+            if (s <= vsAt)
+                m.add(-(vs - z) * R2);
+        } else if (sInt < 1) {
+            m.add(-static_cast<double>(M0));
+        }
+        return m;
+    }
+};
+
+double down(int16_t value, int16_t dir) { return dir == 0 ? value : -static_cast<double>(value); }
+
+// The loads that take part, with their 16-bit products; false when one of
+// them does not fit.
+bool readLoads(const BeamProblem& p, BeamResult& r, BeamRefusal& refusal)
 {
     const auto ks = loadCount(p.ks, p.separator);
     const auto km = loadCount(p.km, p.separator);
     const auto krn = loadCount(p.krn, p.separator);
     if (!ks || !km || !krn) {
-        m_refusal = BeamRefusal::BadCount;
+        refusal = BeamRefusal::BadCount;
         return false;
     }
-    const bool fixed = m_scheme == SupportScheme::FixedLeft;
+    const bool fixed = r.scheme == SupportScheme::FixedLeft;
+    refusal = BeamRefusal::Overflow;
     for (int i = 1; i <= *ks; ++i) {
         const PointForce& f = p.forces.at(i);
         if (f.value == 0 || (f.dir != 0 && f.dir != 1))
             continue;
-        const auto at = mul16(f.pos, m_scale);
-        if (!at || (fixed && !mul16(f.value, f.pos))) {
-            m_refusal = BeamRefusal::Overflow;
+        const auto at = mul16(f.pos, r.scale);
+        if (!at || (fixed && !mul16(f.value, f.pos)))
             return false;
-        }
-        m_forces.push_back({f, *at});
+        r.forces.push_back({f, *at});
     }
     for (int i = 1; i <= *km; ++i) {
         const PointMoment& m = p.moments.at(i);
         if (m.value == 0)
             continue;
-        const auto at = mul16(m.pos, m_scale);
-        if (!at) {
-            m_refusal = BeamRefusal::Overflow;
+        const auto at = mul16(m.pos, r.scale);
+        if (!at)
             return false;
-        }
-        m_moments.push_back({m, *at});
+        r.moments.push_back({m, *at});
     }
     for (int i = 1; i <= *krn; ++i) {
         const SpanLoad& d = p.spanLoads.at(i);
@@ -135,208 +177,241 @@ bool BeamSolver::readLoads(const BeamProblem& p)
             continue;
         const auto span = sub16(d.l2, d.l1);
         const auto w = span ? mul16(*span, d.q) : std::nullopt;
-        const auto at1 = mul16(d.l1, m_scale);
-        const auto at2 = mul16(d.l2, m_scale);
-        if (!w || !at1 || !at2) {
-            m_refusal = BeamRefusal::Overflow;
+        const auto at1 = mul16(d.l1, r.scale);
+        const auto at2 = mul16(d.l2, r.scale);
+        if (!w || !at1 || !at2)
             return false;
-        }
-        m_spans.push_back({d, *at1, *at2, *w, d.l1 + *span / 2.0});
+        r.spans.push_back({d, *at1, *at2, *w, d.l1 + *span / 2.0});
     }
+    refusal = BeamRefusal::None;
     return true;
 }
 
-void BeamSolver::solveHinges()
+// The 16-bit places the screen sheet forms from the drawn loads and hinges:
+// x0 + pos*scale of each load, round(x0 + at*scale) of a hinge, and the
+// distributed-load glyph's (x2 - x1)*3 for its ordinate at 3/4 of the span.
+bool screenPlacesFit(const BeamResult& r)
 {
-    // Moment sum about the first hinge, then R2 from it and R1 from the
-    // vertical sum.
+    const auto onScreen = [](int16_t at) { return add16(at, kScreenX0).has_value(); };
+    for (const ForceTerm& f : r.forces)
+        if (!onScreen(f.at))
+            return false;
+    for (const MomentTerm& m : r.moments)
+        if (!onScreen(m.at))
+            return false;
+    for (const SpanTerm& d : r.spans) {
+        if (!onScreen(d.at1) || !onScreen(d.at2))
+            return false;
+        const auto drawn = sub16(d.at2, d.at1); // x2 - x1: the x0 of both cancels
+        if (!drawn || !mul16(*drawn, 3))
+            return false;
+    }
+    if (r.scheme == SupportScheme::TwoHinges)
+        for (double at : {r.ps, r.vs})
+            if (!roundToInt16(at * r.scale + kScreenX0))
+                return false;
+    return true;
+}
+
+// Moment sum about the first hinge, then R2 from it and R1 from the vertical
+// sum.
+BeamRefusal solveHinges(BeamResult& r)
+{
     SingleSum ms;
-    for (const ForceTerm& f : m_forces) {
-        const double t = (m_ps - f.load.pos) * f.load.value;
+    for (const ForceTerm& f : r.forces) {
+        const double t = (r.ps - f.load.pos) * f.load.value;
         ms.add(f.load.dir == 0 ? t : -t);
     }
-    for (const MomentTerm& m : m_moments) {
+    for (const MomentTerm& m : r.moments) {
         if (m.load.dir == 0)
             ms.add(-static_cast<double>(m.load.value));
         else if (m.load.dir == 1)
             ms.add(m.load.value);
     }
-    for (const SpanTerm& d : m_spans) {
-        const double t = (m_ps - d.load.l1 - (d.load.l2 - d.load.l1) / 2.0) * d.w;
+    for (const SpanTerm& d : r.spans) {
+        const double t = (r.ps - d.load.l1 - (d.load.l2 - d.load.l1) / 2.0) * d.w;
         ms.add(d.load.dir == 0 ? t : -t);
     }
     if (ms.value != 0) {
-        if (m_vs == m_ps) {
-            m_refusal = BeamRefusal::HingesCoincide;
-            return;
-        }
-        m_R2 = static_cast<float>(static_cast<double>(ms.value) / (m_vs - m_ps));
+        if (r.vs == r.ps)
+            return BeamRefusal::HingesCoincide;
+        r.R2 = static_cast<float>(static_cast<double>(ms.value) / (r.vs - r.ps));
     }
     SingleSum v;
-    for (const ForceTerm& f : m_forces)
+    for (const ForceTerm& f : r.forces)
         v.add(f.load.dir == 0 ? -f.load.value : f.load.value);
-    for (const SpanTerm& d : m_spans)
+    for (const SpanTerm& d : r.spans)
         v.add(d.load.dir == 0 ? -d.w : d.w);
-    m_R1 = static_cast<float>(static_cast<double>(v.value) - static_cast<double>(m_R2));
+    r.R1 = static_cast<float>(static_cast<double>(v.value) - static_cast<double>(r.R2));
+    return BeamRefusal::None;
 }
 
-void BeamSolver::solveFixedEnd()
+void solveFixedEnd(BeamResult& r)
 {
     SingleSum m0;
-    for (const ForceTerm& f : m_forces) {
+    for (const ForceTerm& f : r.forces) {
         const int product = f.load.value * f.load.pos; // checked to fit 16 bits
         m0.add(f.load.dir == 0 ? -product : product);
     }
-    for (const MomentTerm& m : m_moments) {
+    for (const MomentTerm& m : r.moments) {
         if (m.load.dir == 0)
             m0.add(-static_cast<double>(m.load.value));
         else if (m.load.dir == 1)
             m0.add(m.load.value);
     }
-    for (const SpanTerm& d : m_spans) {
+    for (const SpanTerm& d : r.spans) {
         const double t = (-d.load.l1 - (d.load.l2 - d.load.l1) / 2.0) * d.w;
         m0.add(d.load.dir == 0 ? t : -t);
     }
-    m_M0 = m0.value;
+    r.M0 = m0.value;
     SingleSum r0;
-    for (const ForceTerm& f : m_forces)
+    for (const ForceTerm& f : r.forces)
         r0.add(f.load.dir == 0 ? -f.load.value : f.load.value);
-    for (const SpanTerm& d : m_spans)
+    for (const SpanTerm& d : r.spans)
         r0.add(d.load.dir == 0 ? -d.w : d.w);
-    m_R0 = r0.value;
+    r.R0 = r0.value;
 }
 
-BeamSolver::Sample BeamSolver::shear(int c) const
+Walk walkOf(const BeamResult& r)
 {
-    const double s = m_length - c;
-    const int sInt = *roundToInt16(s); // 0 <= s <= lo*scale, which fits
-    const double z = s / m_scale;
-    SingleSum q;
-    for (const ForceTerm& f : m_forces)
-        if (f.at >= sInt)
-            q.add(f.load.dir == 0 ? f.load.value : -f.load.value);
-    for (const SpanTerm& d : m_spans) {
-        double part;
-        if (s <= d.at1)
-            part = d.w;
-        else if (s < d.at2)
-            part = (d.load.l2 - z) * d.load.q;
-        else
-            continue;
-        q.add(d.load.dir == 0 ? part : -part);
-    }
-    if (m_scheme == SupportScheme::TwoHinges) {
-        if (s <= m_ps * m_scale)
-            q.add(m_R1);
-        if (s <= m_vs * m_scale)
-            q.add(m_R2);
-    } else if (sInt < 1) {
-        q.add(m_R0);
-    }
-    return {q.value, q.magnitude};
+    Walk w{r.scheme,
+           r.length,
+           static_cast<double>(r.scale),
+           r.ps,
+           r.vs,
+           r.ps * r.scale,
+           r.vs * r.scale,
+           r.R1,
+           r.R2,
+           r.M0,
+           r.R0,
+           {},
+           {},
+           {}};
+    for (const ForceTerm& f : r.forces)
+        w.forces.push_back({f.at, static_cast<double>(f.load.pos), down(f.load.value, f.load.dir)});
+    for (const MomentTerm& m : r.moments)
+        if (m.load.dir == 0 || m.load.dir == 1)
+            w.couples.push_back({m.at, -down(m.load.value, m.load.dir)});
+    for (const SpanTerm& d : r.spans)
+        w.spans.push_back({static_cast<double>(d.at1), static_cast<double>(d.at2),
+                           static_cast<double>(d.load.l2), down(d.load.q, d.load.dir),
+                           down(d.w, d.load.dir), d.centre});
+    return w;
 }
 
-BeamSolver::Sample BeamSolver::moment(int c) const
+// Every sample, the extremes and the zooms.
+void walk(BeamResult& r, float manualZoom)
 {
-    const double s = m_length - c;
-    const int sInt = *roundToInt16(s);
-    const double z = s / m_scale;
-    SingleSum m;
-    for (const ForceTerm& f : m_forces)
-        if (f.at >= sInt) {
-            const double t = (f.load.pos - z) * f.load.value;
-            m.add(f.load.dir == 0 ? -t : t);
-        }
-    for (const MomentTerm& k : m_moments)
-        if (k.at >= sInt) {
-            if (k.load.dir == 0)
-                m.add(-static_cast<double>(k.load.value));
-            else if (k.load.dir == 1)
-                m.add(k.load.value);
-        }
-    for (const SpanTerm& d : m_spans) {
-        double t;
-        if (s <= d.at1)
-            t = (d.centre - z) * d.w;
-        else if (s < d.at2)
-            t = (d.load.l2 - z) * (d.load.l2 - z) * d.load.q / 2;
-        else
-            continue;
-        m.add(d.load.dir == 0 ? -t : t);
-    }
-    if (m_scheme == SupportScheme::TwoHinges) {
-        if (s <= m_ps * m_scale)
-            m.add(-(m_ps - z) * m_R1);
-        if (s <= m_vs * m_scale)
-            m.add(-(m_vs - z) * m_R2);
-    } else if (sInt < 1) {
-        m.add(-static_cast<double>(m_M0));
-    }
-    return {m.value, m.magnitude};
-}
-
-BeamResults BeamSolver::solve(int x0) const
-{
-    BeamResults r;
-    r.scale = m_scale;
-    r.length = m_length;
-    r.samples = m_n;
-    r.x0 = x0;
-    r.R1 = m_R1;
-    r.R2 = m_R2;
-    r.M0 = m_M0;
-    r.R0 = m_R0;
-    if (m_refusal != BeamRefusal::None)
-        return r;
-
-    const auto xOf = [&](int c) {
-        const auto x = roundToInt16(x0 + m_length - c);
-        return x ? *x : int16_t(x0 < 0 ? INT16_MIN : INT16_MAX);
-    };
-    r.shear.resize(static_cast<size_t>(m_n) + 1);
-    r.moment.resize(static_cast<size_t>(m_n) + 1);
+    const Walk w = walkOf(r);
+    const size_t n = static_cast<size_t>(r.samples);
+    r.shear.resize(n + 1);
+    r.moment.resize(n + 1);
+    float* shear = r.shear.data();
+    float* moment = r.moment.data();
+    float Qmax = 0, Mmax = 0;
     int cQ = 0, cM = 0;
-    double magQ = 0, magM = 0;
-    r.zQ = r.zM = static_cast<int16_t>(x0);
-    for (int c = 0; c <= m_n; ++c) {
-        const Sample q = shear(c);
-        const Sample m = moment(c);
-        r.shear[static_cast<size_t>(c)] = q.value;
-        r.moment[static_cast<size_t>(c)] = m.value;
-        if (std::fabs(q.value) >= std::fabs(r.Qmax)) {
-            r.Qmax = q.value;
+    for (int c = 0; c <= r.samples; ++c) {
+        const float q = w.shear<ValueSum>(c).value;
+        const float m = w.moment<ValueSum>(c).value;
+        shear[c] = q;
+        moment[c] = m;
+        if (std::fabs(q) >= std::fabs(Qmax)) {
+            Qmax = q;
             cQ = c;
-            magQ = q.magnitude;
         }
-        if (std::fabs(m.value) >= std::fabs(r.Mmax)) {
-            r.Mmax = m.value;
+        if (std::fabs(m) >= std::fabs(Mmax)) {
+            Mmax = m;
             cM = c;
-            magM = m.magnitude;
         }
     }
     // A diagram whose extreme is rounding noise is a zero diagram: every
     // sample then is noise too, so it is drawn flat and marks nothing.
-    if (std::fabs(r.Qmax) <= kNoise * magQ) {
-        r.Qmax = 0;
-        cQ = m_n;
+    if (std::fabs(Qmax) <= kNoise * w.shear<SingleSum>(cQ).magnitude) {
+        Qmax = 0;
+        cQ = r.samples;
     }
-    if (std::fabs(r.Mmax) <= kNoise * magM) {
-        r.Mmax = 0;
-        cM = m_n;
+    if (std::fabs(Mmax) <= kNoise * w.moment<SingleSum>(cM).magnitude) {
+        Mmax = 0;
+        cM = r.samples;
     }
-    r.zQ = xOf(cQ);
-    r.zM = xOf(cM);
+    r.Qmax = Qmax;
+    r.cQ = cQ;
+    r.zQ = r.offset(cQ) / r.scale;
+    r.Mmax = Mmax;
+    r.cM = cM;
+    r.zM = r.offset(cM) / r.scale;
 
     const auto zoomFor = [&](float extreme) -> float {
         if (extreme == 0)
             return 0;
-        if (m_manualZoom != 0)
-            return m_manualZoom;
-        return static_cast<float>(800.0 / std::fabs(static_cast<double>(extreme)));
+        if (manualZoom != 0)
+            return manualZoom;
+        return static_cast<float>(kAutoZoomTwips / std::fabs(static_cast<double>(extreme)));
     };
     r.zoomQ = zoomFor(r.Qmax);
     r.zoomM = zoomFor(r.Mmax);
-    return r;
+}
+
+} // namespace
+
+double momentMagnitude(const BeamResult& r, int c)
+{
+    return walkOf(r).moment<SingleSum>(c).magnitude;
+}
+
+BeamSolution solveBeam(const BeamProblem& p)
+{
+    BeamSolution out;
+    BeamResult& r = out.result;
+    r.scheme = p.scheme;
+    const auto refuse = [&out](BeamRefusal why) {
+        out.refusal = why;
+        return out;
+    };
+    const auto lo = parseNumber(p.lo, p.separator);
+    const auto loRounded = lo ? roundToInt32(*lo) : std::nullopt;
+    if (!loRounded || *loRounded <= 0)
+        return refuse(BeamRefusal::LengthNotPositive);
+    if (*loRounded > kBeamTwips)
+        return refuse(BeamRefusal::LengthTooLong);
+    r.scale = static_cast<int16_t>(idiv(kBeamTwips, *loRounded));
+    r.length = *lo * r.scale;
+    if (r.length > kBeamTwips)
+        return refuse(BeamRefusal::LengthNotWhole);
+    const auto n = roundToInt16(r.length);
+    if (!n)
+        return refuse(BeamRefusal::Overflow);
+    r.samples = *n;
+
+    float manualZoom = 0; // 0 = automatic
+    if (p.zoom != 0) {
+        const auto shown = parseSingle(p.uv, p.separator);
+        manualZoom = shown ? *shown : static_cast<float>(p.zoom);
+    }
+
+    if (r.scheme == SupportScheme::TwoHinges) {
+        const auto ps = parseNumber(p.ps, p.separator);
+        const auto vs = parseNumber(p.vs, p.separator);
+        if (!ps || !vs)
+            return refuse(BeamRefusal::HingeNotNumber);
+        r.ps = *ps;
+        r.vs = *vs;
+    }
+    BeamRefusal why = BeamRefusal::None;
+    if (!readLoads(p, r, why))
+        return refuse(why);
+    if (r.scheme == SupportScheme::TwoHinges) {
+        why = solveHinges(r);
+        if (why != BeamRefusal::None)
+            return refuse(why);
+    } else {
+        solveFixedEnd(r);
+    }
+    if (!screenPlacesFit(r))
+        return refuse(BeamRefusal::Overflow);
+    walk(r, manualZoom);
+    return out;
 }
 
 } // namespace krivel

@@ -1,9 +1,10 @@
 #pragma once
-// BeamSolver: reactions, shear force Qy and bending moment Mx of a statically
+// solveBeam: reactions, shear force Qy and bending moment Mx of a statically
 // determinate beam, sampled once per twip of its drawn length.
 //
-// Units: lengths in L, forces and reactions in q*L, moments in q*L^2,
-// distributed loads in q. Drawing: `scale` twips per L, beam x0 .. x0 + lo*scale.
+// Units: lengths and positions in L, forces and reactions in q*L, moments in
+// q*L^2, distributed loads in q. The beam is drawn kBeamTwips long: `scale`
+// twips per L, sample c = 0..n lies `offset(c)` twips right of the left end.
 //
 // Sign conventions
 //  - Reactions (R1 at ps, R2 at vs, R0 at the fixed left end) are signed like a
@@ -17,7 +18,10 @@
 // Arithmetic (the shown digits depend on it)
 //  - scale = 7000 \ round(lo) (integer division); pos*scale, l1*scale,
 //    l2*scale, l2 - l1, W = (l2 - l1)*q and, at the fixed end, value*pos are
-//    16-bit results, formed wider and refused when they do not fit.
+//    16-bit results, formed wider and refused when they do not fit. So are the
+//    places the screen sheet forms beside them: 700 + pos*scale of every drawn
+//    load, round(700 + ps*scale) of a hinge, and the distributed-load glyph's
+//    (l2*scale - l1*scale)*3.
 //  - Every sum starts at 0 and is held as a single: each term is computed in
 //    double, each new partial sum is rounded to float.
 //  - Sample c = 0..n, n = round(lo*scale), lies s = lo*scale - c twips right of
@@ -54,28 +58,9 @@ enum class BeamRefusal {
 // The Russian message of a refusal (empty for None).
 const char* refusalMessage(BeamRefusal refusal);
 
-struct BeamResults {
-    int16_t scale = 0;   // twips per L
-    double length = 0;   // lo * scale: drawn length in twips
-    int16_t samples = 0; // n; samples c = 0..n
-    int x0 = 0;          // sheet x of the left end used for zQ, zM
-
-    float R1 = 0, R2 = 0; // two hinges: reactions at ps and vs, positive downwards
-    float M0 = 0, R0 = 0; // fixed end: moment (positive clockwise), reaction
-
-    float Qmax = 0; // signed shear force of largest magnitude
-    int16_t zQ = 0; // its sheet x
-    float Mmax = 0; // signed bending moment of largest magnitude
-    int16_t zM = 0; // its sheet x
-
-    // Vertical scales of the diagrams, twips per unit: the manual zoom, or
-    // 800 / |extreme|; 0 for a diagram that is zero (drawn flat).
-    float zoomQ = 0;
-    float zoomM = 0;
-
-    std::vector<float> shear;  // Qy of sample c, c = 0..n
-    std::vector<float> moment; // Mx of sample c
-};
+// The automatic zoom: the largest ordinate of a diagram is drawn this many
+// twips from its baseline.
+constexpr double kAutoZoomTwips = 800;
 
 // A load that takes part in the build, with its 16-bit products.
 struct ForceTerm {
@@ -94,54 +79,54 @@ struct SpanTerm {
     double centre = 0; // l1 + (l2 - l1) / 2
 };
 
-class BeamSolver {
-public:
-    // Reads the problem's texts and the counted slots and computes the
-    // reactions; refusal() says when that is impossible.
-    explicit BeamSolver(const BeamProblem& problem);
+struct BeamResult {
+    SupportScheme scheme = SupportScheme::TwoHinges;
+    int16_t scale = 0;     // twips per L
+    double length = 0;     // lo * scale: drawn length in twips
+    int16_t samples = 0;   // n; samples c = 0..n
+    double ps = 0, vs = 0; // the hinges (L); two hinges only
 
-    BeamRefusal refusal() const { return m_refusal; }
+    float R1 = 0, R2 = 0; // two hinges: reactions at ps and vs, positive downwards
+    float M0 = 0, R0 = 0; // fixed end: moment (positive clockwise), reaction
 
-    // Reactions, every sample and the extremes, for a sheet whose beam starts
-    // at x = x0 (700 on the screen, 2400 on the page). Needs refusal() None.
-    BeamResults solve(int x0) const;
+    float Qmax = 0; // signed shear force of largest magnitude
+    double zQ = 0;  // its position, L from the left end
+    int cQ = 0;     // its sample
+    float Mmax = 0; // signed bending moment of largest magnitude
+    double zM = 0;  // its position (L)
+    int cM = 0;     // its sample
 
-    // One sample: the value (single) and the sum of the magnitudes of its terms.
-    struct Sample {
-        float value = 0;
-        double magnitude = 0;
-    };
-    Sample shear(int c) const;
-    Sample moment(int c) const;
+    // Vertical scales of the diagrams, twips per unit: the manual zoom, or
+    // 800 / |extreme|; 0 for a diagram that is zero (drawn flat).
+    float zoomQ = 0;
+    float zoomM = 0;
+
+    std::vector<float> shear;  // Qy of sample c, c = 0..n
+    std::vector<float> moment; // Mx of sample c
 
     // The loads that are drawn (value, q not 0; l1 != l2); a force or a
     // distributed load of another dir is left out, a couple of another dir
     // stays (its stroke is drawn, it takes part in no sum).
-    const std::vector<ForceTerm>& forces() const { return m_forces; }
-    const std::vector<MomentTerm>& moments() const { return m_moments; }
-    const std::vector<SpanTerm>& spans() const { return m_spans; }
+    std::vector<ForceTerm> forces;
+    std::vector<MomentTerm> moments;
+    std::vector<SpanTerm> spans;
 
-    int16_t scale() const { return m_scale; }
-    double length() const { return m_length; }
-    double ps() const { return m_ps; }
-    double vs() const { return m_vs; }
-
-private:
-    bool readLoads(const BeamProblem& p);
-    void solveHinges();
-    void solveFixedEnd();
-
-    BeamRefusal m_refusal = BeamRefusal::None;
-    SupportScheme m_scheme = SupportScheme::TwoHinges;
-    int16_t m_scale = 0;
-    double m_length = 0;
-    int16_t m_n = 0;
-    double m_ps = 0, m_vs = 0;
-    float m_R1 = 0, m_R2 = 0, m_M0 = 0, m_R0 = 0;
-    float m_manualZoom = 0; // 0 = automatic
-    std::vector<ForceTerm> m_forces;
-    std::vector<MomentTerm> m_moments;
-    std::vector<SpanTerm> m_spans;
+    // Twips right of the beam's left end where sample c lies: lo*scale - c.
+    double offset(int c) const { return length - c; }
 };
+
+struct BeamSolution {
+    BeamRefusal refusal = BeamRefusal::None;
+    BeamResult result; // meaningful when ok()
+    bool ok() const { return refusal == BeamRefusal::None; }
+};
+
+// Reads the problem's texts and its counted slots, and solves the beam of its
+// scheme: every sample, the reactions and the extremes, or why it cannot be.
+BeamSolution solveBeam(const BeamProblem& problem);
+
+// The sum of the magnitudes of the terms of Mx at sample c of a solved beam:
+// the yardstick of its float noise, for comparing a sample with another model.
+double momentMagnitude(const BeamResult& result, int c);
 
 } // namespace krivel

@@ -3,7 +3,10 @@
 #include "basic/numbertext.h"
 #include "basic/rounding.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace krivel {
 
@@ -44,10 +47,11 @@ std::string line(const char* heading, const Table& table, int count, Item item)
 
 std::string magnitude(float v, char sep) { return singleText(std::fabs(v), sep); }
 
-// Whole L from the left end of a sheet x.
-std::string wholeL(int16_t x, const BeamResults& r)
+// Whole L from the left end of sample c: its nearest whole twip, truncated
+// to whole L.
+std::string wholeL(int c, const BeamResult& r)
 {
-    return intText(idiv(static_cast<long long>(x) - r.x0, r.scale));
+    return intText(idiv(static_cast<long long>(roundedHalfEven(r.offset(c))), r.scale));
 }
 
 } // namespace
@@ -82,7 +86,7 @@ std::string loadListing(const BeamProblem& p)
     return s;
 }
 
-std::string reportLines(const BeamProblem& p, const BeamResults& r)
+std::string reportLines(const BeamProblem& p, const BeamResult& r)
 {
     const char sep = p.separator;
     std::string s = std::string(kCrlf) + kCrlf;
@@ -93,16 +97,83 @@ std::string reportLines(const BeamProblem& p, const BeamResults& r)
         s += kWallMoment + magnitude(r.M0, sep) + "q*(L^2)";
         s += kCrlf + std::string(kWallReaction) + magnitude(r.R0, sep) + "q*L";
     }
-    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.zQ, r) +
+    s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.cQ, r) +
             "L";
     s += kCrlf + std::string(kMaxMoment) + magnitude(r.Mmax, sep) +
-            "q*(L^2) при z= " + wholeL(r.zM, r) + "L";
+            "q*(L^2) при z= " + wholeL(r.cM, r) + "L";
     return s;
 }
 
-void otchet(TableView& table, const BeamProblem& problem)
+namespace {
+
+// Where the items of a listing line begin: the blank before each " i) ".
+std::vector<size_t> itemStarts(const std::string& line)
 {
-    table.setTableText(loadListing(problem));
+    std::vector<size_t> starts;
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] != ' ' || !std::isdigit(static_cast<unsigned char>(line[i + 1])))
+            continue;
+        size_t j = i + 1;
+        while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j])))
+            ++j;
+        if (j + 1 < line.size() && line[j] == ')' && line[j + 1] == ' ')
+            starts.push_back(i);
+    }
+    return starts;
+}
+
+std::string wrapLine(const std::string& line, double room,
+                     const std::function<double(const std::string&)>& width)
+{
+    const std::vector<size_t> starts = itemStarts(line);
+    if (starts.size() < 2 || width(line) <= room)
+        return line;
+    // Blanks as wide as the heading and the blank before the first item.
+    const double blank = width(" ");
+    const double under = width(line.substr(0, starts.front() + 1));
+    const size_t blanks = blank > 0 ? static_cast<size_t>(std::max(1.0, std::round(under / blank)))
+                                    : starts.front() + 1;
+    const std::string indent(blanks, ' ');
+
+    std::string out = line.substr(0, starts[1]); // the heading and the first item
+    std::string current = out;
+    for (size_t k = 1; k < starts.size(); ++k) {
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : line.size();
+        const std::string item = line.substr(starts[k], end - starts[k]); // " i) value"
+        if (width(current + item) <= room) {
+            current += item;
+            out += item;
+        } else {
+            current = indent + item.substr(1); // the blank between the items is the break
+            out += kCrlf + current;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string wrapReport(const std::string& text, double room,
+                       const std::function<double(const std::string&)>& width)
+{
+    if (room <= 0)
+        return text;
+    std::string out;
+    size_t from = 0;
+    while (true) {
+        const size_t to = text.find(kCrlf, from);
+        out += wrapLine(text.substr(from, to == std::string::npos ? std::string::npos : to - from),
+                        room, width);
+        if (to == std::string::npos)
+            return out;
+        out += kCrlf;
+        from = to + 2;
+    }
+}
+
+void otchet(TableView& table, const BeamProblem& problem, const BeamResult& result)
+{
+    table.setTableText(loadListing(problem) + reportLines(problem, result));
 }
 
 } // namespace krivel

@@ -6,6 +6,7 @@
 #include "beam/beamsolver.h"
 #include "shell/tableview.h"
 
+#include <functional>
 #include <string>
 
 namespace krivel {
@@ -17,12 +18,21 @@ namespace krivel {
 std::string loadListing(const BeamProblem& problem);
 
 // What the report appends to the listing: "\r\n\r\n", then the two reaction
-// lines of the scheme and the two extremes with their positions in whole L,
-// (z - x0) \ scale truncating.
-std::string reportLines(const BeamProblem& problem, const BeamResults& results);
+// lines of the scheme and the two extremes with their positions in whole L:
+// the sample's nearest whole twip from the left end, \ scale truncating.
+std::string reportLines(const BeamProblem& problem, const BeamResult& result);
 
-// The report buffer: writes the listing into the table window's text without
-// showing the window.
-void otchet(TableView& table, const BeamProblem& problem);
+// The report as a page of `room` twips per line prints it: a line wider than
+// that (as `width` measures it) breaks at the blank between two of its items
+// " i) ..." onto a further line, which starts with blanks about as wide as
+// the text before its first item, so that it stands under that item. Lines
+// that fit, and every word, stay as they are; an item wider than the room
+// stays whole. room <= 0 leaves the text as it is.
+std::string wrapReport(const std::string& text, double room,
+                       const std::function<double(const std::string&)>& width);
+
+// The report: writes the listing and the result lines into the table
+// window's text without showing the window; the page prints it from there.
+void otchet(TableView& table, const BeamProblem& problem, const BeamResult& result);
 
 } // namespace krivel

@@ -5,6 +5,7 @@
 #include "basic/qtext.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
+#include "draw/boxguard.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
@@ -13,6 +14,7 @@
 #include "shell/shell.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace krivel {
 
@@ -40,6 +43,11 @@ const char* const kSpanStart = "Введите L1 нагрузки ";
 const char* const kSpanEnd = "Введите L2 нагрузки ";
 const char* const kSpanValue = "Введите величину нагрузки ";
 const char* const kSpanDir = "Введите направление нагрузки ";
+const char* const kAskZoom = "Введите увеличение (0 - Automatic)";
+constexpr int kZoomMax = 1000;
+
+// The count boxes take up to 10 loads of a kind (the message says "меньше 10").
+constexpr int kMaxCount = 10;
 
 using K = ControlKind;
 // Labels break their text at word boundaries from their top-left corner.
@@ -151,8 +159,15 @@ constexpr ControlSpec kRows[] = {
         {"ks", K::TextBox, "0", {2760, 3840, 615, 285}, kFormFont},
         {"km", K::TextBox, "0", {2760, 4680, 615, 285}, kFormFont},
         {"krn", K::TextBox, "0", {2760, 5280, 615, 285}, kFormFont},
-        {"HScroll1", K::HScrollBar, nullptr, {1800, 5880, 4455, 255}},
-        {"uv", K::Label, kAutomatic, {6360, 5880, 855, 255}, kFormFont, kStyleColor, kText},
+        {"HScroll1", K::HScrollBar, nullptr, {1800, 5880, 4455, 255}, {}, kStyleColor, kTakesFocus},
+        // Enter or a double click on uv asks for the zoom as a number.
+        {"uv",
+         K::Label,
+         kAutomatic,
+         {6360, 5880, 855, 255},
+         kFormFont,
+         kStyleColor,
+         kText | kTakesFocus},
         {"Command1", K::Button, "L сил", {3720, 3840, 975, 375}, kFormFont},
         {"Command2", K::Button, "Величина ", {4800, 3840, 975, 375}, kFormFont},
         {"Command3", K::Button, kDirectionCaption, {5880, 3840, 1215, 375}, kFormFont},
@@ -162,9 +177,33 @@ constexpr ControlSpec kRows[] = {
         {"Command9", K::Button, "L1, L2", {3720, 5280, 975, 375}, kFormFont},
         {"Command10", K::Button, "Величина", {4800, 5280, 975, 375}, kFormFont},
         {"Command11", K::Button, kDirectionCaption, {5880, 5280, 1215, 375}, kFormFont},
-        {"Command12", K::Button, "Таблица введ. сил", {480, 6240, 1815, 375}, kFormFont},
-        {"Command4", K::Button, "Построить стержень", {2640, 6240, 1935, 375}, kFormFont},
-        {"Command5", K::Button, kExitCaption, {4920, 6240, 1815, 375}, kFormFont},
+        {"Command12",
+         K::Button,
+         "Таблица введ. сил",
+         {480, 6240, 1815, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'Т'},
+        {"Command4",
+         K::Button,
+         "Построить стержень",
+         {2640, 6240, 1935, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'П'},
+        {"Command5",
+         K::Button,
+         kExitCaption,
+         {4920, 6240, 1815, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         kExitAltKey},
 };
 constexpr WindowSpec kWindow =
         windowSpec("Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690, kRows);
@@ -221,8 +260,10 @@ void BeamWindow::createControls()
     m_km = controls.at<QLineEdit>(kKm);
     m_krn = controls.at<QLineEdit>(kKrn);
     m_scroll = controls.at<QScrollBar>(kHScroll1);
-    m_scroll->setRange(0, 1000);
+    m_scroll->setRange(0, kZoomMax);
     m_uv = controls.at<QLabel>(kUv);
+    m_uv->installEventFilter(this);
+    m_scroll->installEventFilter(this);
     for (int i = 1; i <= kCommandCount; ++i)
         m_command[i] = controls.at<QPushButton>(kCommandRows[i]);
 }
@@ -235,9 +276,10 @@ void BeamWindow::connectSignals()
     } checks[] = {{m_ks, Check::Count},  {m_km, Check::Count}, {m_krn, Check::Count},
                   {m_lo, Check::Length}, {m_ps, Check::Hinge}, {m_vs, Check::Hinge}};
     for (const auto& c : checks) {
-        QLineEdit* box = c.box;
         const Check check = c.check;
-        connect(box, &QLineEdit::textChanged, this, [this, box, check] { validate(box, check); });
+        new BoxGuard(
+                c.box, [this, check](const std::string& text) { return accepts(check, text); },
+                [this, check] { m_shell.dialogs().message(refusal(check)); });
     }
 
     const auto series = [this](int command, Series s) {
@@ -287,42 +329,47 @@ void BeamWindow::connectSignals()
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int v) { zoomChanged(v); });
 }
 
-void BeamWindow::validate(QLineEdit* box, Check check)
+bool BeamWindow::accepts(Check check, const std::string& text) const
 {
-    if (m_resetting)
-        return; // the "0" put back is not checked again (for lo it would fail)
     const char sep = m_shell.decimalSeparator();
-    const auto v = parseInt16(fromQ(box->text()), sep);
-    bool ok = false;
+    const auto v = parseInt16(text, sep);
     switch (check) {
     case Check::Count:
-        ok = v && *v >= 0 && *v <= 10;
-        break;
+        return v && *v >= 0 && *v <= kMaxCount;
     case Check::Length:
-        ok = v && *v > 0;
-        break;
+        return v && *v > 0;
     case Check::Hinge: {
         const auto lo = parseNumber(fromQ(m_lo->text()), sep);
-        ok = v && *v >= 0 && lo && *lo >= *v;
-        break;
+        return v && *v >= 0 && lo && *lo >= *v;
     }
     }
-    if (ok)
-        return;
-    m_shell.dialogs().message(check == Check::Count ? kWrongCount : kWrongValue);
-    m_resetting = true;
-    box->setText(QStringLiteral("0"));
-    m_resetting = false;
+    return false;
+}
+
+std::string BeamWindow::refusal(Check check) const
+{
+    const char sep = m_shell.decimalSeparator();
+    switch (check) {
+    case Check::Count:
+        return withAcceptedLine(kWrongCount, acceptedLine(0, kMaxCount, sep));
+    case Check::Length:
+        return withAcceptedLine(kWrongValue, acceptedLine(1, kInt16Max, sep));
+    case Check::Hinge:
+        return withAcceptedLine(kWrongValue, acceptedLine(0, "длины стержня L", sep));
+    }
+    return kWrongValue;
 }
 
 void BeamWindow::askSeries(const Series& s)
 {
     const char sep = m_shell.decimalSeparator();
+    const std::string wrongAnswer =
+            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep));
     const int n = std::min<int>(parseInt16(fromQ(s.count->text()), sep).value_or(0), kLoadSlots);
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
             const std::string prompt = s.prompts[q] + intText(i);
-            const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+            const auto v = askNumber(m_shell.dialogs(), prompt, wrongAnswer,
                                      [sep](const std::string& t) { return parseInt16(t, sep); });
             if (!v)
                 return; // Cancel ends the series; later slots keep their values
@@ -374,27 +421,82 @@ void BeamWindow::build()
     }
     if (!m_check1->isChecked() && !m_check2->isChecked())
         return;
-    const bool hinges = p.scheme == SupportScheme::TwoHinges;
-    const BeamRefusal refusal = screenRefusal(p);
-    if (refusal != BeamRefusal::None) {
-        m_shell.dialogs().message(refusalMessage(refusal));
+    // Solved once: the check, the screen sheet, the page and the report all
+    // read this solution.
+    const BeamSolution solution = solveBeam(p);
+    if (!solution.ok()) {
+        m_shell.dialogs().message(refusalMessage(solution.refusal));
         return;
     }
+    const bool hinges = p.scheme == SupportScheme::TwoHinges;
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
-    m_results = (hinges ? sharnir(w, p) : zadelka(w, p)).results;
+    (hinges ? sharnir : zadelka)(w, p, solution);
+    m_results = solution.result;
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return;
     TableView& table = m_shell.tableView();
     const auto page = [&](DrawTarget& t) {
-        if (hinges)
-            sharnir1(t, p, w.labelSlots(), table);
-        else
-            zadelka1(t, p, w.labelSlots(), table);
+        otchet(table, p, solution.result);
+        (hinges ? sharnir1 : zadelka1)(t, p, solution, w.labelSlots(), table.tableText());
     };
     if (printPage(m_shell.printer(), m_shell.dialogs(), page))
         m_shell.end();
+}
+
+bool BeamWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll && event->type() == QEvent::KeyPress) {
+        // The zoom grows to the right and upwards: arrows by 1, PageUp and
+        // PageDown by 10, Home and End to its ends.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int v = m_scroll->value();
+        std::optional<int> to;
+        if (key == Qt::Key_Right || key == Qt::Key_Up)
+            to = v + m_scroll->singleStep();
+        else if (key == Qt::Key_Left || key == Qt::Key_Down)
+            to = v - m_scroll->singleStep();
+        else if (key == Qt::Key_PageUp)
+            to = v + m_scroll->pageStep();
+        else if (key == Qt::Key_PageDown)
+            to = v - m_scroll->pageStep();
+        else if (key == Qt::Key_Home)
+            to = m_scroll->minimum();
+        else if (key == Qt::Key_End)
+            to = m_scroll->maximum();
+        if (to) {
+            m_scroll->setValue(std::clamp(*to, m_scroll->minimum(), m_scroll->maximum()));
+            return true;
+        }
+    }
+    if (watched == m_uv) {
+        bool ask = event->type() == QEvent::MouseButtonDblClick;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            ask = key == Qt::Key_Return || key == Qt::Key_Enter;
+        }
+        if (ask) {
+            askZoom();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BeamWindow::askZoom()
+{
+    const char sep = m_shell.decimalSeparator();
+    const auto v = askNumber(m_shell.dialogs(), kAskZoom,
+                             withAcceptedLine(kWrongValue, acceptedLine(0, kZoomMax, sep)),
+                             [sep](const std::string& t) -> std::optional<int16_t> {
+                                 const auto z = parseInt16(t, sep);
+                                 if (z && *z >= 0 && *z <= kZoomMax)
+                                     return z;
+                                 return std::nullopt;
+                             });
+    if (v)
+        m_scroll->setValue(*v);
 }
 
 void BeamWindow::zoomChanged(int value)

@@ -35,10 +35,11 @@ public:
     // problem file); the texts go into the boxes as typed.
     void setLoadTables(const BeamProblem& p);
     // The results of the last build (M0 and R0 of a cantilever included).
-    const BeamResults& lastResults() const { return m_results; }
+    const BeamResult& lastResults() const { return m_results; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Check { Count, Length, Hinge };
@@ -53,16 +54,20 @@ private:
     void createControls();
     void connectSignals();
 
-    void validate(QLineEdit* box, Check check);
+    // Whether a text box checked as `check` takes `text`, and what it says
+    // when it does not.
+    bool accepts(Check check, const std::string& text) const;
+    std::string refusal(Check check) const;
     void askSeries(const Series& series);
     void showListing();
     void build();
     void zoomChanged(int value);
+    // The zoom as a number from an input box (0: Automatic).
+    void askZoom();
 
     Shell& m_shell;
     BeamProblem m_tables; // the load tables; the texts live in the boxes
-    BeamResults m_results;
-    bool m_resetting = false;
+    BeamResult m_results;
 
     QLineEdit *m_lo = nullptr, *m_ps = nullptr, *m_vs = nullptr;
     QLineEdit *m_ks = nullptr, *m_km = nullptr, *m_krn = nullptr;

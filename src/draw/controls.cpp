@@ -6,11 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,6 +93,77 @@ QWidget* make(const ControlSpec& row, QWidget* parent)
     std::abort();
 }
 
+// Enter and the keypad's Enter press a focused button, as Space does.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+            if (enter && mods == Qt::NoModifier && !key->isAutoRepeat()) {
+                m_button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+// The Latin key at the place of a Cyrillic capital on the keyboard, so that an
+// Alt letter works whichever layout is on.
+int latinTwin(char16_t cyrillic)
+{
+    static const char16_t kCyrillic[] = u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ";
+    static const char kLatin[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    for (int i = 0; kCyrillic[i]; ++i)
+        if (kCyrillic[i] == cyrillic)
+            return kLatin[i];
+    return 0;
+}
+
+void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
+{
+    for (const int key : {int(letter), latinTwin(letter)}) {
+        if (!key)
+            continue;
+        auto* s =
+                new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key))), window);
+        QObject::connect(s, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
+}
+
+// The row's place in window twips (a row in a frame is moved by the frame's place).
+TwipsRect inWindow(const WindowSpec& spec, const ControlSpec& row)
+{
+    TwipsRect r = row.rect;
+    for (const char* parent = row.parent; parent;) {
+        const ControlSpec* p = nullptr;
+        for (const ControlSpec& c : spec)
+            if (detail::sameName(c.name, parent))
+                p = &c;
+        if (!p)
+            break;
+        r.left += p->rect.left;
+        r.top += p->rect.top;
+        parent = p->parent;
+    }
+    return r;
+}
+
 } // namespace
 
 ControlSet::ControlSet(QWidget* window, const WindowSpec& spec)
@@ -117,6 +191,13 @@ ControlSet::ControlSet(QWidget* window, const WindowSpec& spec)
         }
         if (row.flags & kHidden)
             w->setVisible(false);
+        if (row.flags & kTakesFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            new EnterPresses(b);
+            if (row.altKey)
+                addAltKey(window, b, row.altKey);
+        }
         const TwipsRect& r = row.rect;
         if (r.sizedToText())
             moveTwips(w, r.left, r.top);
@@ -124,6 +205,19 @@ ControlSet::ControlSet(QWidget* window, const WindowSpec& spec)
             placeTwips(w, r.left, r.top, r.width, r.height);
         m_widgets.push_back(w);
     }
+
+    // Tab by rows: top to bottom, left to right within a row.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        if (m_widgets[i]->focusPolicy() & Qt::TabFocus)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&spec](std::size_t a, std::size_t b) {
+        const TwipsRect ra = inWindow(spec, spec.rows[a]);
+        const TwipsRect rb = inWindow(spec, spec.rows[b]);
+        return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+    });
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(m_widgets[order[k - 1]], m_widgets[order[k]]);
 }
 
 } // namespace krivel

@@ -20,7 +20,9 @@ QFont controlFont(const ControlFont& font);
 // Sets the window's object name, caption and fixed client area.
 void applyWindowSpec(QWidget* window, const WindowSpec& spec);
 
-// The controls of one window, made in table order.
+// The controls of one window, made in table order, with the Tab order by
+// rows, Enter pressing a focused button as Space does, and each button's Alt
+// letter (with the key of the same place on a Latin keyboard).
 class ControlSet {
 public:
     ControlSet(QWidget* window, const WindowSpec& spec);

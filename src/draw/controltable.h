@@ -43,11 +43,12 @@ struct TwipsRect {
 // What a row asks beyond place, font and colour.
 enum ControlFlag : unsigned {
     kNoFlags = 0,
-    kWrap = 1,      // a label breaks its text into lines at word boundaries
-    kTopLeft = 2,   // the text (or picture) sits at the top-left corner
-    kHidden = 4,    // made, never shown
-    kPlainText = 8, // the text is shown as it is, never as rich text
-    kEditable = 16, // a combo box also takes a typed text
+    kWrap = 1,        // a label breaks its text into lines at word boundaries
+    kTopLeft = 2,     // the text (or picture) sits at the top-left corner
+    kHidden = 4,      // made, never shown
+    kPlainText = 8,   // the text is shown as it is, never as rich text
+    kEditable = 16,   // a combo box also takes a typed text
+    kTakesFocus = 32, // reached by Tab and by a click (a scroll bar, a label that answers keys)
 };
 
 // The style's own text colour (the row sets none).
@@ -62,10 +63,14 @@ struct ControlSpec {
     Color color = kStyleColor;
     unsigned flags = kNoFlags;
     const char* parent = nullptr; // the row this one stands in; nullptr: the window
+    // A button pressed by Alt and this capital letter of its caption (0: none);
+    // the caption itself is left as it is.
+    char16_t altKey = 0;
 };
 
 // One window: its object name, caption, client area and controls in the
-// order they are made (which is also the order of the Tab key).
+// order they are made. The Tab key goes through them by rows: top to bottom,
+// and left to right within a row.
 struct WindowSpec {
     const char* name;
     const char* caption;

@@ -36,6 +36,17 @@ public:
     // Page only (the window ignores them): the print font.
     virtual void setFontSize(float points) = 0;
     virtual void setFontBold(bool bold) = 0;
+
+    // Page only, so that a sheet can keep its parts apart. The width in twips
+    // a one-line text takes in the current font, and the printable width
+    // from x = 0; a target that prints no text lines answers 0 to both (the
+    // window's labels size themselves).
+    virtual double textWidth(const std::string&) const { return 0; }
+    virtual double printableWidth() const { return 0; }
+    // What is drawn and printed after setClip() stays inside the rectangle
+    // (twips), until clearClip().
+    virtual void setClip(float /*left*/, float /*top*/, float /*right*/, float /*bottom*/) { }
+    virtual void clearClip() { }
 };
 
 } // namespace krivel

@@ -29,7 +29,9 @@ void moment(DrawTarget& t, int32_t x, int32_t y, int32_t dir);
 void moment1(DrawTarget& t, int32_t x, int32_t y, int32_t dir);
 
 // Distributed load from x1 to x2 standing on the line y: five ordinates at
-// 0, 1/4, 1/2, 3/4 and 1 of the span (integer divisions truncating).
+// 0, 1/4, 1/2, 3/4 and 1 of the span (integer divisions truncating). The
+// screen forms x2 - x1 and (x2 - x1)*3 in 16 bits: the beam's solve refuses a
+// load where they do not fit.
 void rasn(DrawTarget& t, int32_t x1, int32_t x2, int32_t y, int32_t dir);
 void rasn1(DrawTarget& t, int32_t x1, int32_t x2, int32_t y, int32_t dir);
 

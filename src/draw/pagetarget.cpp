@@ -22,8 +22,7 @@ QColor qcolor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c))
 PageTarget::PageTarget(std::unique_ptr<QPrinter> printer, QString savedTo,
                        std::function<QString()> queueRefusal)
     : m_printer(std::move(printer)), m_savedTo(std::move(savedTo)),
-      m_queueRefusal(std::move(queueRefusal)),
-      m_font(serifFont(kPageDefaultFontPoints))
+      m_queueRefusal(std::move(queueRefusal)), m_font(serifFont(kPageDefaultFontPoints))
 {
     m_perTwip = m_printer->resolution() / kTwipsPerInch;
     if (m_painter.begin(m_printer.get())) {
@@ -103,6 +102,28 @@ void PageTarget::text(Slot, float left, float top, const std::string& text)
         m_painter.drawText(QPointF(at.x(), y), l);
         y += fm.lineSpacing();
     }
+}
+
+double PageTarget::textWidth(const std::string& text) const
+{
+    const QFontMetricsF fm(m_font, m_printer.get());
+    return fm.horizontalAdvance(toQ(text)) / m_perTwip;
+}
+
+// The page's twips start at the printable area's corner, so its width is the
+// paint device's.
+double PageTarget::printableWidth() const { return m_printer->width() / m_perTwip; }
+
+void PageTarget::setClip(float left, float top, float right, float bottom)
+{
+    if (m_painter.isActive())
+        m_painter.setClipRect(QRectF(toDevice(left, top), toDevice(right, bottom)));
+}
+
+void PageTarget::clearClip()
+{
+    if (m_painter.isActive())
+        m_painter.setClipping(false);
 }
 
 PrintOutcome PageTarget::finish()

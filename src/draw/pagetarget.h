@@ -7,7 +7,9 @@
 // looks the same on every printer. ForeColor colours lines and texts. Text is
 // printed with its top-left corner at (CurrentX, CurrentY) in the current
 // FontSize (points) and FontBold; a text with "\r\n" is printed as lines that
-// each start at the same CurrentX, one line height apart.
+// each start at the same CurrentX, one line height apart. textWidth() measures
+// a line in the current font; setClip() keeps what follows inside a rectangle
+// of twips until clearClip().
 //
 // Outcomes of finish(): Printed when the job was handed to the scheduler;
 // SavedToFile(path) when the page is a PDF written because there was no
@@ -53,6 +55,10 @@ public:
     void setSlotColor(Slot, Color) override { }
     void setFontSize(float points) override;
     void setFontBold(bool bold) override;
+    double textWidth(const std::string& text) const override;
+    double printableWidth() const override;
+    void setClip(float left, float top, float right, float bottom) override;
+    void clearClip() override;
 
     PrintOutcome finish() override;
 

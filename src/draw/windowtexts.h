@@ -2,6 +2,8 @@
 // The texts that more than one window shows, written once. The texts only one
 // window shows stand in that window's control table.
 
+#include <string>
+
 namespace krivel {
 
 // The drawing window's caption: the beam's sheet (also its caption when made)
@@ -16,6 +18,8 @@ inline constexpr const char* kSketchTitle = "Р А М А";
 
 // Buttons.
 inline constexpr const char* kExitCaption = "ВЫХОД";
+// Alt+Ы presses "ВЫХОД" (В is the section task's letter in the menu).
+inline constexpr char16_t kExitAltKey = u'Ы';
 inline constexpr const char* kDirectionCaption = "Направление";
 
 // Labels and prompts of both tasks.
@@ -26,5 +30,19 @@ inline constexpr const char* kAskForceDirection = "Введите направл
 // Messages and questions.
 inline constexpr const char* kWrongValue = "Введите корректное значение !";
 inline constexpr const char* kPrintQuestion = "Распечатать ?";
+
+// The second line of a text box's refusal: what the box takes, e.g.
+// "Допустимо: число от 0 до 10 (дробное округляется до целого), десятичный
+// разделитель на этом компьютере «,»." `upper` may name the bound in words
+// (upperText not empty) instead of a number.
+std::string acceptedLine(int lower, int upper, char decimalSeparator);
+std::string acceptedLine(int lower, const std::string& upperText, char decimalSeparator);
+// The same for a box that takes any number (a fraction kept as it is).
+std::string acceptedAnyNumberLine(char decimalSeparator);
+// The whole numbers of 16 bits every prompt of a series takes.
+inline constexpr int kInt16Min = -32768;
+inline constexpr int kInt16Max = 32767;
+// A refusal's message: its first line as it always was, then the accepted line.
+std::string withAcceptedLine(const char* firstLine, const std::string& accepted);
 
 } // namespace krivel

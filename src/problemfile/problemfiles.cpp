@@ -3,6 +3,7 @@
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "problemfile/problemfile.h"
+#include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"
@@ -31,7 +32,6 @@ const char* const kRecent = "Недавние задачи";
 const char* const kNoRecent = "(нет)";
 const char* const kFilter = "Задачи (*.krivel);;Все файлы (*)";
 const char* const kSuggestedName = "задача.krivel";
-const char* const kRestoreQuestion = "Восстановить последнюю задачу?";
 const char* const kRecentKey = "recentProblems";
 constexpr int kRecentCount = 5;
 // The recovery files in the program's data folder, one per task window;
@@ -160,7 +160,7 @@ bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, Prob
 {
     QString error;
     if (!saveSafely(path, QByteArray::fromStdString(bytes), error, m_write)) {
-        m_shell.dialogs().message(fromQ(error));
+        m_shell.dialogs().message(kNotSaved + fromQ(error));
         return false;
     }
     remember(path, task);
@@ -181,8 +181,8 @@ bool ProblemFiles::open(const QString& path)
 {
     const ProblemRead read = readProblemFile(localPath(path), m_shell.decimalSeparator());
     if (!read.file) {
-        m_shell.dialogs().message("Задача не открыта: «" + fromQ(QFileInfo(path).fileName()) +
-                                  "».\n" + read.error);
+        m_shell.dialogs().message(kNotOpened +
+                                  ("«" + fromQ(QFileInfo(path).fileName()) + "».\n" + read.error));
         return false;
     }
     fill(*read.file);

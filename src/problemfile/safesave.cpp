@@ -13,7 +13,7 @@ bool saveSafely(const QString& path, const QByteArray& bytes, QString& error,
     file.setDirectWriteFallback(false);
     const QString where = QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Задача не сохранена: файл %1 или его папка закрыты для "
+        error = QStringLiteral("файл %1 или его папка закрыты для "
                                "записи. Прежний файл не тронут.")
                         .arg(where);
         return false;
@@ -23,13 +23,13 @@ bool saveSafely(const QString& path, const QByteArray& bytes, QString& error,
     if (!written || !file.flush()) {
         file.cancelWriting();
         file.commit(); // removes the temporary file
-        error = QStringLiteral("Задача не сохранена: запись файла %1 не удалась (нет места на "
+        error = QStringLiteral("запись файла %1 не удалась (нет места на "
                                "диске?). Прежний файл не тронут.")
                         .arg(where);
         return false;
     }
     if (!file.commit()) {
-        error = QStringLiteral("Задача не сохранена: файл %1 не удалось заменить. Прежний файл "
+        error = QStringLiteral("файл %1 не удалось заменить. Прежний файл "
                                "не тронут.")
                         .arg(where);
         return false;

@@ -16,7 +16,8 @@ namespace krivel {
 // their own to stand for a full disk.
 using WriteBytes = std::function<bool(QIODevice& file, const QByteArray& bytes)>;
 
-// True when `path` now holds `bytes`; otherwise `error` says why, in Russian.
+// True when `path` now holds `bytes`; otherwise `error` says what failed, in
+// Russian, to follow "Задача не сохранена: ".
 bool saveSafely(const QString& path, const QByteArray& bytes, QString& error,
                 const WriteBytes& write = {});
 

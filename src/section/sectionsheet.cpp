@@ -313,7 +313,24 @@ double sectionScale(const SectionProblem& p, const SectionResult& r)
     return parseNumber(text, p.decimalSeparator).value_or(k);
 }
 
-double pageShift(SectionShape shape) { return shape == SectionShape::Triangle ? 700 : 1500; }
+double neutralLineRise(const SectionResult& r, double k, double dx)
+{
+    const double Ix = r.Ix, Iy = r.Iy, Mx = r.Mx, My = r.My, sN = r.sigmaN;
+    return Int(k * ((My * Ix * (-dx)) / (k * (Iy * Mx)) - sN * Ix / Mx));
+}
+
+double pageShift(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Triangle:
+        return 700;
+    case SectionShape::Rectangle:
+    case SectionShape::Circle:
+    case SectionShape::Own:
+        break;
+    }
+    return 1500;
+}
 
 SectionMedium screenMedium()
 {

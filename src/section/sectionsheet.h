@@ -24,9 +24,10 @@
 // differences are the SectionMedium; the routine itself is the same for both.
 //
 // A sheet draws a solution the window has already made (solveSection, once
-// per build) of the problem it was made from; it computes nothing of its own
-// and changes nothing in the problem. A refused solution draws nothing and its
-// refusal is returned; None when the sheet is drawn.
+// per build) of the problem it was made from; it turns the solution's metres
+// into twips, never solves again and changes nothing in the problem. A
+// refused solution draws nothing and its refusal is returned; None when the
+// sheet is drawn.
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
 #include "section/sectionproblem.h"
@@ -37,6 +38,13 @@ namespace krivel {
 // The scale k of a solved build, as the sheet reads it back from its number
 // text: from the dimensions the sheet draws (Own: the unit square).
 double sectionScale(const SectionProblem& problem, const SectionResult& result);
+
+// The neutral line on the sheet, from the result in metres: k*y(dx/k) rounded
+// down, where dx is a horizontal offset in twips from the centre and k the
+// scale in twips per metre, formed as
+//     Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)).
+// Only for a result with a neutral line.
+double neutralLineRise(const SectionResult& r, double k, double dx);
 
 // The page's shift of every x coordinate: 1500, or 700 for the triangle.
 double pageShift(SectionShape shape);

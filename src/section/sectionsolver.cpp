@@ -186,10 +186,4 @@ void applySolution(SectionProblem& p, const SectionSolution& solution)
     p.H = solution.result.H;
 }
 
-double neutralLineRise(const SectionResult& r, double k, double dx)
-{
-    const double Ix = r.Ix, Iy = r.Iy, Mx = r.Mx, My = r.My, sN = r.sigmaN;
-    return Int(k * ((My * Ix * (-dx)) / (k * (Iy * Mx)) - sN * Ix / Mx));
-}
-
 } // namespace krivel

@@ -91,10 +91,4 @@ SectionSolution solveSection(const SectionProblem& problem);
 // changes nothing.
 void applySolution(SectionProblem& problem, const SectionSolution& solution);
 
-// The neutral line on the sheet: k*y(dx/k) rounded down, where dx is a
-// horizontal offset in twips from the centre and k the scale in twips per
-// metre, formed as Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)).
-// Only for a result with a neutral line.
-double neutralLineRise(const SectionResult& r, double k, double dx);
-
 } // namespace krivel

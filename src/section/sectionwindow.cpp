@@ -3,6 +3,7 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
+#include "draw/boxguard.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
@@ -101,10 +102,42 @@ constexpr ControlSpec kRows[] = {
         {"Command1", K::Button, "Величина F", {3480, 4920, 1695, 375}, kFormFont},
         {"Command2", K::Button, "Координаты X, Y", {5400, 4920, 1695, 375}, kFormFont},
         {"Command3", K::Button, kDirectionCaption, {3480, 5520, 1695, 375}, kFormFont},
-        {"Command4", K::Button, "Ввести параметры", {4680, 2760, 2175, 375}, kFormFont},
-        {"Command5", K::Button, "Таблица данных", {120, 6120, 2055, 375}, kFormFont},
-        {"Command6", K::Button, "Построить сечение", {2640, 6120, 2055, 375}, kFormFont},
-        {"Command7", K::Button, kExitCaption, {5160, 6120, 2055, 375}, kFormFont},
+        {"Command4",
+         K::Button,
+         "Ввести параметры",
+         {4680, 2760, 2175, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'В'},
+        {"Command5",
+         K::Button,
+         "Таблица данных",
+         {120, 6120, 2055, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'Т'},
+        {"Command6",
+         K::Button,
+         "Построить сечение",
+         {2640, 6120, 2055, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'П'},
+        {"Command7",
+         K::Button,
+         kExitCaption,
+         {5160, 6120, 2055, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         kExitAltKey},
 };
 constexpr WindowSpec kWindow =
         windowSpec("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
@@ -173,8 +206,18 @@ void SectionWindow::createControls()
 
 void SectionWindow::connectSignals()
 {
+    // A "0" put back goes into the record as the box shows it (Text1 and
+    // Text2 take it; Text3 never held an accepted text then, and S keeps its
+    // value).
     for (QLineEdit* e : {m_ks, m_text1, m_text2, m_text3})
-        connect(e, &QLineEdit::textChanged, this, [this, e] { validate(e); });
+        new BoxGuard(
+                e, [this, e](const std::string& text) { return accepts(e, text); },
+                [this, e] { m_shell.dialogs().message(refusal(e)); },
+                [this, e](const std::string& text) { take(e, text); },
+                [this, e] {
+                    if (e != m_text3)
+                        take(e, "0");
+                });
     connect(m_command[1], &QPushButton::clicked, this, &SectionWindow::enterMagnitudes);
     connect(m_command[2], &QPushButton::clicked, this, &SectionWindow::enterCoordinates);
     connect(m_command[3], &QPushButton::clicked, this, &SectionWindow::enterDirections);
@@ -200,34 +243,29 @@ void SectionWindow::readControls()
     m_problem.decimalSeparator = m_shell.decimalSeparator();
 }
 
-void SectionWindow::validate(QLineEdit* box)
+bool SectionWindow::accepts(const QLineEdit* box, const std::string& text) const
 {
-    if (m_resetting)
-        return;
-    const char sep = m_shell.decimalSeparator();
-    const std::string text = fromQ(box->text());
-    const auto v = parseInt16(text, sep);
-    bool refused = !v || *v < 0;
+    const auto v = parseInt16(text, m_shell.decimalSeparator());
+    if (!v || *v < 0)
+        return false;
     if (box == m_ks)
-        refused = refused || *v > kSectionForceSlots;
+        return *v <= kSectionForceSlots;
     if (box == m_text3)
-        refused = refused || *v == 0;
-    if (refused) {
-        m_shell.dialogs().message(kWrongValue);
-        // The "0" put back is a change of the text like any other: Text1 and
-        // Text2 accept it, so the record follows the box and holds 0. It is
-        // not checked again as such, since Text3 would refuse its "0" in
-        // turn, endlessly; S keeps its last accepted value.
-        m_resetting = true;
-        box->setText(QStringLiteral("0"));
-        m_resetting = false;
-        if (box == m_text1)
-            m_problem.Ix = 0;
-        else if (box == m_text2)
-            m_problem.Iy = 0;
-        return;
-    }
-    const float value = parseSingle(text, sep).value_or(0);
+        return *v > 0;
+    return true;
+}
+
+std::string SectionWindow::refusal(const QLineEdit* box) const
+{
+    const char sep = m_shell.decimalSeparator();
+    if (box == m_ks)
+        return withAcceptedLine(kWrongValue, acceptedLine(0, kSectionForceSlots, sep));
+    return withAcceptedLine(kWrongValue, acceptedLine(box == m_text3 ? 1 : 0, kInt16Max, sep));
+}
+
+void SectionWindow::take(const QLineEdit* box, const std::string& text)
+{
+    const float value = parseSingle(text, m_shell.decimalSeparator()).value_or(0);
     if (box == m_text1)
         m_problem.Ix = value;
     else if (box == m_text2)
@@ -239,7 +277,8 @@ void SectionWindow::validate(QLineEdit* box)
 bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt,
+                             withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
                              [sep](const std::string& t) { return parseInt16(t, sep); });
     if (v)
         field = *v;
@@ -249,7 +288,8 @@ bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
 bool SectionWindow::askSingle(const std::string& prompt, float& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt, kWrongValue,
+    const auto v = askNumber(m_shell.dialogs(), prompt,
+                             withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
                              [sep](const std::string& t) { return parseSingle(t, sep); });
     if (v)
         field = *v;

@@ -10,9 +10,10 @@
 //
 // Validation on every change of ks, Text1, Text2, Text3 (the text read as a
 // 16-bit integer, rounded half to even): ks 0..25, Text1 and Text2 >= 0,
-// Text3 > 0. A refused text brings "Введите корректное значение !" and the
-// box is set back to "0" without a second check, so that Text3, whose "0" is
-// itself refused, does not ask again and again; the record keeps its value.
+// Text3 > 0. A refused text brings "Введите корректное значение !" with a
+// line saying what the box takes (once for a run of refused keys), and the
+// box gets back its last accepted text, cursor in place; the record keeps its
+// value. A box that never held an accepted text (Text3 at first) shows "0".
 #include "draw/controltable.h"
 #include "section/sectionproblem.h"
 
@@ -52,7 +53,11 @@ private:
 
     // Combo1, ks and the decimal separator into the record.
     void readControls();
-    void validate(QLineEdit* box);
+    // Whether a text box takes `text`, what it says when it does not, and
+    // the record field an accepted text goes into.
+    bool accepts(const QLineEdit* box, const std::string& text) const;
+    std::string refusal(const QLineEdit* box) const;
+    void take(const QLineEdit* box, const std::string& text);
 
     // One input box, asked again after an answer that is not a value of the
     // field; false when cancelled (the field is left as it was).
@@ -70,7 +75,6 @@ private:
 
     Shell& m_shell;
     SectionProblem m_problem;
-    bool m_resetting = false;
 
     QComboBox* m_combo = nullptr;
     QLineEdit* m_ks = nullptr;

@@ -22,10 +22,10 @@ int ceilMm(double mm) { return static_cast<int>(std::ceil(mm - 1e-9 * std::max(1
 
 class Writer {
 public:
-    Writer(const BeamSolution& s, char sep) : s(s), t(sep) { }
+    Writer(const BeamWorked& s, char sep) : s(s), t(sep) { }
 
     SolutionDocument doc;
-    const BeamSolution& s;
+    const BeamWorked& s;
     SolutionText t;
 
     double scaleF() const { return std::max(1.0, s.magnitude); }
@@ -287,7 +287,7 @@ public:
 
 } // namespace
 
-std::optional<BeamDesign> beamDesign(const BeamSolution& s, const BeamUnits& u)
+std::optional<BeamDesign> beamDesign(const BeamWorked& s, const BeamUnits& u)
 {
     if (!u.q || !u.L || !u.sigma || !(*u.q > 0) || !(*u.L > 0) || !(*u.sigma > 0))
         return std::nullopt;
@@ -302,7 +302,7 @@ std::optional<BeamDesign> beamDesign(const BeamSolution& s, const BeamUnits& u)
     return d;
 }
 
-SolutionDocument beamDocument(const BeamSolution& s, const BeamUnits& u, char sep)
+SolutionDocument beamDocument(const BeamWorked& s, const BeamUnits& u, char sep)
 {
     Writer w(s, sep);
     w.doc.title = "Решение: изгиб стержня";

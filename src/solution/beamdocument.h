@@ -26,8 +26,8 @@ struct BeamDesign {
     int rectHMm = 0;  // its height h = 2b
 };
 // nullopt unless q, L and [σ] are all given and positive.
-std::optional<BeamDesign> beamDesign(const BeamSolution& s, const BeamUnits& units);
+std::optional<BeamDesign> beamDesign(const BeamWorked& s, const BeamUnits& units);
 
-SolutionDocument beamDocument(const BeamSolution& s, const BeamUnits& units, char separator);
+SolutionDocument beamDocument(const BeamWorked& s, const BeamUnits& units, char separator);
 
 } // namespace krivel

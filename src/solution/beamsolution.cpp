@@ -35,7 +35,7 @@ struct RightPart {
     }
 };
 
-RightPart rightPart(const BeamSolution& s, double zLoads, double zPoint)
+RightPart rightPart(const BeamWorked& s, double zLoads, double zPoint)
 {
     RightPart r;
     for (const BeamSolutionForce& f : s.forces)
@@ -65,7 +65,7 @@ RightPart rightPart(const BeamSolution& s, double zLoads, double zPoint)
     return r;
 }
 
-void equilibrium(BeamSolution& s)
+void equilibrium(BeamWorked& s)
 {
     // About the left end, counter-clockwise positive: a force F at a gives F*a.
     double y = 0, m = 0, big = 0;
@@ -105,7 +105,7 @@ void equilibrium(BeamSolution& s)
     s.magnitude = big;
 }
 
-void segments(BeamSolution& s)
+void segments(BeamWorked& s)
 {
     std::vector<double> points{0, s.lo};
     const auto inside = [&](double z) {
@@ -144,7 +144,7 @@ void segments(BeamSolution& s)
     }
 }
 
-void extremes(BeamSolution& s)
+void extremes(BeamWorked& s)
 {
     // Left to right, a larger magnitude replaces: the leftmost place wins ties.
     const auto take = [](double v, double z, double& ext, double& at, bool& first) {
@@ -171,40 +171,38 @@ void extremes(BeamSolution& s)
 
 } // namespace
 
-double BeamSolution::shearAt(double z, double zPoint) const
+double BeamWorked::shearAt(double z, double zPoint) const
 {
     const RightPart r = rightPart(*this, z, zPoint);
     return r.Q[0] + r.Q[1] * z;
 }
 
-double BeamSolution::momentAt(double z, double zPoint) const
+double BeamWorked::momentAt(double z, double zPoint) const
 {
     const RightPart r = rightPart(*this, z, zPoint);
     return (r.M[2] * z + r.M[1]) * z + r.M[0];
 }
 
-BeamSolution solveBeamExactly(const BeamProblem& p)
+BeamWorked solveBeamExactly(const BeamProblem& p)
 {
-    BeamSolution s;
+    BeamWorked s;
     s.scheme = p.scheme;
-    s.refusal = screenRefusal(p);
+    const BeamSolution sheet = solveBeam(p);
+    s.refusal = sheet.refusal;
     if (!s.ok())
         return s;
-    const BeamSolver solver(p);
-    s.refusal = solver.refusal();
-    if (!s.ok())
-        return s;
+    const BeamResult& r = sheet.result;
     s.lo = parseNumber(p.lo, p.separator).value_or(0);
-    s.ps = solver.ps();
-    s.vs = solver.vs();
-    for (const ForceTerm& t : solver.forces())
+    s.ps = r.ps;
+    s.vs = r.vs;
+    for (const ForceTerm& t : r.forces)
         s.forces.push_back({int(s.forces.size()) + 1, double(t.load.pos),
                             t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const MomentTerm& t : solver.moments())
+    for (const MomentTerm& t : r.moments)
         if (t.load.dir == 0 || t.load.dir == 1)
             s.couples.push_back({int(s.couples.size()) + 1, double(t.load.pos),
                                  t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const SpanTerm& t : solver.spans()) {
+    for (const SpanTerm& t : r.spans) {
         BeamSolutionSpan d;
         d.index = int(s.spans.size()) + 1;
         d.l1 = t.load.l1;
@@ -218,9 +216,9 @@ BeamSolution solveBeamExactly(const BeamProblem& p)
     segments(s);
     extremes(s);
 
-    s.sheet = solver.solve(kScreenX0);
-    s.sheetZQ = (s.sheet.zQ - kScreenX0) / double(s.sheet.scale);
-    s.sheetZM = (s.sheet.zM - kScreenX0) / double(s.sheet.scale);
+    s.sheet = r;
+    s.sheetZQ = r.zQ;
+    s.sheetZM = r.zM;
     return s;
 }
 

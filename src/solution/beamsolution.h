@@ -50,7 +50,7 @@ struct BeamSegment {
     double moment(double z) const { return (M[2] * z + M[1]) * z + M[0]; }
 };
 
-struct BeamSolution {
+struct BeamWorked {
     BeamRefusal refusal = BeamRefusal::None;
     bool ok() const { return refusal == BeamRefusal::None; }
 
@@ -73,7 +73,7 @@ struct BeamSolution {
     double Mext = 0, zM = 0;
 
     // What the sheet shows (sampled once per twip): its extremes and places in L.
-    BeamResults sheet;
+    BeamResult sheet;
     double sheetZQ = 0, sheetZM = 0;
 
     // Q and M at the section z, as the sheet decides which loads lie right
@@ -85,6 +85,6 @@ struct BeamSolution {
     double momentAt(double z) const { return momentAt(z, z); }
 };
 
-BeamSolution solveBeamExactly(const BeamProblem& problem);
+BeamWorked solveBeamExactly(const BeamProblem& problem);
 
 } // namespace krivel

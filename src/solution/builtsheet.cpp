@@ -26,9 +26,9 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 {
     if (sheet.task == BuiltSheet::Task::Beam) {
         if (sheet.beam.scheme == SupportScheme::TwoHinges)
-            sharnir(target, sheet.beam);
+            sharnir(target, sheet.beam, solveBeam(sheet.beam));
         else
-            zadelka(target, sheet.beam);
+            zadelka(target, sheet.beam, solveBeam(sheet.beam));
         return;
     }
     SectionProblem copy = sheet.section;

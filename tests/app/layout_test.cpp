@@ -183,8 +183,9 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
             } else {
                 EXPECT_EQ(clientGeometry(w), twipsRect(r.left, r.top, r.width, r.height));
             }
-            if (row.kind != ControlKind::ComboBox && row.kind != ControlKind::HScrollBar)
+            if (row.kind != ControlKind::ComboBox && row.kind != ControlKind::HScrollBar) {
                 EXPECT_EQ(textOf(w), row.text ? QString::fromUtf8(row.text) : QString());
+            }
 
             if (row.font.face == FontFace::Default) {
                 EXPECT_EQ(w->font(), w->parentWidget()->font());
@@ -194,22 +195,27 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
                 EXPECT_EQ(w->font().bold(), row.font.bold);
             }
             const QColor text = w->palette().color(QPalette::WindowText);
-            if (row.color == kStyleColor)
-                EXPECT_EQ(text, top->palette().color(QPalette::WindowText));
-            else
-                EXPECT_EQ(text,
-                          QColor(colorRed(row.color), colorGreen(row.color), colorBlue(row.color)));
+            const QColor expected = row.color == kStyleColor
+                    ? top->palette().color(QPalette::WindowText)
+                    : QColor(colorRed(row.color), colorGreen(row.color), colorBlue(row.color));
+            EXPECT_EQ(text, expected);
 
             EXPECT_EQ(w->isVisibleTo(top), !(row.flags & kHidden));
+            if (row.flags & kTakesFocus) {
+                EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
+            }
             if (const auto* l = qobject_cast<const QLabel*>(w)) {
                 EXPECT_EQ(l->wordWrap(), bool(row.flags & kWrap));
-                if (row.flags & kTopLeft)
+                if (row.flags & kTopLeft) {
                     EXPECT_EQ(l->alignment(), Qt::AlignLeft | Qt::AlignTop);
-                if (row.flags & kPlainText)
+                }
+                if (row.flags & kPlainText) {
                     EXPECT_EQ(l->textFormat(), Qt::PlainText);
+                }
             }
-            if (const auto* c = qobject_cast<const QComboBox*>(w))
+            if (const auto* c = qobject_cast<const QComboBox*>(w)) {
                 EXPECT_EQ(c->isEditable(), bool(row.flags & kEditable));
+            }
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "beam/beamwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
+#include "help/helpdesk.h"
+#include "help/helpwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 #include "section/sectionwindow.h"
@@ -230,11 +232,13 @@ std::string state(const Program& p, const ScriptedDialogs& d, int ended)
     return s + " boxes " + std::to_string(d.log().size()) + " ended " + std::to_string(ended);
 }
 
-TEST_F(ProgramTest, HelpAndTheoryChangesNothing)
+TEST_F(ProgramTest, HelpAndTheoryOpensTheHelpAndChangesNothingElse)
 {
     menu();
     const std::string atStart = state(program, dialogs, ended);
     click("ht");
+    ASSERT_NE(program.help().window(), nullptr);
+    EXPECT_TRUE(program.help().window()->isVisible());
     EXPECT_EQ(state(program, dialogs, ended), atStart);
     click("izg");
     const std::string withBeam = state(program, dialogs, ended);

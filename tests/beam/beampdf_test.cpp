@@ -5,6 +5,8 @@
 // (beam-sheet.png) of the example beam, for the pictures of the docs.
 #include "beam/beamsheet.h"
 
+#include "beam/beamtexts.h"
+
 #include "beamfixture.h"
 #include "draw/drawingwindow.h"
 #include "draw/pagetarget.h"
@@ -47,10 +49,13 @@ TEST(BeamPagePdf, TextsStandWhereTheSheetPutsThem)
     test::force(p, 5, 1);
     test::TestShell shell;
     DrawingWindow& w = shell.drawingWindow();
-    ASSERT_TRUE(sharnir(w, p).ok());
+    const BeamSolution s = solveBeam(p);
+    ASSERT_TRUE(s.ok());
+    sharnir(w, p, s);
     QtPagePrinter printer(pdf);
     const bool done = printPage(printer, shell.scripted, [&](DrawTarget& page) {
-        sharnir1(page, p, w.labelSlots(), shell.fakeTable);
+        otchet(shell.fakeTable, p, s.result);
+        sharnir1(page, p, s, w.labelSlots(), shell.fakeTable.text);
     });
     ASSERT_TRUE(done);
     const std::vector<Word> words = test::pdfWords(pdf);

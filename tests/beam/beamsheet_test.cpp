@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ Strs slice(const Strs& ops, const std::string& from, size_t count)
     return Strs(it, it + static_cast<long>(std::min(count, left)));
 }
 
+// Solves the problem once and draws its screen sheet, as the window does.
+BeamSolution screenSheet(DrawTarget& t, const BeamProblem& p)
+{
+    const BeamSolution s = solveBeam(p);
+    (p.scheme == SupportScheme::TwoHinges ? sharnir : zadelka)(t, p, s);
+    return s;
+}
+
 BeamProblem exampleBeam()
 {
     BeamProblem p = hinged("10", "0", "10");
@@ -45,7 +54,7 @@ BeamProblem exampleBeam()
 TEST(ScreenSheet, ExampleBeamStepsInOrder)
 {
     RecordingTarget t;
-    ASSERT_TRUE(sharnir(t, exampleBeam()).ok());
+    ASSERT_TRUE(screenSheet(t, exampleBeam()).ok());
     const Strs ops = t.strs();
     const Strs head(ops.begin(), ops.begin() + 45);
     const Strs expected = {
@@ -128,36 +137,12 @@ BeamProblem overhangBeam()
     return p;
 }
 
-TEST(ScreenSheet, ExtremesBelowTheBaselineAndADownwardReaction)
-{
-    RecordingTarget t;
-    const BeamSheet s = sharnir(t, overhangBeam());
-    ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.results.R1, 1.0f);
-    EXPECT_EQ(s.results.R2, -2.0f);
-    const Strs ops = t.strs();
-    // R1 > 0: the arrow comes down onto row 2 and its label stands above it.
-    EXPECT_EQ(slice(ops, "line 700 2950 700 2450", 8),
-              (Strs{"line 700 2950 700 2450", "line 700 2950 600 2850", "line 700 2950 800 2850",
-                    "text Label1 750 2650 1q*L", "line 4200 2950 4200 3450",
-                    "line 4200 2950 4100 3050", "line 4200 2950 4300 3050",
-                    "text Label2 4250 3150 2q*L"}));
-    EXPECT_EQ(slice(ops, "slotcolor Label4 255", 8),
-              (Strs{"slotcolor Label4 255", "slotcolor maq 255", "color 255",
-                    "line 701 4450 701 5250", "text maq 681 4200 0 L", "line 701 4850 901 5350",
-                    "text Label4 1001 5350 1q*L", "color 0"}));
-    EXPECT_EQ(slice(ops, "slotcolor Label6 255", 8),
-              (Strs{"slotcolor Label6 255", "slotcolor mam 255", "color 255",
-                    "line 4200 6650 4200 7450", "text mam 4180 6400 5 L",
-                    "line 4200 7050 4400 7550", "text Label6 4500 7550 5q*(L^2)", "color 0"}));
-}
-
 TEST(ScreenSheet, ManualZoomScalesOrdinates)
 {
     BeamProblem p = exampleBeam();
     test::manualZoom(p, 100);
     RecordingTarget t;
-    sharnir(t, p);
+    screenSheet(t, p);
     const Strs ops = t.strs();
     EXPECT_TRUE(has(ops, "line 702 4400 701 4400"));   // 0.5 * 100 above the Qy baseline
     EXPECT_TRUE(has(ops, "line 4201 6400 4200 6400")); // 2.5 * 100 above the Mx baseline
@@ -183,8 +168,8 @@ TEST(ScreenSheet, PositionsBesideTheBaselinesAreWholeHundredths)
         BeamProblem p = hinged("10", c.ps, "10");
         force(p, c.upwardAt, 1, 1);
         RecordingTarget t;
-        const BeamSheet s = sharnir(t, p);
-        EXPECT_LT(s.results.Qmax, 0);
+        const BeamSolution s = screenSheet(t, p);
+        EXPECT_LT(s.result.Qmax, 0);
         EXPECT_TRUE(has(t.strs(), c.maq));
     }
 }
@@ -197,7 +182,7 @@ TEST(ScreenSheet, ZeroDiagramsAreFlatAndLeaveTheirSlots)
         force(p, at, 1);
         RecordingTarget t;
         t.labelSlots()[Slot::Label4].caption = "earlier";
-        ASSERT_TRUE(sharnir(t, p).ok());
+        ASSERT_TRUE(screenSheet(t, p).ok());
         const Strs ops = t.strs();
         EXPECT_FALSE(has(ops, "color 255"));
         for (const DrawOp& op : t.ops()) {
@@ -223,7 +208,7 @@ TEST(ScreenSheet, LargeManualZoomRunsOffTheSheet)
     force(p, 5, 30000);
     test::manualZoom(p, 1000);
     RecordingTarget t;
-    ASSERT_TRUE(sharnir(t, p).ok());
+    ASSERT_TRUE(screenSheet(t, p).ok());
     const Strs ops = t.strs();
     EXPECT_TRUE(has(ops, "line 4200 6650 4200 -32768")); // Mx marker held at the range end
     EXPECT_TRUE(has(ops, "line 702 -32768 701 -32768")); // the Qy curve too
@@ -235,10 +220,44 @@ TEST(ScreenSheet, RefusedBeamDrawsNothing)
     BeamProblem p = hinged("10", "0", "10");
     force(p, 46, 1); // 46 * 700 fits, the screen x 32900 does not
     RecordingTarget t;
-    const BeamSheet s = sharnir(t, p);
+    const BeamSolution s = screenSheet(t, p);
     EXPECT_EQ(s.refusal, BeamRefusal::Overflow);
     EXPECT_TRUE(t.ops().empty());
-    EXPECT_EQ(screenRefusal(p), BeamRefusal::Overflow);
+}
+
+// The distributed-load glyph's ordinate at 3/4 of the span forms
+// (x2 - x1)*3 in 16 bits: where that does not fit, the beam is refused like any
+// other overflow and nothing is drawn. Loads that take no part stay unchecked.
+TEST(ScreenSheet, DistributedLoadGlyphProductIsChecked)
+{
+    struct Case {
+        const char* name;
+        BeamProblem p;
+        int l1, l2, dir;
+        BeamRefusal expected;
+    };
+    const Case cases[] = {
+            {"cantilever_2_load_1_7", cantilever("2"), 1, 7, 0, BeamRefusal::Overflow}, // 63000
+            {"hinges_21_load_3_41", hinged("21", "0", "21"), 3, 41, 0,
+             BeamRefusal::Overflow}, // 37962
+            {"cantilever_34_load_12_66", cantilever("34"), 12, 66, 1,
+             BeamRefusal::Overflow}, // 33210
+            {"fits_hinges_10_load_0_15", hinged("10", "0", "10"), 0, 15, 0,
+             BeamRefusal::None}, // 31500
+            {"dir_2_takes_no_part", cantilever("2"), 1, 7, 2, BeamRefusal::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamProblem p = c.p;
+        force(p, 1, 1);
+        test::spread(p, c.l1, c.l2, 1, c.dir);
+        RecordingTarget t;
+        const BeamSolution s = screenSheet(t, p);
+        EXPECT_EQ(s.refusal, c.expected);
+        EXPECT_EQ(t.ops().empty(), !s.ok());
+    }
+    EXPECT_STREQ(refusalMessage(BeamRefusal::Overflow),
+                 "Нагрузка слишком велика или лежит далеко за стержнем !");
 }
 
 TEST(ScreenSheet, CantileverTipForce)
@@ -247,10 +266,10 @@ TEST(ScreenSheet, CantileverTipForce)
     force(p, 10, 1);
     RecordingTarget t;
     t.labelSlots()[Slot::maq].caption = "kept";
-    const BeamSheet s = zadelka(t, p);
+    const BeamSolution s = screenSheet(t, p);
     ASSERT_TRUE(s.ok());
-    EXPECT_EQ(s.results.M0, -10.0f);
-    EXPECT_EQ(s.results.R0, -1.0f);
+    EXPECT_EQ(s.result.M0, -10.0f);
+    EXPECT_EQ(s.result.R0, -1.0f);
     const Strs ops = t.strs();
     const Strs expected = {
             "width 2",
@@ -301,32 +320,30 @@ TEST(ScreenSheet, CantileverLabelsSetEvenWhenZero)
     BeamProblem p = cantilever("10");
     test::couple(p, 5, 2, 1);
     RecordingTarget t;
-    const BeamSheet s = zadelka(t, p);
-    EXPECT_EQ(s.results.Qmax, 0.0f);
+    const BeamSolution s = screenSheet(t, p);
+    EXPECT_EQ(s.result.Qmax, 0.0f);
     EXPECT_TRUE(has(t.strs(), "text Label2 500 3650 0q*L"));
     EXPECT_TRUE(has(t.strs(), "text Label1 500 2150 2q*(L^2)"));
 }
 
 // The page: the screen sheet of the same build first, then its twin with the
 // captions the screen left.
+// The report goes through the table window's text, as the window prints it.
 struct Printed {
     Strs ops;
     std::string report;
-    BeamSheet sheet;
+    BeamSolution solution;
 };
 Printed printed(const BeamProblem& p)
 {
     RecordingTarget screen, page;
     test::FakeTable table;
     table.text = "the section table";
-    const bool fixed = p.scheme == SupportScheme::FixedLeft;
-    if (fixed)
-        zadelka(screen, p);
-    else
-        sharnir(screen, p);
     Printed out;
-    out.sheet = fixed ? zadelka1(page, p, screen.labelSlots(), table)
-                      : sharnir1(page, p, screen.labelSlots(), table);
+    out.solution = screenSheet(screen, p);
+    otchet(table, p, out.solution.result);
+    (p.scheme == SupportScheme::FixedLeft ? zadelka1 : sharnir1)(page, p, out.solution,
+                                                                 screen.labelSlots(), table.text);
     out.ops = page.strs();
     out.report = table.text;
     EXPECT_EQ(table.shown, 0); // the table window is not shown
@@ -421,28 +438,64 @@ TEST(PageSheet, CantileverExample)
                       "\r\n     Максимальное Mx: 9.998571q*(L^2) при z= 0L");
 }
 
-TEST(PageSheet, ExtremesBelowTheBaselineAndADownwardReaction)
+TEST(BothSheets, ExtremesBelowTheBaselineAndADownwardReaction)
 {
-    const Printed pr = printed(overhangBeam());
-    EXPECT_EQ(slice(pr.ops, "line 2400 2950 2400 2450", 4),
-              (Strs{"line 2400 2950 2400 2450", "line 2400 2950 2300 2850",
-                    "line 2400 2950 2500 2850", "text Label1 2450 2650 1q*L"}));
-    EXPECT_EQ(slice(pr.ops, "color 255", 5),
-              (Strs{"color 255", "line 2401 4450 2401 5250", "line 2401 4850 2601 5350",
-                    "text Label4 2701 5350 1q*L", "color 0"}));
-    EXPECT_TRUE(has(pr.ops, "text Label6 6200 7550 5q*(L^2)"));
-    EXPECT_TRUE(has(pr.ops, "line 5900 7050 6100 7550"));
-    EXPECT_NE(
-            pr.report.find("\r\n     Реакция первой опоры: 1q*L\r\n     Реакция второй опоры: 2q*L"
-                           "\r\n    Максимальное Qy: 1q*L при z= 0L"
-                           "\r\n     Максимальное Mx: 5q*(L^2) при z= 5L"),
-            std::string::npos)
-            << pr.report;
+    RecordingTarget screen;
+    const BeamSolution s = screenSheet(screen, overhangBeam());
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.result.R1, 1.0f);
+    EXPECT_EQ(s.result.R2, -2.0f);
+    const Strs screenOps = screen.strs();
+    const Printed page = printed(overhangBeam());
+    // The ops from a first one on, as each medium draws them.
+    struct Run {
+        const char* name;
+        const Strs* ops;
+        Strs expected;
+    };
+    const Run runs[] = {
+            // R1 > 0: the arrow comes down onto row 2 and its label stands above it.
+            {"screen_reactions",
+             &screenOps,
+             {"line 700 2950 700 2450", "line 700 2950 600 2850", "line 700 2950 800 2850",
+              "text Label1 750 2650 1q*L", "line 4200 2950 4200 3450", "line 4200 2950 4100 3050",
+              "line 4200 2950 4300 3050", "text Label2 4250 3150 2q*L"}},
+            {"page_reaction",
+             &page.ops,
+             {"line 2400 2950 2400 2450", "line 2400 2950 2300 2850", "line 2400 2950 2500 2850",
+              "text Label1 2450 2650 1q*L"}},
+            {"screen_qmax",
+             &screenOps,
+             {"slotcolor Label4 255", "slotcolor maq 255", "color 255", "line 701 4450 701 5250",
+              "text maq 681 4200 0 L", "line 701 4850 901 5350", "text Label4 1001 5350 1q*L",
+              "color 0"}},
+            {"page_qmax",
+             &page.ops,
+             {"color 255", "line 2401 4450 2401 5250", "line 2401 4850 2601 5350",
+              "text Label4 2701 5350 1q*L", "color 0"}},
+            {"screen_mmax",
+             &screenOps,
+             {"slotcolor Label6 255", "slotcolor mam 255", "color 255", "line 4200 6650 4200 7450",
+              "text mam 4180 6400 5 L", "line 4200 7050 4400 7550",
+              "text Label6 4500 7550 5q*(L^2)", "color 0"}},
+            {"page_mmax",
+             &page.ops,
+             {"line 5900 7050 6100 7550", "text Label6 6200 7550 5q*(L^2)"}},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(slice(*r.ops, r.expected.front(), r.expected.size()), r.expected);
+    }
+    EXPECT_NE(page.report.find(
+                      "\r\n     Реакция первой опоры: 1q*L\r\n     Реакция второй опоры: 2q*L"
+                      "\r\n    Максимальное Qy: 1q*L при z= 0L"
+                      "\r\n     Максимальное Mx: 5q*(L^2) при z= 5L"),
+              std::string::npos)
+            << page.report;
 }
 
-TEST(PageSheet, EdgeCases)
+TEST(PageSheet, HingeReactionOfZeroPrintsOnlyItsReportLine)
 {
-    // A hinge reaction of 0: no arrow and no text, but its report line.
     BeamProblem overHinge = hinged("10", "0", "10");
     force(overHinge, 0, 1);
     const Printed zeroReaction = printed(overHinge);
@@ -452,21 +505,122 @@ TEST(PageSheet, EdgeCases)
     // Qmax = 0: red is set and taken back with nothing between.
     EXPECT_EQ(slice(zeroReaction.ops, "color 255", 2), (Strs{"color 255", "color 0"}));
     EXPECT_NE(zeroReaction.report.find("    Максимальное Qy: 0q*L при z= 0L"), std::string::npos);
+}
 
-    // An extreme 3.7 L from the left end is reported at 3 L (3.7 on the screen).
+TEST(PageSheet, ExtremeIsReportedInWholeL)
+{
+    // 3.7 L from the left end: 3 L in the report, 3.7 beside the screen's baseline.
     BeamProblem overhang = hinged("10", "0", "3.7");
     force(overhang, 10, 1);
     const Printed at37 = printed(overhang);
     EXPECT_NE(at37.report.find("q*(L^2) при z= 3L"), std::string::npos) << at37.report;
     RecordingTarget screen;
-    sharnir(screen, overhang);
+    screenSheet(screen, overhang);
     EXPECT_EQ(screen.labelSlots()[Slot::mam].caption, "3.7 L");
+}
 
-    // Fixed-end labels are printed even when the values are 0.
+TEST(PageSheet, FixedEndLabelsArePrintedEvenWhenZero)
+{
     BeamProblem couples = cantilever("10");
     test::couple(couples, 5, 2, 1);
     const Printed wall = printed(couples);
     EXPECT_TRUE(has(wall.ops, "text Label2 2200 3650 0q*L"));
+}
+
+// A page whose print font is 100 twips a character, 9000 twips wide, that
+// records what it is asked to clip.
+class MeasuredPage : public RecordingTarget {
+public:
+    double textWidth(const std::string& text) const override
+    {
+        size_t chars = 0;
+        for (unsigned char c : text)
+            chars += (c & 0xC0) != 0x80 ? 1 : 0; // UTF-8 lead bytes
+        return 100.0 * static_cast<double>(chars);
+    }
+    double printableWidth() const override { return 9000; }
+    void setClip(float left, float top, float right, float bottom) override
+    {
+        clips.push_back(std::to_string(int(left)) + " " + std::to_string(int(top)) + " " +
+                        std::to_string(int(right)) + " " + std::to_string(int(bottom)));
+    }
+    void clearClip() override { clips.push_back("none"); }
+    Strs clips;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t to; (to = text.find("\r\n", from)) != std::string::npos; from = to + 2)
+        out.push_back(text.substr(from, to - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+// The report lines the page prints: a listing line wider than the page
+// breaks between two items, the rest of it under the first item; lines that
+// fit stay, and every word stays as it was.
+TEST(PageSheet, WideListingLinesWrapUnderTheirFirstItem)
+{
+    struct Case {
+        const char* name;
+        int forces, spans;   // how many loads of each kind
+        size_t wrappedLines; // lines that break in two or more
+    };
+    const Case cases[] = {
+            {"three_loads_fit", 3, 0, 0},
+            {"ten_spans", 0, 10, 2},             // their places and values
+            {"ten_forces_and_spans", 10, 10, 3}, // and the forces' values
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BeamProblem p = hinged("20", "0", "20");
+        for (int i = 1; i <= c.forces; ++i)
+            force(p, i, 10 * i);
+        for (int i = 1; i <= c.spans; ++i)
+            test::spread(p, 2 * i - 1, i + 10, i);
+        const BeamSolution s = solveBeam(p);
+        ASSERT_TRUE(s.ok());
+        RecordingTarget screen;
+        sharnir(screen, p, s);
+        test::FakeTable table;
+        otchet(table, p, s.result);
+        MeasuredPage page;
+        sharnir1(page, p, s, screen.labelSlots(), table.text);
+        const DrawOp& printed = page.ops().back();
+        ASSERT_EQ(printed.kind, DrawOp::Kind::Text);
+        EXPECT_EQ(printed.a, 500);
+        const std::vector<std::string> lines = linesOf(printed.text);
+        if (c.wrappedLines == 0)
+            EXPECT_EQ(printed.text, table.text);
+
+        // Each given line is its printed line and the continuations under it;
+        // every printed line fits the 8500 twips right of x 500.
+        size_t at = 0, wrapped = 0;
+        for (const std::string& g : linesOf(table.text)) {
+            ASSERT_LT(at, lines.size());
+            std::string joined = lines[at++];
+            EXPECT_LE(page.textWidth(joined), 8500) << joined;
+            const size_t firstItem = g.find(" 1) ");
+            // A continuation: blanks as wide as the text before "1)", then an item.
+            const std::string under(
+                    static_cast<size_t>(page.textWidth(g.substr(0, firstItem + 1)) / 100), ' ');
+            bool broke = false;
+            while (firstItem != std::string::npos && at < lines.size() &&
+                   lines[at].rfind(under, 0) == 0 && lines[at].size() > under.size() &&
+                   std::isdigit(static_cast<unsigned char>(lines[at][under.size()]))) {
+                EXPECT_LE(page.textWidth(lines[at]), 8500) << lines[at];
+                joined += " " + lines[at++].substr(under.size());
+                broke = true;
+            }
+            wrapped += broke ? 1 : 0;
+            EXPECT_EQ(joined, g); // the same words in the same order
+        }
+        EXPECT_EQ(wrapped, c.wrappedLines);
+        EXPECT_EQ(at, lines.size());
+        EXPECT_EQ(page.clips, (Strs{"0 700 9000 8250", "none"}));
+    }
 }
 
 TEST(PageSheet, LoadBeyondTheSixteenBitPageIsDrawnWhereItBelongs)
@@ -474,9 +628,8 @@ TEST(PageSheet, LoadBeyondTheSixteenBitPageIsDrawnWhereItBelongs)
     BeamProblem p = hinged("10", "0", "10");
     force(p, 5, 1);
     force(p, 44, 1); // screen x 31500 fits; page x 33200 does not
-    ASSERT_EQ(screenRefusal(p), BeamRefusal::None);
     const Printed pr = printed(p);
-    EXPECT_TRUE(pr.sheet.ok());
+    ASSERT_TRUE(pr.solution.ok());
     EXPECT_TRUE(has(pr.ops, "line 33200 1450 33200 950"));
 }
 

@@ -18,18 +18,18 @@ using test::force;
 using test::hinged;
 using test::spread;
 
-BeamResults solved(const BeamProblem& p, int x0 = 700)
+BeamResult solved(const BeamProblem& p)
 {
-    const BeamSolver s(p);
-    EXPECT_EQ(s.refusal(), BeamRefusal::None);
-    return s.solve(x0);
+    const BeamSolution s = solveBeam(p);
+    EXPECT_EQ(s.refusal, BeamRefusal::None);
+    return s.result;
 }
 
-TEST(BeamSolver, CentralForceOnSimpleBeam)
+TEST(SolveBeam, CentralForceOnSimpleBeam)
 {
     BeamProblem p = hinged("10", "0", "10");
     force(p, 5, 1);
-    const BeamResults r = solved(p);
+    const BeamResult r = solved(p);
     EXPECT_EQ(r.scale, 700);
     EXPECT_EQ(r.samples, 7000);
     EXPECT_EQ(r.R1, -0.5f);
@@ -40,22 +40,23 @@ TEST(BeamSolver, CentralForceOnSimpleBeam)
     EXPECT_EQ(r.shear[6999], 0.5f);
     EXPECT_EQ(r.shear[7000], 0.0f); // force and R1 both count at the left end
     EXPECT_EQ(r.Qmax, 0.5f);
-    EXPECT_EQ(r.zQ, 701); // equal magnitudes: the leftmost wins
+    // Equal magnitudes: the leftmost wins, one twip right of the left end
+    // (x 701 on the screen, 2401 on the page).
+    EXPECT_EQ(r.cQ, 6999);
+    EXPECT_EQ(r.offset(r.cQ), 1);
+    EXPECT_DOUBLE_EQ(r.zQ, 1 / 700.0);
     EXPECT_EQ(r.Mmax, 2.5f);
-    EXPECT_EQ(r.zM, 4200);
+    EXPECT_EQ(r.cM, 3500); // x 4200 on the screen, 5900 on the page
+    EXPECT_DOUBLE_EQ(r.zM, 5);
     EXPECT_EQ(r.zoomQ, 1600.0f);
     EXPECT_EQ(r.zoomM, 320.0f);
-    // The same solve on the page only moves the sheet x.
-    const BeamResults page = solved(p, 2400);
-    EXPECT_EQ(page.zQ, 2401);
-    EXPECT_EQ(page.zM, 5900);
 }
 
-TEST(BeamSolver, CoupleOnSimpleBeam)
+TEST(SolveBeam, CoupleOnSimpleBeam)
 {
     BeamProblem p = hinged("10", "0", "10");
     couple(p, 5, 1, 1);
-    const BeamResults r = solved(p);
+    const BeamResult r = solved(p);
     EXPECT_FLOAT_EQ(r.R2, 0.1f);
     EXPECT_FLOAT_EQ(r.R1, -0.1f);
     EXPECT_NEAR(r.moment[3500], 0.5, 1e-6);  // the couple's own sample: 0.1 z
@@ -66,34 +67,34 @@ TEST(BeamSolver, CoupleOnSimpleBeam)
     EXPECT_EQ(r.shear[7000], 0.0f);
 }
 
-TEST(BeamSolver, ScaleTruncatesAndSamplesFollowTheDrawnLength)
+TEST(SolveBeam, ScaleTruncatesAndSamplesFollowTheDrawnLength)
 {
     BeamProblem p = hinged("3", "0", "3");
-    const BeamResults r = solved(force(p, 1, 1));
+    const BeamResult r = solved(force(p, 1, 1));
     EXPECT_EQ(r.scale, 2333);
     EXPECT_EQ(r.length, 6999);
     EXPECT_EQ(r.samples, 6999);
     EXPECT_EQ(r.shear.size(), 7000u);
 }
 
-TEST(BeamSolver, CountTextsOfZeros)
+TEST(SolveBeam, CountTextsOfZeros)
 {
     BeamProblem p = hinged("10", "0", "10");
     force(p, 5, 1);
     p.ks = "00"; // parsed, and lists no force
     couple(p, 5, 1, 1);
-    const BeamResults r = solved(p);
+    const BeamResult r = solved(p);
     EXPECT_FLOAT_EQ(r.R2, 0.1f); // the couple alone
 }
 
-TEST(BeamSolver, CantileverCases)
+TEST(SolveBeam, CantileverCases)
 {
     struct Case {
         const char* name;
         BeamProblem p;
         float M0, R0, Qmax;
         double Mmax;
-        int zQ, zM;
+        int zQ, zM; // twips right of the left end
     };
     BeamProblem tipDown = cantilever("10");
     force(tipDown, 10, 1, 0);
@@ -102,57 +103,61 @@ TEST(BeamSolver, CantileverCases)
     BeamProblem uniform = cantilever("10");
     spread(uniform, 0, 10, 1, 0);
     const Case cases[] = {
-            {"tip_force_down", tipDown, -10, -1, 1, -(10 - 1 / 700.0), 701, 701},
-            {"tip_force_up", tipUp, 10, 1, -1, 10 - 1 / 700.0, 701, 701},
+            {"tip_force_down", tipDown, -10, -1, 1, -(10 - 1 / 700.0), 1, 1},
+            {"tip_force_up", tipUp, 10, 1, -1, 10 - 1 / 700.0, 1, 1},
             {"uniform_load", uniform, -50, -10, 10 - 1 / 700.0f, -std::pow(10 - 1 / 700.0, 2) / 2,
-             701, 701},
+             1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BeamResults r = solved(c.p);
+        const BeamResult r = solved(c.p);
         EXPECT_EQ(r.M0, c.M0);
         EXPECT_EQ(r.R0, c.R0);
         EXPECT_NEAR(r.Qmax, c.Qmax, 1e-5);
         EXPECT_NEAR(r.Mmax, c.Mmax, 1e-4);
-        EXPECT_EQ(r.zQ, c.zQ);
-        EXPECT_EQ(r.zM, c.zM);
+        EXPECT_EQ(r.offset(r.cQ), c.zQ);
+        EXPECT_EQ(r.offset(r.cM), c.zM);
+        EXPECT_DOUBLE_EQ(r.zQ, c.zQ / 700.0);
+        EXPECT_DOUBLE_EQ(r.zM, c.zM / 700.0);
         // Both diagrams come back to 0 at the left end.
         EXPECT_NEAR(r.shear.back(), 0, 1e-5);
         EXPECT_NEAR(r.moment.back(), 0, 1e-4);
     }
-    const BeamResults u = solved(uniform);
+    const BeamResult u = solved(uniform);
     EXPECT_EQ(u.shear[0], 0.0f); // the right end carries nothing
     EXPECT_NEAR(u.shear[3500], 5, 1e-5);
     EXPECT_NEAR(u.moment[3500], -12.5, 1e-4);
 }
 
-TEST(BeamSolver, ForceOverEitherHingeIsAZeroDiagram)
+TEST(SolveBeam, ForceOverEitherHingeIsAZeroDiagram)
 {
     for (int at : {0, 10}) {
         SCOPED_TRACE(at);
         BeamProblem p = hinged("10", "0", "10");
         force(p, at, 1);
-        const BeamResults r = solved(p);
+        const BeamResult r = solved(p);
         EXPECT_EQ(r.Qmax, 0.0f);
-        EXPECT_EQ(r.Mmax, 0.0f); // over vs a float residue of ~5E-07 is no moment
-        EXPECT_EQ(r.zQ, 700);
-        EXPECT_EQ(r.zM, 700);
+        EXPECT_EQ(r.Mmax, 0.0f);    // over vs a float residue of ~5E-07 is no moment
+        EXPECT_EQ(r.cQ, r.samples); // at the left end
+        EXPECT_EQ(r.cM, r.samples);
+        EXPECT_EQ(r.zQ, 0);
+        EXPECT_EQ(r.zM, 0);
         EXPECT_EQ(r.zoomQ, 0.0f); // drawn flat
         EXPECT_EQ(r.zoomM, 0.0f);
     }
 }
 
-TEST(BeamSolver, ManualZoomIsTheShownValue)
+TEST(SolveBeam, ManualZoomIsTheShownValue)
 {
     BeamProblem p = hinged("10", "0", "10");
     force(p, 5, 1);
     test::manualZoom(p, 100);
-    const BeamResults r = solved(p);
+    const BeamResult r = solved(p);
     EXPECT_EQ(r.zoomQ, 100.0f);
     EXPECT_EQ(r.zoomM, 100.0f);
 }
 
-TEST(BeamSolver, LoadsOfOtherDirectionsOrZeroTakeNoPart)
+TEST(SolveBeam, LoadsOfOtherDirectionsOrZeroTakeNoPart)
 {
     BeamProblem p = hinged("10", "0", "10");
     force(p, 5, 1, 2);
@@ -162,18 +167,17 @@ TEST(BeamSolver, LoadsOfOtherDirectionsOrZeroTakeNoPart)
     force(p, 2, 1, 0);
     BeamProblem only = hinged("10", "0", "10");
     force(only, 2, 1, 0);
-    const BeamResults a = solved(p), b = solved(only);
+    const BeamResult a = solved(p), b = solved(only);
     EXPECT_EQ(a.R1, b.R1);
     EXPECT_EQ(a.R2, b.R2);
     EXPECT_EQ(a.shear, b.shear);
     EXPECT_EQ(a.moment, b.moment);
-    const BeamSolver s(p);
-    EXPECT_EQ(s.forces().size(), 1u);
-    EXPECT_EQ(s.moments().size(), 1u); // its stroke is still drawn
-    EXPECT_TRUE(s.spans().empty());
+    EXPECT_EQ(a.forces.size(), 1u);
+    EXPECT_EQ(a.moments.size(), 1u); // its stroke is still drawn
+    EXPECT_TRUE(a.spans.empty());
 }
 
-TEST(BeamSolver, Refusals)
+TEST(SolveBeam, Refusals)
 {
     struct Case {
         const char* name;
@@ -217,25 +221,25 @@ TEST(BeamSolver, Refusals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(BeamSolver(c.p).refusal(), c.expected);
+        EXPECT_EQ(solveBeam(c.p).refusal, c.expected);
         EXPECT_STRNE(refusalMessage(c.expected), "");
     }
     // Not refusals: coincident hinges with no moment about them, the same
     // product on two hinges (value*pos is formed only at a fixed end), 7000.
     BeamProblem over = hinged("10", "5", "5");
     force(over, 5, 1);
-    EXPECT_EQ(BeamSolver(over).refusal(), BeamRefusal::None);
+    EXPECT_EQ(solveBeam(over).refusal, BeamRefusal::None);
     BeamProblem big = hinged("40", "0", "40");
     force(big, 40, 1000);
-    EXPECT_EQ(BeamSolver(big).refusal(), BeamRefusal::None);
+    EXPECT_EQ(solveBeam(big).refusal, BeamRefusal::None);
     BeamProblem longest = hinged("7000", "0", "7000");
     force(longest, 1, 1);
-    EXPECT_EQ(BeamSolver(longest).refusal(), BeamRefusal::None);
-    EXPECT_EQ(BeamSolver(longest).scale(), 1);
+    EXPECT_EQ(solveBeam(longest).refusal, BeamRefusal::None);
+    EXPECT_EQ(solveBeam(longest).result.scale, 1);
     // A fraction that rounds up keeps its beam on the sheet: 2.6 -> 2333 twips per L.
     BeamProblem fraction = hinged("2.6", "0", "2");
     force(fraction, 1, 1);
-    EXPECT_EQ(BeamSolver(fraction).refusal(), BeamRefusal::None);
+    EXPECT_EQ(solveBeam(fraction).refusal, BeamRefusal::None);
 }
 
 // Statics from the left part of the beam, independent of the solver's sums
@@ -280,7 +284,7 @@ struct Statics {
     }
 };
 
-TEST(BeamSolver, MixedBeamsObeyStatics)
+TEST(SolveBeam, MixedBeamsObeyStatics)
 {
     struct Case {
         const char* name;
@@ -317,7 +321,7 @@ TEST(BeamSolver, MixedBeamsObeyStatics)
             spread(p, d.l1, d.l2, d.q, d.dir);
             st.spans.push_back(d);
         }
-        const BeamResults r = solved(p);
+        const BeamResult r = solved(p);
         const double ps = std::stod(c.ps), vs = std::stod(c.vs), lo = std::stod(c.lo);
 
         // Sum of vertical forces and of moments about the left end vanish.

@@ -68,20 +68,51 @@ TEST(ReportLines, SeparatorAndTruncatedPositions)
 {
     BeamProblem p;
     p.separator = ',';
-    BeamResults r;
+    BeamResult r;
     r.scale = 700;
-    r.x0 = 2400;
+    r.length = 7000;
+    r.samples = 7000;
     r.R1 = -0.25f;
     r.R2 = 1.5f;
     r.Qmax = -0.75f;
-    r.zQ = 2400 + 2590; // 3.7 L
+    r.cQ = 7000 - 2590; // 3.7 L
     r.Mmax = 2.5f;
-    r.zM = 2400 + 699;
+    r.cM = 7000 - 699;
     EXPECT_EQ(reportLines(p, r),
               "\r\n\r\n     Реакция первой опоры: 0,25q*L"
               "\r\n     Реакция второй опоры: 1,5q*L"
               "\r\n    Максимальное Qy: 0,75q*L при z= 3L"
               "\r\n     Максимальное Mx: 2,5q*(L^2) при z= 0L");
+}
+
+TEST(WrapReport, BreaksOnlyBetweenItems)
+{
+    // One twip a byte, so the room counts characters.
+    const auto bytes = [](const std::string& t) { return static_cast<double>(t.size()); };
+    struct Case {
+        const char* name;
+        std::string text;
+        double room;
+        std::string printed;
+    };
+    const Case cases[] = {
+            {"fits", "  A: 1) 1L 2) 2L", 16, "  A: 1) 1L 2) 2L"},
+            {"breaks_under_the_first_item", "  A: 1) 1L 2) 2L 3) 3L", 16,
+             "  A: 1) 1L 2) 2L\r\n     3) 3L"},
+            {"several_breaks", "A: 1) 1L - 2L 2) 3L - 4L 3) 5L - 6L", 14,
+             "A: 1) 1L - 2L\r\n   2) 3L - 4L\r\n   3) 5L - 6L"},
+            {"an_item_wider_than_the_room_stays_whole", "A: 1) 100000L 2) 2L", 8,
+             "A: 1) 100000L\r\n   2) 2L"},
+            {"a_line_without_items_stays", "    Максимальное Qy: 0.5q*L при z= 0L", 5,
+             "    Максимальное Qy: 0.5q*L при z= 0L"},
+            {"other_lines_move_down", "A: 1) 1 2) 2\r\nB\r\nC: 1) 1", 9,
+             "A: 1) 1\r\n   2) 2\r\nB\r\nC: 1) 1"},
+            {"no_room_known", "A: 1) 1 2) 2", 0, "A: 1) 1 2) 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(wrapReport(c.text, c.room, bytes), c.printed);
+    }
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "beam/beamwindow.h"
 
 #include "beam/beamtexts.h"
-#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
+#include "draw/tablewindow.h"
 #include "draw/ui.h"
 #include "support/testshell.h"
 
@@ -29,6 +29,15 @@ using Strs = std::vector<std::string>;
 
 const char* const kWrongValue = "Введите корректное значение !";
 const char* const kWrongCount = "Введите корректное значение меньше 10 !";
+
+// The first line of each message.
+Strs firstLines(const Strs& messages)
+{
+    Strs lines;
+    for (const std::string& m : messages)
+        lines.push_back(m.substr(0, m.find('\n')));
+    return lines;
+}
 
 class BeamWindowTest : public ::testing::Test {
 protected:
@@ -116,19 +125,20 @@ TEST_F(BeamWindowTest, ValidationMessagesAndReset)
         const char* lo; // typed into lo first ("" leaves it)
         const char* box;
         const char* typed;
-        Strs messages;
+        Strs messages; // their first lines
         const char* left;
         bool pasted = false; // set as a whole instead of typed key by key
     };
     const Case cases[] = {
             {"count_ten_accepted", "", "ks", "10", {}, "10"},
-            {"count_eleven", "", "km", "11", {kWrongCount}, "0"},
+            {"count_eleven_keeps_the_one", "", "km", "11", {kWrongCount}, "1"},
             {"count_negative", "", "krn", "-", {kWrongCount}, "0"},
             {"length_kept_as_typed", "", "lo", "05", {}, "05", true},
             {"length_typed_from_zero", "", "lo", "05", {kWrongValue}, "05"},
-            {"hinge_beyond_length", "10", "ps", "12", {kWrongValue}, "0"},
+            {"hinge_beyond_length_keeps_the_one", "10", "ps", "12", {kWrongValue}, "1"},
             {"hinge_before_length", "", "vs", "3", {kWrongValue}, "0"},
             {"hinge_at_the_end", "10", "vs", "10", {}, "10"},
+            {"pasted_refusal_keeps_the_text_before", "", "ks", "x", {kWrongCount}, "0", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,14 +150,99 @@ TEST_F(BeamWindowTest, ValidationMessagesAndReset)
             box(c.box)->setText(QString::fromUtf8(c.typed));
         else
             type(c.box, c.typed);
-        EXPECT_EQ(shell.scripted.messages(), c.messages);
+        EXPECT_EQ(firstLines(shell.scripted.messages()), c.messages);
         EXPECT_EQ(box(c.box)->text(), QString::fromUtf8(c.left));
     }
     // Clearing lo: one message, "0" back, and no loop on the "0".
     shell.scripted.clearLog();
     box("lo")->clear();
-    EXPECT_EQ(shell.scripted.messages(), Strs{kWrongValue});
+    EXPECT_EQ(firstLines(shell.scripted.messages()), Strs{kWrongValue});
     EXPECT_EQ(box("lo")->text(), "0");
+}
+
+// Keys typed one by one into a box that holds `before` with the cursor at its
+// end: a refused key leaves the text as it was and the cursor in place, so
+// the keys after it continue; one message for a run of refused keys.
+TEST_F(BeamWindowTest, RefusedKeystrokeKeepsTheTextBefore)
+{
+    struct Case {
+        const char* name;
+        char separator;
+        const char* box;
+        const char* before; // typed first (after lo = 10)
+        const char* keys;
+        const char* left;
+        int messages;
+    };
+    const Case cases[] = {
+            {"point_in_a_comma_locale", ',', "lo", "7", "2.5", "725", 1},
+            {"comma_in_a_comma_locale", ',', "lo", "7", "2,5", "72,5", 0},
+            {"exponent", '.', "lo", "1", "e3", "13", 1},
+            {"minus_after_digits", '.', "lo", "7", "-6", "76", 1},
+            {"plus_after_digits", '.', "lo", "7", "+6", "76", 1},
+            {"blank_inside", '.', "lo", "7", " 6", "7 ", 1}, // blanks only around
+            {"run_of_letters_one_message", '.', "ks", "2", "abc", "2", 1},
+            {"count_beyond_ten", '.', "krn", "1", "15", "1", 1},
+            {"hinge_beyond_length", '.', "vs", "1", "15", "1", 1},
+            {"hinge_then_digit", '.', "ps", "1", "x0", "10", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window = std::make_unique<BeamWindow>(shell);
+        shell.separator = c.separator;
+        type("lo", "10");
+        type(c.box, c.before);
+        shell.scripted.clearLog();
+        QTest::keyClicks(box(c.box), QString::fromUtf8(c.keys));
+        EXPECT_EQ(box(c.box)->text(), QString::fromUtf8(c.left));
+        EXPECT_EQ(shell.scripted.messages().size(), std::size_t(c.messages));
+    }
+    shell.separator = '.';
+
+    // The cursor stays where it was: "75" with the cursor after the 7, a
+    // refused "x", then "0" goes between the 7 and the 5.
+    window = std::make_unique<BeamWindow>(shell);
+    type("lo", "75");
+    QTest::keyClick(box("lo"), Qt::Key_Left);
+    QTest::keyClicks(box("lo"), QStringLiteral("x"));
+    EXPECT_EQ(box("lo")->cursorPosition(), 1);
+    QTest::keyClicks(box("lo"), QStringLiteral("0"));
+    EXPECT_EQ(box("lo")->text(), "705");
+
+    // A run ends with an accepted key: the next refusal says so again.
+    shell.scripted.clearLog();
+    QTest::keyClicks(box("ks"), QStringLiteral("x1x"));
+    EXPECT_EQ(shell.scripted.messages().size(), 2u);
+    EXPECT_EQ(box("ks")->text(), "01");
+}
+
+TEST_F(BeamWindowTest, RefusalSaysWhatIsAccepted)
+{
+    struct Case {
+        const char* name;
+        const char* box;
+        char separator;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+            {"count", "ks", ',', kWrongCount,
+             "Допустимо: число от 0 до 10 (дробное округляется до целого), десятичный "
+             "разделитель на этом компьютере «,»."},
+            {"length", "lo", '.', kWrongValue,
+             "Допустимо: число от 1 до 32767 (дробное округляется до целого), десятичный "
+             "разделитель на этом компьютере «.»."},
+            {"hinge", "ps", ',', kWrongValue,
+             "Допустимо: число от 0 до длины стержня L (дробное округляется до целого), "
+             "десятичный разделитель на этом компьютере «,»."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell.separator = c.separator;
+        shell.scripted.clearLog();
+        type(c.box, "x");
+        EXPECT_EQ(shell.scripted.messages(), Strs{std::string(c.first) + "\n" + c.second});
+    }
 }
 
 TEST_F(BeamWindowTest, PromptSeries)
@@ -164,7 +259,10 @@ TEST_F(BeamWindowTest, PromptSeries)
     answer("Command9", {"0", "x", "4"}); // a non-number is asked again
     EXPECT_EQ(shell.scripted.log(),
               (Strs{"input: Введите L1 нагрузки 1", "input: Введите L2 нагрузки 1",
-                    std::string("message: ") + kWrongValue, "input: Введите L2 нагрузки 1"}));
+                    std::string("message: ") + kWrongValue +
+                            "\nДопустимо: число от -32768 до 32767 (дробное округляется до "
+                            "целого), десятичный разделитель на этом компьютере «.».",
+                    "input: Введите L2 нагрузки 1"}));
 
     shell.scripted.clearLog();
     shell.scripted.answer("2,5"); // rounds half to even with the locale's comma

@@ -1,7 +1,7 @@
 // The glyphs as exact operations on a RecordingTarget.
 #include "draw/glyphs.h"
-#include "support/recordingtarget.h"
 #include "glyphcases.h"
+#include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST(Glyphs, LoadOrdinatesUseTruncatingDivision)
     }
 }
 
-TEST(Glyphs, UnknownDirections)
+TEST(Glyphs, UnknownDirectionDrawsNothingButTheCouplesStroke)
 {
     struct Case {
         const char* name;
@@ -113,9 +113,9 @@ TEST(Glyphs, UnknownDirections)
     }
 }
 
-TEST(Glyphs, PenStateAfterGlyphs)
+TEST(Glyphs, HingeLeavesWidthOneWhateverWasInForce)
 {
-    // A hinge leaves width 1 whatever was in force; no glyph touches the colour.
+    // The other glyphs keep the width they find.
     RecordingTarget t;
     t.setDrawWidth(2);
     t.setForeColor(kRed);
@@ -125,9 +125,21 @@ TEST(Glyphs, PenStateAfterGlyphs)
     moment(t, 1000, 1000, 1);
     rasn1(t, 1000, 2000, 1000, 1);
     EXPECT_EQ(t.drawWidth(), 1);
-    EXPECT_EQ(t.foreColor(), kRed);
-    EXPECT_TRUE(t.strs(Kind::Color) == std::vector<std::string>{"color 255"});
     EXPECT_EQ(t.strs(Kind::Width), (std::vector<std::string>{"width 2", "width 5", "width 1"}));
+}
+
+TEST(Glyphs, NoGlyphTouchesTheColour)
+{
+    for (const GlyphCase& c : glyphCases()) {
+        SCOPED_TRACE(c.name);
+        for (void (*draw)(DrawTarget&) : {c.screen, c.printer}) {
+            RecordingTarget t;
+            t.setForeColor(kRed);
+            draw(t);
+            EXPECT_EQ(t.foreColor(), kRed);
+            EXPECT_TRUE(t.strs(Kind::Color) == std::vector<std::string>{"color 255"});
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end runs of the real program, driven as a student would drive it:
-# clicks at the controls' places (computed from their twips), typed text,
+# clicks at the controls' places (from the windows' control tables), typed text,
 # Return in the input boxes, Yes to "Распечатать ?".
 #
 #   e2e.sh FLOW KRIVEL SHOTDIR
@@ -35,19 +35,19 @@ start_xvfb
 case "$flow" in
 splash_menu_exit)
     start_program
-    menu_button $MENU_EXZT
+    menu_button exzt
     expect_exit_0
     ;;
 beam_exit)
     start_program
     open_beam
-    click "$beam" 4920 6240 1815 375 # Command5 "ВЫХОД"
+    click "$beam" Form2 Command5 # "ВЫХОД"
     expect_exit_0
     ;;
 section_exit)
     start_program
     open_section
-    click "$section" 5160 6120 2055 375 # Command7 "ВЫХОД"
+    click "$section" Form6 Command7 # "ВЫХОД"
     expect_exit_0
     ;;
 beam_print)

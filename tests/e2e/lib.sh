@@ -1,8 +1,10 @@
 # Helpers of the end-to-end runs, sourced by e2e.sh and measure.sh: a private
 # Xvfb on a free display, screenshots, windows found by their titles, clicks
-# at controls' places in twips, typing, input boxes, the program's end.
+# at controls' places (read from the windows' control tables, which
+# krivel-controls prints), typing, input boxes, the program's end.
 # The caller sets `flow` (a name for messages), `krivel` (the executable) and
-# `shots` (the screenshot folder) before sourcing.
+# `shots` (the screenshot folder) before sourcing; KRIVEL_CONTROLS names the
+# krivel-controls executable (the tests set it).
 
 for tool in Xvfb xdotool xdpyinfo import; do
     command -v "$tool" >/dev/null || { echo "e2e: $tool not found (scripts/setup installs it)" >&2; exit 77; }
@@ -14,6 +16,10 @@ mkdir -p "$shots"
 # recent files): no run sees another's.
 export XDG_DATA_HOME="$shots/data" XDG_CONFIG_HOME="$shots/config"
 xvfb_pid='' krivel_pid='' step=0
+
+controls_tool=${KRIVEL_CONTROLS:-$(dirname "$krivel")/tests/e2e/krivel-controls}
+[ -x "$controls_tool" ] || { echo "e2e: no krivel-controls at $controls_tool" >&2; exit 1; }
+"$controls_tool" >"$shots/controls.txt" || { echo "e2e: krivel-controls failed" >&2; exit 1; }
 
 cleanup() {
     [ -n "$krivel_pid" ] && kill "$krivel_pid" 2>/dev/null
@@ -112,18 +118,29 @@ bar_height() {
     echo $((h - $(px $2)))
 }
 
-# Clicks the middle of the control at LEFT TOP WIDTH HEIGHT (twips) of window $1.
+# The place of control $2 of form $1 (e.g. Form2 Command4) in window twips:
+# "LEFT TOP WIDTH HEIGHT", as its window's control table gives it.
+place() {
+    local p
+    p=$(awk -v f="$1" -v n="$2" '$1 == f && $2 == n { print $3, $4, $5, $6; exit }' "$shots/controls.txt")
+    [ -n "$p" ] || fail "no control $2 in the table of $1"
+    echo "$p"
+}
+
+# Clicks the middle of control $3 of form $2 in window $1 (below its menu bar).
 click() {
-    local id=$1 x y
-    x=$(px $(($2 + $4 / 2))) y=$(($(px $(($3 + $5 / 2))) + ${bar_of[$1]:-0}))
+    local id=$1 x y l t w h
+    read -r l t w h <<<"$(place "$2" "$3")" || exit 1
+    [ -n "$h" ] || exit 1
+    x=$(px $((l + w / 2))) y=$(($(px $((t + h / 2))) + ${bar_of[$id]:-0}))
     xdotool windowraise "$id" mousemove --window "$id" "$x" "$y" click 1
     sleep 0.3
 }
 
-# Replaces the text of the box at LEFT TOP WIDTH HEIGHT of window $1 by $6.
+# Replaces the text of box $3 of form $2 in window $1 by $4.
 type_into() {
-    click "$1" "$2" "$3" "$4" "$5"
-    xdotool key ctrl+a type --delay 60 "$6"
+    click "$1" "$2" "$3"
+    xdotool key ctrl+a type --delay 60 "$4"
     sleep 0.3
 }
 
@@ -154,9 +171,7 @@ expect_exit_0() {
 
 # ---- the program's places (twips) -----------------------------------------
 
-# Form5: buttons 3135 x 495 at x 600 within Frame1, which stands at 240,120.
-menu_button() { click "$menu" $((240 + 600)) $((120 + $1)) 3135 495; }
-MENU_IZG=1320 MENU_VRS=2040 MENU_EXZT=4200
+menu_button() { click "$menu" Form5 "$1"; }
 BEAM_TITLE='Расчет на изгиб стат\. опр\. стержня'
 SECTION_TITLE='Внецентренное растяжение - сжатие'
 
@@ -180,14 +195,14 @@ start_program() {
 }
 
 open_beam() {
-    menu_button $MENU_IZG
+    menu_button izg
     beam=$(wait_window "$BEAM_TITLE") || exit 1
     bar_of[$beam]=$(bar_height "$beam" 6690)
     shot beam-window
 }
 
 open_section() {
-    menu_button $MENU_VRS
+    menu_button vrs
     section=$(wait_window "$SECTION_TITLE") || exit 1
     bar_of[$section]=$(bar_height "$section" 6675)
     shot section-window
@@ -222,30 +237,30 @@ print_and_end() {
 # Form2: a beam of length 10 on hinges at 0 and 10 with one force of 1
 # pointing down at 5.
 enter_beam() {
-    type_into "$beam" 2160 2280 735 285 10 # lo
-    type_into "$beam" 240 3120 495 285 10  # vs (ps stays 0)
-    type_into "$beam" 2760 3840 615 285 1  # ks
-    click "$beam" 3720 3840 975 375        # "L сил"
+    type_into "$beam" Form2 lo 10
+    type_into "$beam" Form2 vs 10 # ps stays 0
+    type_into "$beam" Form2 ks 1
+    click "$beam" Form2 Command1 # "L сил"
     answer 5
-    click "$beam" 4800 3840 975 375 # "Величина "
+    click "$beam" Form2 Command2 # "Величина "
     answer 1
-    click "$beam" 5880 3840 1215 375 # "Направление": down
+    click "$beam" Form2 Command3 # "Направление": down
     answer 0
 }
-build_beam() { click "$beam" 2640 6240 1935 375; } # "Построить стержень"
+build_beam() { click "$beam" Form2 Command4; } # "Построить стержень"
 
 # Form6: a rectangle B 2, H 4 with one force of 100 at (1, 1) into the section.
 enter_section() {
-    click "$section" 4680 2760 2175 375 # "Ввести параметры" of "Прямоугольник"
-    answer 2                            # B
-    answer 4                            # H
-    type_into "$section" 2520 4920 615 285 1 # ks
-    click "$section" 3480 4920 1695 375      # "Величина F"
+    click "$section" Form6 Command4 # "Ввести параметры" of "Прямоугольник"
+    answer 2                        # B
+    answer 4                        # H
+    type_into "$section" Form6 ks 1
+    click "$section" Form6 Command1 # "Величина F"
     answer 100
-    click "$section" 5400 4920 1695 375 # "Координаты X, Y"
+    click "$section" Form6 Command2 # "Координаты X, Y"
     answer 1
     answer 1
-    click "$section" 3480 5520 1695 375 # "Направление": into the section
+    click "$section" Form6 Command3 # "Направление": into the section
     answer 1
 }
-build_section() { click "$section" 2640 6120 2055 375; } # "Построить сечение"
+build_section() { click "$section" Form6 Command6; } # "Построить сечение"

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     RecordingTarget screen;
     const bool hinges = p.scheme == SupportScheme::TwoHinges;
-    const BeamSheet shown = hinges ? sharnir(screen, p) : zadelka(screen, p);
+    const BeamSolution shown = solveBeam(p);
+    (hinges ? sharnir : zadelka)(screen, p, shown);
     fuzz::requireFinite(screen);
     if (!shown.ok()) {
         if (!screen.ops().empty()) // a refusal draws nothing
@@ -60,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     RecordingTarget page;
     test::FakeTable table;
-    const BeamSheet printed = hinges ? sharnir1(page, p, screen.labelSlots(), table)
-                                     : zadelka1(page, p, screen.labelSlots(), table);
+    otchet(table, p, shown.result);
+    (hinges ? sharnir1 : zadelka1)(page, p, shown, screen.labelSlots(), table.tableText());
     fuzz::requireFinite(page);
-    if (!printed.ok() || table.tableText().rfind(loadListing(p), 0) != 0)
+    if (page.ops().empty() || table.tableText().rfind(loadListing(p), 0) != 0)
         std::abort();
     return 0;
 }

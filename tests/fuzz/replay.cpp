@@ -62,7 +62,9 @@ int main(int argc, char** argv)
         }
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                       std::istreambuf_iterator<char>());
+        // Named before it runs, so a fault's report follows its input's name.
         std::printf("replay: %s (%zu bytes)\n", path.c_str(), bytes.size());
+        std::fflush(stdout);
         replay(bytes);
     }
     std::printf("replay: %zu inputs and the empty one, no fault\n", inputs.size());

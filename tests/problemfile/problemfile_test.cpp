@@ -3,8 +3,11 @@
 #include "problemfile/problemfile.h"
 
 #include "beam/beamsheet.h"
+#include "beam/beamsolver.h"
+#include "beam/beamtexts.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
+#include "shell/tableview.h"
 #include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>
@@ -150,15 +153,19 @@ SectionEntries readSection(const std::string& text, char sep = '.')
     return r.file ? r.file->section : SectionEntries{};
 }
 
-// The screen sheet and the printed page with its report, as lines of text.
+// Solved once; the screen sheet, the report and the printed page, as lines
+// of text, as a build makes them.
 std::vector<std::string> beamSheet(const BeamProblem& p)
 {
     RecordingTarget screen, page;
     KeptTable table;
+    const BeamSolution solution = solveBeam(p);
+    if (!solution.ok())
+        return {"refused"};
     const bool hinges = p.scheme == SupportScheme::TwoHinges;
-    (void)(hinges ? sharnir(screen, p) : zadelka(screen, p));
-    (void)(hinges ? sharnir1(page, p, screen.labelSlots(), table)
-                  : zadelka1(page, p, screen.labelSlots(), table));
+    (hinges ? sharnir : zadelka)(screen, p, solution);
+    otchet(table, p, solution.result);
+    (hinges ? sharnir1 : zadelka1)(page, p, solution, screen.labelSlots(), table.text);
     std::vector<std::string> all = screen.strs();
     for (const std::string& s : page.strs())
         all.push_back(s);

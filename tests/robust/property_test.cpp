@@ -6,6 +6,7 @@
 // stress at its corner A.
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
+#include "beam/beamtexts.h"
 #include "support/recordingtarget.h"
 #include "robust/randomproblems.h"
 #include "robust/robustrun.h"
@@ -91,7 +92,7 @@ struct Balance {
 // vertical forces (downwards positive) and sum of moments about the left end
 // (counter-clockwise positive). Reactions are signed like downward loads; the
 // fixed end's moment like a clockwise couple.
-void balance(const BeamProblem& p, const BeamResults& r, Balance& vertical, Balance& moment)
+void balance(const BeamProblem& p, const BeamResult& r, Balance& vertical, Balance& moment)
 {
     const bool hinges = p.scheme == SupportScheme::TwoHinges;
     const double ps = hinges ? *parseNumber(p.ps, p.separator) : 0;
@@ -211,11 +212,12 @@ TEST(RandomProblems, BeamsEndInASheetOrARefusalAndBalance)
         const auto t0 = Clock::now();
         RecordingTarget screen, page;
         test::FakeTable table;
-        const BeamSheet shown = hinges ? sharnir(screen, p) : zadelka(screen, p);
-        BeamSheet printed;
-        if (shown.ok())
-            printed = hinges ? sharnir1(page, p, screen.labelSlots(), table)
-                             : zadelka1(page, p, screen.labelSlots(), table);
+        const BeamSolution shown = solveBeam(p);
+        (hinges ? sharnir : zadelka)(screen, p, shown);
+        if (shown.ok()) {
+            otchet(table, p, shown.result);
+            (hinges ? sharnir1 : zadelka1)(page, p, shown, screen.labelSlots(), table.text);
+        }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         watchdog.stop();
         longestMs = std::max(longestMs, ms);
@@ -224,20 +226,14 @@ TEST(RandomProblems, BeamsEndInASheetOrARefusalAndBalance)
 
         const std::string name = beamRefusalName(shown.refusal);
         ++outcomes[name];
-        if (screenRefusal(p) != shown.refusal)
-            faults.add("window check differs from the sheet", i, inputs, name);
         if (!shown.ok()) {
             if (!screen.ops().empty())
                 faults.add("refused sheet drew", i, inputs, screen.strs().front());
             continue;
         }
-        if (!printed.ok())
-            faults.add("page refused a shown sheet", i, inputs, beamRefusalName(printed.refusal));
-        const BeamResults& a = shown.results;
-        const BeamResults& b = printed.results;
-        if (a.R1 != b.R1 || a.R2 != b.R2 || a.R0 != b.R0 || a.M0 != b.M0 || a.Qmax != b.Qmax ||
-            a.Mmax != b.Mmax)
-            faults.add("page solved otherwise than the screen", i, inputs, "");
+        if (page.ops().empty())
+            faults.add("page drew nothing for a shown sheet", i, inputs, "");
+        const BeamResult& a = shown.result;
         for (const RecordingTarget* t : {&screen, &page})
             if (const std::string op = badOp(*t, kBeamLimit); !op.empty())
                 faults.add(t == &screen ? "bad op on the screen" : "bad op on the page", i, inputs,

@@ -37,7 +37,7 @@ TEST(SectionTable, HeightIsCyrillicAndTheForceUnitLatin)
     EXPECT_NE(text.find("100H "), std::string::npos);          // H, U+0048
 }
 
-TEST(SectionTable, EdgeCases)
+TEST(SectionTable, ListsWhatTheKindAndTheCountSelect)
 {
     struct Case {
         const char* name;

@@ -121,9 +121,9 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
         const char* box;
         const char* text;
         bool refused;
-        float Ix, Iy,
-                S; // the record afterwards (each box starts from 7; a reset "0" of Text1 or Text2 is stored)
+        float Ix, Iy, S; // the record afterwards (each box starts from 7, ks from 1)
     };
+    // A refused text leaves the box and the record as they were.
     const Case cases[] = {
             {"ks_negative", "ks", "-3", true, 7, 7, 7},
             {"ks_beyond_the_slots", "ks", "26", true, 7, 7, 7},
@@ -132,9 +132,9 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
             {"ks_whole", "ks", "25", false, 7, 7, 7},
             {"Ix_zero", "Text1", "0", false, 0, 7, 7},
             {"Ix_fraction_rounds_to_zero", "Text1", "0.4", false, 0.4f, 7, 7},
-            {"Ix_negative", "Text1", "-1", true, 0, 7, 7},
-            {"Ix_beyond_16_bits", "Text1", "40000", true, 0, 7, 7},
-            {"Iy_letters", "Text2", "abc", true, 7, 0, 7},
+            {"Ix_negative", "Text1", "-1", true, 7, 7, 7},
+            {"Ix_beyond_16_bits", "Text1", "40000", true, 7, 7, 7},
+            {"Iy_letters", "Text2", "abc", true, 7, 7, 7},
             {"Iy_value", "Text2", "2.5", false, 7, 2.5f, 7},
             {"Iy_negative_fraction_rounds_to_zero", "Text2", "-0.4", false, 7, -0.4f, 7},
             {"S_zero", "Text3", "0", true, 7, 7, 7},
@@ -143,16 +143,22 @@ TEST_F(SectionWindowTest, ValidatesTheTextBoxesOnEveryChange)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        delete window.data();
+        window = new SectionWindow(shell);
         setText("Text1", "7");
         setText("Text2", "7");
         setText("Text3", "7");
         setText("ks", "1");
         shell.scripted.clearLog();
         setText(c.box, c.text);
-        const std::vector<std::string> expected =
-                c.refused ? std::vector<std::string>{kBad} : std::vector<std::string>{};
-        EXPECT_EQ(shell.scripted.messages(), expected); // one message: the reset asks nothing
-        EXPECT_EQ(child<QLineEdit>(c.box)->text().toStdString(), c.refused ? "0" : c.text);
+        // One message: what is put back asks nothing.
+        EXPECT_EQ(shell.scripted.messages().size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            const std::string m = shell.scripted.messages().front();
+            EXPECT_EQ(m.substr(0, m.find('\n')), kBad);
+        }
+        const char* before = std::string(c.box) == "ks" ? "1" : "7";
+        EXPECT_EQ(child<QLineEdit>(c.box)->text().toStdString(), c.refused ? before : c.text);
         EXPECT_FLOAT_EQ(window->problem().Ix, c.Ix);
         EXPECT_FLOAT_EQ(window->problem().Iy, c.Iy);
         EXPECT_FLOAT_EQ(window->problem().S, c.S);
@@ -165,8 +171,47 @@ TEST_F(SectionWindowTest, TypingIsValidatedKeyByKey)
     EXPECT_TRUE(shell.scripted.messages().empty());
     EXPECT_EQ(window->problem().Ix, 12);
     type("ks", "-");
-    EXPECT_EQ(shell.scripted.messages(), std::vector<std::string>{kBad});
+    ASSERT_EQ(shell.scripted.messages().size(), 1u);
+    EXPECT_EQ(shell.scripted.messages().front(),
+              std::string(kBad) +
+                      "\nДопустимо: число от 0 до 25 (дробное округляется до целого), "
+                      "десятичный разделитель на этом компьютере «.».");
     EXPECT_EQ(child<QLineEdit>("ks")->text(), "0");
+}
+
+// Keys typed one by one: a refused key leaves the text and the record as they
+// were, so the keys after it continue; one message for a run of them.
+TEST_F(SectionWindowTest, RefusedKeystrokeKeepsTheTextBefore)
+{
+    struct Case {
+        const char* name;
+        const char* box;
+        const char* before;
+        const char* keys;
+        const char* left;
+        float Ix, S;
+    };
+    const Case cases[] = {
+            {"count_beyond_the_slots", "ks", "3", "0", "3", 0, 0},
+            {"letters_in_Ix", "Text1", "12", "xy5", "125", 125, 0},
+            {"point_in_a_comma_locale", "Text1", "2", ".5", "25", 25, 0},
+            {"S_from_its_refused_zero", "Text3", "", "05", "05", 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delete window.data();
+        window = new SectionWindow(shell);
+        shell.separator = ',';
+        if (*c.before)
+            type(c.box, c.before);
+        shell.scripted.clearLog();
+        QTest::keyClicks(child<QLineEdit>(c.box), QString::fromUtf8(c.keys));
+        EXPECT_EQ(child<QLineEdit>(c.box)->text().toStdString(), c.left);
+        EXPECT_EQ(shell.scripted.messages().size(), 1u);
+        EXPECT_FLOAT_EQ(window->problem().Ix, c.Ix);
+        EXPECT_FLOAT_EQ(window->problem().S, c.S);
+    }
+    shell.separator = '.';
 }
 
 TEST_F(SectionWindowTest, ForceCommandsAskInOrder)
@@ -185,7 +230,8 @@ TEST_F(SectionWindowTest, ForceCommandsAskInOrder)
                       "input: Введите величину силы 2",
                       "input: Введите X силы 1",
                       "input: Введите Y силы 1",
-                      "message: Введите корректное значение !",
+                      "message: Введите корректное значение !\nДопустимо: число, десятичный "
+                      "разделитель на этом компьютере «.».",
                       "input: Введите Y силы 1",
                       "input: Введите X силы 2",
                       "input: Введите Y силы 2",
@@ -212,7 +258,11 @@ TEST_F(SectionWindowTest, AnswersAreRoundedOrAskedAgainAndCancelEndsTheSeries)
     EXPECT_EQ(shell.scripted.prompts(),
               (std::vector<std::string>{"Введите величину силы 1", "Введите величину силы 2",
                                         "Введите величину силы 2", "Введите величину силы 3"}));
-    EXPECT_EQ(shell.scripted.messages(), std::vector<std::string>{kBad});
+    EXPECT_EQ(shell.scripted.messages(),
+              std::vector<std::string>{std::string(kBad) +
+                                       "\nДопустимо: число от -32768 до 32767 (дробное "
+                                       "округляется до целого), десятичный разделитель на этом "
+                                       "компьютере «.»."});
     EXPECT_EQ(window->problem().force(1).F, 2);
     EXPECT_EQ(window->problem().force(2).F, 4);
     EXPECT_EQ(window->problem().force(3).F, 0);

@@ -150,11 +150,11 @@ std::vector<BeamCase> cases()
     return out;
 }
 
-TEST(BeamSolution, HandSolvedBeams)
+TEST(BeamWorked, HandSolvedBeams)
 {
     for (const BeamCase& c : cases()) {
         SCOPED_TRACE(c.name);
-        const BeamSolution s = solveBeamExactly(c.problem);
+        const BeamWorked s = solveBeamExactly(c.problem);
         ASSERT_TRUE(s.ok());
         constexpr double e = 1e-12;
         if (c.problem.scheme == SupportScheme::TwoHinges) {
@@ -254,7 +254,7 @@ TEST(BeamDocument, ZeroShearPointAndSizes)
     EXPECT_EQ(d->rectBMm, 119);
     EXPECT_EQ(d->rectHMm, 238);
     // A size exactly met is not rounded past: W = 2/3·b³ with b = 30 mm -> 18 cm³.
-    BeamSolution exact;
+    BeamWorked exact;
     exact.Mext = 18e-3 * 100; // 1.8 kN·m at [σ] = 100 MPa -> 18 cm³
     const auto e = beamDesign(exact, BeamUnits{1, 1, 100});
     ASSERT_TRUE(e);

@@ -1,0 +1,20 @@
+#pragma once
+// The help pages the program writes from what it knows, as rich text (HTML):
+// the messages page from the message catalogue, and the about page from the
+// version and build date the build passes in.
+#include <string>
+
+namespace krivel {
+
+std::string messagesPageHtml();
+std::string aboutPageHtml();
+
+// The program's version ("1.0.0") and build date ("2026-12-24"), as the build
+// gave them.
+const char* programVersion();
+const char* buildDate();
+
+// Text made safe to stand in HTML: & < > " escaped, "\r\n" a line break.
+std::string htmlText(const std::string& text);
+
+} // namespace krivel

@@ -1,0 +1,99 @@
+#include "help/helpdesk.h"
+
+#include "basic/qtext.h"
+#include "help/helptopics.h"
+#include "help/helpwindow.h"
+#include "shell/printing.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace krivel {
+
+namespace {
+// The printer the window prints on, asked of the program at the moment of
+// printing.
+class LatePrinter : public PagePrinter {
+public:
+    explicit LatePrinter(std::function<PagePrinter&()> printer) : m_printer(std::move(printer)) { }
+    std::unique_ptr<PrintPage> open(std::string& whyNot) override
+    {
+        return m_printer().open(whyNot);
+    }
+
+private:
+    std::function<PagePrinter&()> m_printer;
+};
+} // namespace
+
+HelpDesk::HelpDesk(Dialogs& dialogs, std::function<PagePrinter&()> printer)
+    : m_dialogs(dialogs), m_printer(std::move(printer))
+{
+    qApp->installEventFilter(this);
+}
+
+HelpDesk::~HelpDesk()
+{
+    qApp->removeEventFilter(this);
+    delete m_window;
+}
+
+HelpWindow* HelpDesk::window() const { return m_window; }
+
+void HelpDesk::close()
+{
+    if (m_window)
+        m_window->close();
+}
+
+void HelpDesk::open(const QString& page)
+{
+    if (!m_window) {
+        auto* printer = new LatePrinter(m_printer);
+        m_window = new HelpWindow(m_dialogs, *printer);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_window, &QObject::destroyed, this, [printer] { delete printer; });
+    }
+    // Over a modal box the help must be modal itself to take any input; F1 in
+    // the help itself leaves it as it is.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != m_window) {
+        const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (m_window->windowModality() != wanted) {
+            m_window->hide();
+            m_window->setWindowModality(wanted);
+        }
+    }
+    m_window->showPage(page);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+QString HelpDesk::pageFor(const QWidget* window)
+{
+    if (const auto* box = qobject_cast<const QInputDialog*>(window)) {
+        const QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        return toQ(pageForInput(fromQ(box->labelText()),
+                                owner ? fromQ(owner->objectName()) : std::string(),
+                                fromQ(box->windowTitle())));
+    }
+    if (const auto* box = qobject_cast<const QMessageBox*>(window))
+        return toQ(pageForMessage(fromQ(box->text())));
+    return toQ(pageForWindow(fromQ(window->objectName()), fromQ(window->windowTitle())));
+}
+
+bool HelpDesk::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+        return false;
+    open(pageFor(static_cast<QWidget*>(watched)->window()));
+    return true;
+}
+
+} // namespace krivel

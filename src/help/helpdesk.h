@@ -1,0 +1,49 @@
+#pragma once
+// HelpDesk: the help as the program offers it. It makes the help window on
+// demand (made afresh after the student closed it) and opens it on a page;
+// and it answers F1 anywhere in the program with the page of what has the
+// focus: the window's page, in an input box the page of its prompt series, in
+// a message box that message's entry (helptopics.h).
+//
+// The input and message boxes are modal: F1 there shows the help modal too,
+// above the box, so it can be read and closed before the box is answered.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace krivel {
+
+class Dialogs;
+class HelpWindow;
+class PagePrinter;
+
+class HelpDesk : public QObject {
+    Q_OBJECT
+public:
+    // The printer is asked for only when a page is printed.
+    HelpDesk(Dialogs& dialogs, std::function<PagePrinter&()> printer);
+    ~HelpDesk() override;
+
+    // Shows the help window on a page ("beam.html#forces"; empty: the first).
+    void open(const QString& page = QString());
+    // The help window, nullptr when not made or closed.
+    HelpWindow* window() const;
+    void close();
+
+    // The page F1 opens for a window of the program (or a box).
+    static QString pageFor(const QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Dialogs& m_dialogs;
+    std::function<PagePrinter&()> m_printer;
+    QPointer<HelpWindow> m_window;
+};
+
+} // namespace krivel

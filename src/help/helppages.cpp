@@ -1,0 +1,40 @@
+#include "help/helppages.h"
+
+namespace krivel {
+
+namespace {
+const char* const kUsage = "Работа с программой";
+const char* const kTheory = "Теория";
+} // namespace
+
+const std::vector<HelpPage>& helpPages()
+{
+    static const std::vector<HelpPage> pages = {
+            {"index", "Справка КРИВЕЛЬ", ""},
+            {"menu", "Главное меню", kUsage},
+            {"beam", "Окно «И З Г И Б»", kUsage},
+            {"beamsheet", "Лист стержня", kUsage},
+            {"table", "Таблица значений", kUsage},
+            {"section", "Окно сечения", kUsage},
+            {"sectionsheet", "Лист сечения", kUsage},
+            {"printing", "Печать и файл PDF", kUsage},
+            {"sketch", "Окно «Р А М А»", kUsage},
+            {"helpwindow", "Как пользоваться справкой", kUsage},
+            {"bending", "Изгиб: балка, опоры, реакции", kTheory},
+            {"sections", "Изгиб: метод сечений, Q и M", kTheory},
+            {"eccentric", "Внецентренное растяжение – сжатие", kTheory},
+            {kMessagesPage, "Сообщения программы", ""},
+            {kAboutPage, "О программе", ""},
+    };
+    return pages;
+}
+
+const HelpPage* findHelpPage(const std::string& id)
+{
+    for (const HelpPage& p : helpPages())
+        if (id == p.id)
+            return &p;
+    return nullptr;
+}
+
+} // namespace krivel

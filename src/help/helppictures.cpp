@@ -1,0 +1,103 @@
+#include "help/helppictures.h"
+
+#include "beam/beamsheet.h"
+#include "draw/glyphs.h"
+#include "section/sectionsheet.h"
+
+namespace krivel {
+
+namespace {
+
+void beamPiece(DrawTarget& t)
+{
+    t.setDrawWidth(2);
+    t.line(200, kGlyphBeamY, 1400, kGlyphBeamY);
+    t.setDrawWidth(1);
+}
+
+void forceDown(DrawTarget& t) { beamPiece(t), sila(t, kGlyphX, kGlyphBeamY, 0); }
+void forceUp(DrawTarget& t) { beamPiece(t), sila(t, kGlyphX, kGlyphBeamY, 1); }
+void momentCw(DrawTarget& t) { beamPiece(t), moment(t, kGlyphX, kGlyphBeamY, 0); }
+void momentCcw(DrawTarget& t) { beamPiece(t), moment(t, kGlyphX, kGlyphBeamY, 1); }
+void loadDown(DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, kGlyphBeamY, 0); }
+void loadUp(DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, kGlyphBeamY, 1); }
+void hinge(DrawTarget& t) { beamPiece(t), sharn(t, kGlyphX, kGlyphBeamY); }
+
+void hingedSheet(DrawTarget& t)
+{
+    const BeamProblem p = exampleHingedBeam();
+    sharnir(t, p, solveBeam(p));
+}
+void cantileverSheet(DrawTarget& t)
+{
+    const BeamProblem p = exampleCantilever();
+    zadelka(t, p, solveBeam(p));
+}
+void sectionSheet(DrawTarget& t)
+{
+    const SectionProblem p = exampleSection();
+    pryam(p, solveSection(p), t);
+}
+
+} // namespace
+
+BeamProblem exampleHingedBeam()
+{
+    BeamProblem p;
+    p.lo = "10";
+    p.ps = "0";
+    p.vs = "8";
+    p.ks = "1";
+    p.forces.at(1) = {4, 2, 0};
+    p.krn = "1";
+    p.spanLoads.at(1) = {8, 10, 1, 0};
+    p.scheme = SupportScheme::TwoHinges;
+    return p;
+}
+
+BeamProblem exampleCantilever()
+{
+    BeamProblem p;
+    p.lo = "10";
+    p.ks = "1";
+    p.forces.at(1) = {10, 1, 0};
+    p.scheme = SupportScheme::FixedLeft;
+    return p;
+}
+
+SectionProblem exampleSection()
+{
+    SectionProblem p;
+    p.B = 2;
+    p.H = 4;
+    p.ksText = "1";
+    p.force(1) = {100, 1, 1, 1};
+    return p;
+}
+
+const std::vector<HelpPicture>& helpPictures()
+{
+    static const std::vector<HelpPicture> pictures = {
+            {"force-0", 0, 0, 1600, 1600, forceDown},
+            {"force-1", 0, 0, 1600, 1600, forceUp},
+            {"moment-0", 0, 0, 1600, 1600, momentCw},
+            {"moment-1", 0, 0, 1600, 1600, momentCcw},
+            {"load-0", 0, 0, 1600, 1600, loadDown},
+            {"load-1", 0, 0, 1600, 1600, loadUp},
+            {"hinge", 0, 0, 1600, 1600, hinge},
+            {"beam-sheet", 300, 700, 8800, 7200, hingedSheet},
+            {"cantilever-sheet", 300, 700, 8800, 7200, cantileverSheet},
+            {"section-sheet", 800, 400, 6200, 6000, sectionSheet},
+    };
+    return pictures;
+}
+
+const HelpPicture* findHelpPicture(const std::string& id)
+{
+    for (const HelpPicture& p : helpPictures())
+        if (id == p.id)
+            return &p;
+    return nullptr;
+}
+
+} // namespace krivel

@@ -1,0 +1,225 @@
+#include "help/messagecatalogue.h"
+
+#include "beam/beamsolver.h"
+#include "help/sectionmessage.h"
+#include "problemfile/problemmessages.h"
+#include "shell/printing.h"
+#include "shell/printmessages.h"
+
+namespace krivel {
+
+namespace {
+
+// Refusal enums are probed value by value up to this bound: far above any
+// list of refusals a solver will have.
+constexpr int kRefusalProbe = 64;
+
+struct Explanation {
+    const char* cause = nullptr;
+    const char* remedy = nullptr;
+};
+
+const char* const kUnexplained = "Это сообщение ещё не описано в справке.";
+
+// Every case is listed, so the compiler names a refusal that has no text here.
+Explanation explain(BeamRefusal refusal)
+{
+    switch (refusal) {
+    case BeamRefusal::None:
+        return {};
+    case BeamRefusal::LengthNotPositive:
+        return {"В поле длины стержня (L) стоит не число, или длина равна нулю.",
+                "Введите длину стержня целым числом больше нуля, например 10."};
+    case BeamRefusal::LengthTooLong:
+        return {"Длина стержня больше 7000 L: такой стержень не поместится на лист.",
+                "Введите длину не больше 7000. Обычно хватает длины от 1 до 20."};
+    case BeamRefusal::LengthNotWhole:
+        return {"Длина стержня дробная, и стержень вышел бы за край листа.",
+                "Введите длину целым числом: все величины в программе целые."};
+    case BeamRefusal::HingeNotNumber:
+        return {"В поле первого или второго шарнира стоит не число.",
+                "Введите положения шарниров числами, от левого конца стержня."};
+    case BeamRefusal::HingesCoincide:
+        return {"Оба шарнира стоят в одной точке. Такая балка может повернуться вокруг "
+                "этой точки: реакции найти нельзя.",
+                "Поставьте шарниры в разные точки стержня."};
+    case BeamRefusal::Overflow:
+        return {"Произведение величины нагрузки на её положение слишком велико для "
+                "расчёта, или нагрузка лежит далеко за концом стержня.",
+                "Проверьте величины и положения нагрузок: они должны лежать на стержне."};
+    case BeamRefusal::BadCount:
+        return {"Количество сил, моментов или распределённых нагрузок — не целое число.",
+                "Введите количество целым числом от 0 до 10."};
+    }
+    return {};
+}
+
+Explanation explain(SectionRefusal refusal)
+{
+    switch (refusal) {
+    case SectionRefusal::None:
+    case SectionRefusal::NoShape:
+        return {};
+    case SectionRefusal::BadForceCount:
+        return {"В поле количества сил стоит не целое число или число больше 25.",
+                "Введите количество сил целым числом от 0 до 25."};
+    case SectionRefusal::ZeroArea:
+        return {"Основание B или высота H сечения равны нулю: площадь сечения равна нулю, "
+                "и напряжение N/A найти нельзя.",
+                "Нажмите «Ввести параметры» и введите B и H больше нуля."};
+    case SectionRefusal::ZeroDiameter:
+        return {"Диаметр круга D равен нулю: у сечения нет площади.",
+                "Нажмите «Ввести параметры» и введите D больше нуля."};
+    case SectionRefusal::OwnZeroArea:
+        return {"Для своего сечения не задана площадь S.",
+                "Введите площадь в поле «S сечен.» (в м²)."};
+    case SectionRefusal::OwnZeroIy:
+        return {"Для своего сечения Iy равен нулю, а оба момента Mx и My не равны нулю: "
+                "нейтральную линию построить нельзя.",
+                "Введите свой Iy (в м⁴) больше нуля."};
+    case SectionRefusal::OwnZeroIx:
+        return {"Для своего сечения Ix равен нулю, а оба момента Mx и My не равны нулю: "
+                "напряжение Mx·y/Ix найти нельзя.",
+                "Введите свой Ix (в м⁴) больше нуля."};
+    case SectionRefusal::TooLarge:
+        return {"Силы или их координаты так велики, что напряжение выходит за пределы чисел "
+                "программы.",
+                "Проверьте величины и координаты сил: координаты задаются в метрах от центра "
+                "сечения."};
+    }
+    return {};
+}
+
+HelpMessage entry(std::string anchor, std::string text, bool detailed, std::string where,
+                  const Explanation& e)
+{
+    return {std::move(anchor),
+            std::move(text),
+            detailed,
+            std::move(where),
+            e.cause ? e.cause : kUnexplained,
+            e.remedy ? e.remedy : "",
+            e.cause != nullptr};
+}
+
+template <class Refusal, class Message>
+void addRefusals(std::vector<HelpMessage>& out, const char* anchorStem, const char* where,
+                 Message message)
+{
+    for (int v = 0; v < kRefusalProbe; ++v) {
+        const auto refusal = static_cast<Refusal>(v);
+        const std::string text = message(refusal);
+        if (text.empty())
+            continue;
+        out.push_back(entry(anchorStem + std::to_string(v), text, false, where, explain(refusal)));
+    }
+}
+
+const char* const kBeamWindow = "Окно «И З Г И Б»";
+const char* const kSectionWindow = "Окно сечения";
+const char* const kBothWindows = "Окно «И З Г И Б» и окно сечения";
+
+} // namespace
+
+std::vector<std::string> notPrintedReasons()
+{
+    std::vector<std::string> out;
+    for (const char* r :
+         {kRefusedAtStart, kRefusedAtEnd, kQueueRefused, kNoFileMade, kFileNotWritten}) {
+        std::string s = r;
+        for (const char* mark : {"%1", "%2"})
+            for (std::size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
+                s.replace(at, 2, "…");
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<HelpMessageGroup> messageCatalogue()
+{
+    std::vector<HelpMessageGroup> groups;
+
+    HelpMessageGroup input{"Ввод чисел", {}};
+    input.messages.push_back(
+            entry("wrong-value", "Введите корректное значение !", false, kBothWindows,
+                  {"В поле или в окне вопроса введено не то: буквы, пустое поле, дробь там, где "
+                   "нужно целое, отрицательное число, число вне пределов от −32768 до 32767. "
+                   "В окне «И З Г И Б» так же отвечает поле длины L, если длина не больше нуля, "
+                   "и поле шарнира, если шарнир стоит дальше конца стержня.",
+                   "Нажмите «ОК». Поле снова покажет 0: введите верное число. В окне вопроса "
+                   "программа спросит то же число ещё раз."}));
+    input.messages.push_back(entry(
+            "wrong-count", "Введите корректное значение меньше 10 !", false, kBeamWindow,
+            {"Количество сил, моментов или распределённых нагрузок — не целое число от 0 до 10.",
+             "Нажмите «ОК» и введите количество от 0 до 10 (10 можно)."}));
+    groups.push_back(std::move(input));
+
+    HelpMessageGroup beam{"Построение стержня", {}};
+    beam.messages.push_back(
+            entry("empty-beam", "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!", false,
+                  kBeamWindow,
+                  {"Все три количества — сил, моментов и распределённых нагрузок — равны нулю. "
+                   "На ненагруженном стержне нечего считать.",
+                   "Введите количество хотя бы одной нагрузки и ответьте на вопросы о ней."}));
+    addRefusals<BeamRefusal>(beam.messages, "beam-", kBeamWindow,
+                             [](BeamRefusal r) { return refusalMessage(r); });
+    groups.push_back(std::move(beam));
+
+    HelpMessageGroup section{"Построение сечения", {}};
+    addRefusals<SectionRefusal>(section.messages, "section-", kSectionWindow,
+                                [](SectionRefusal r) { return sectionRefusalMessage(r); });
+    groups.push_back(std::move(section));
+
+    HelpMessageGroup files{"Файлы задач", {}};
+    files.messages.push_back(entry(
+            "restore-problem", kRestoreQuestion, false, "При запуске программы",
+            {"Прошлая работа закончилась печатью или кнопкой «ВЫХОД», и программа сохранила "
+             "введённые задачи.",
+             "«Да» — окна задач откроются с прежними данными. «Нет» — программа начнёт с пустых "
+             "окон; больше этот вопрос о тех задачах не задаётся."}));
+    files.messages.push_back(entry(
+            "not-opened", kNotOpened, true, kBothWindows,
+            {"Файл задачи повреждён, обрезан, это не файл задачи, или он записан более новой "
+             "версией программы. После имени файла написано, что не так и в какой строке.",
+             "Нажмите «ОК»: данные в окне не изменились. Откройте другой файл или введите задачу "
+             "заново."}));
+    files.messages.push_back(entry(
+            "not-saved", kNotSaved, true, kBothWindows,
+            {"Файл нельзя записать: папка закрыта для записи, на диске нет места или файл нельзя "
+             "заменить. Прежний файл с таким именем не тронут.",
+             "Сохраните задачу в другую папку, например в папку документов, или освободите место "
+             "на диске."}));
+    groups.push_back(std::move(files));
+
+    HelpMessageGroup print{"Печать", {}};
+    print.messages.push_back(
+            entry("ask-print", "Распечатать ?", false, kBothWindows,
+                  {"Лист построен. Программа спрашивает, напечатать ли его.",
+                   "«Да» — лист уходит на принтер, и программа закрывается. «Нет» — лист остаётся "
+                   "на экране, можно менять данные и строить снова."}));
+    print.messages.push_back(entry(
+            "saved-to-file", kSavedToFileMessage, true, "После «Распечатать ?» и в справке",
+            {"В системе нет принтера по умолчанию. Лист не потерян: он записан в файл PDF в "
+             "папке документов, имя файла содержит дату и время.",
+             "Откройте этот файл и напечатайте его позже, на любом компьютере с принтером."}));
+    print.messages.push_back(
+            entry("not-printed", kNotPrintedMessage, true, "После «Распечатать ?» и в справке",
+                  {"Принтер не принял лист, или файл PDF нельзя записать. Причина написана после "
+                   "двоеточия (см. список ниже).",
+                   "Проверьте, что принтер включён и в нём есть бумага, или что в папке документов "
+                   "можно создавать файлы. Программа не закрылась: все данные на месте, нажмите "
+                   "«Построить» ещё раз."}));
+    groups.push_back(std::move(print));
+    return groups;
+}
+
+std::string messageAnchor(const std::string& shownText)
+{
+    for (const HelpMessageGroup& g : messageCatalogue())
+        for (const HelpMessage& m : g.messages)
+            if (m.detailed ? shownText.compare(0, m.text.size(), m.text) == 0 : shownText == m.text)
+                return m.anchor;
+    return std::string();
+}
+
+} // namespace krivel

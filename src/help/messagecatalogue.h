@@ -1,0 +1,40 @@
+#pragma once
+// Every message box the program can show, with what caused it and what to do.
+// It is written from the places the messages live: the solvers' refusal
+// messages are asked of the solvers for every value of their refusal enums
+// (so a new refusal shows up here, and a test fails until it is explained);
+// the windows' own texts are listed here and a test scans the windows' sources
+// for any message missing from this list; the printer road's texts come from
+// its headers.
+#include <string>
+#include <vector>
+
+namespace krivel {
+
+struct HelpMessage {
+    std::string anchor; // the anchor on the messages page
+    std::string text;   // exactly as shown ("\r\n" for a line break)
+    bool detailed;      // the text is followed by a detail (a path, a reason)
+    std::string where;  // where it appears
+    std::string cause;  // what caused it
+    std::string remedy; // what to do
+    bool explained;     // false: a message nobody has explained yet
+};
+
+// The groups of the messages page, in its order.
+struct HelpMessageGroup {
+    std::string title;
+    std::vector<HelpMessage> messages;
+};
+
+std::vector<HelpMessageGroup> messageCatalogue();
+
+// The reasons that can follow "Лист не напечатан: " (with their %1, %2 shown
+// as "…").
+std::vector<std::string> notPrintedReasons();
+
+// The anchor of the message a box shows (a detailed message matches by its
+// fixed beginning), or empty when the text is none of the catalogue's.
+std::string messageAnchor(const std::string& shownText);
+
+} // namespace krivel
