@@ -12,13 +12,12 @@ flow=help krivel=${1:?krivel executable} shots=${2:?screenshot folder}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 
-MENU_HT=2760
 HELP_FIRST='HELP и Теория — Справка КРИВЕЛЬ'
 HELP_BEAM='HELP и Теория — Окно «И З Г И Б»'
 
 start_xvfb
 start_program
-menu_button $MENU_HT
+menu_button ht
 help=$(wait_window "$HELP_FIRST") || exit 1
 shot help-first-page
 
@@ -37,6 +36,6 @@ sleep 0.5
 shot help-beam-page
 import -window "$help" "$shots/help-window.png" 2>/dev/null || true
 
-menu_button $MENU_EXZT
+menu_button exzt
 expect_exit_0
 echo "e2e $flow: passed (screenshots in $shots)"

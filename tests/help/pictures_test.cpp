@@ -37,8 +37,14 @@ const std::vector<Case>& cases()
             {"load-0", [](DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, 800, 0); }},
             {"load-1", [](DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, 800, 1); }},
             {"hinge", [](DrawTarget& t) { beamPiece(t), sharn(t, 800, 800); }},
-            {"beam-sheet", [](DrawTarget& t) { sharnir(t, exampleHingedBeam(), solveBeam(exampleHingedBeam())); }},
-            {"cantilever-sheet", [](DrawTarget& t) { zadelka(t, exampleCantilever(), solveBeam(exampleCantilever())); }},
+            {"beam-sheet",
+             [](DrawTarget& t) {
+                 sharnir(t, exampleHingedBeam(), solveBeam(exampleHingedBeam()));
+             }},
+            {"cantilever-sheet",
+             [](DrawTarget& t) {
+                 zadelka(t, exampleCantilever(), solveBeam(exampleCantilever()));
+             }},
             {"section-sheet",
              [](DrawTarget& t) {
                  const SectionProblem p = exampleSection();
