@@ -31,6 +31,7 @@ class BeamWindow;
 class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
+class ProblemFiles;
 class SectionWindow;
 class SheetMenu;
 struct BuiltSheet;
@@ -58,6 +59,8 @@ public:
     SketchWindow* sketchWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
+    // The task windows' problem files: the file menus, the recovery.
+    ProblemFiles& problemFiles();
     // The help: its window and F1 everywhere.
     HelpDesk& help() const;
 
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task
     QPointer<TableWindow> m_table;
     std::unique_ptr<HelpDesk> m_help;
+    std::unique_ptr<ProblemFiles> m_files;
 };
 
 } // namespace krivel

@@ -2,6 +2,7 @@
 
 #include "beam/beamsolver.h"
 #include "help/sectionmessage.h"
+#include "problemfile/problemmessages.h"
 #include "shell/printing.h"
 #include "shell/printmessages.h"
 
@@ -175,6 +176,27 @@ std::vector<HelpMessageGroup> messageCatalogue()
                                 [](SectionRefusal r) { return sectionRefusalMessage(r); });
     groups.push_back(std::move(section));
 
+    HelpMessageGroup files{"Файлы задач", {}};
+    files.messages.push_back(entry(
+            "restore-problem", kRestoreQuestion, "", "При запуске программы",
+            {"Прошлая работа закончилась печатью или кнопкой «ВЫХОД», и программа сохранила "
+             "введённые задачи.",
+             "«Да» — окна задач откроются с прежними данными. «Нет» — программа начнёт с пустых "
+             "окон; больше этот вопрос о тех задачах не задаётся."}));
+    files.messages.push_back(entry(
+            "not-opened", kNotOpened, "имя файла и что не так", kBothWindows,
+            {"Файл задачи повреждён, обрезан, это не файл задачи, или он записан более новой "
+             "версией программы. После имени файла написано, что не так и в какой строке.",
+             "Нажмите «ОК»: данные в окне не изменились. Откройте другой файл или введите задачу "
+             "заново."}));
+    files.messages.push_back(entry(
+            "not-saved", kNotSaved, "причина", kBothWindows,
+            {"Файл нельзя записать: папка закрыта для записи, на диске нет места или файл нельзя "
+             "заменить. Прежний файл с таким именем не тронут.",
+             "Сохраните задачу в другую папку, например в папку документов, или освободите место "
+             "на диске."}));
+    groups.push_back(std::move(files));
+
     HelpMessageGroup print{"Печать", {}};
     print.messages.push_back(
             entry("ask-print", "Распечатать ?", "", kBothWindows,
@@ -199,7 +221,8 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup solution{"Решение и рисунок листа", {}};
     solution.messages.push_back(entry(
-            "not-saved", "Файл не сохранён: ", "путь к файлу", "Окно «Решение» и меню «Лист»",
+            "solution-not-saved", "Файл не сохранён: ", "путь к файлу",
+            "Окно «Решение» и меню «Лист»",
             {"Решение или рисунок листа нельзя записать в файл, путь к которому написан после "
              "двоеточия: папки нет, или в ней нельзя создавать файлы.",
              "Выберите другую папку, например папку документов, и сохраните ещё раз. Решение и "

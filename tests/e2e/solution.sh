@@ -43,9 +43,12 @@ solution_pdf() {
     xdotool key ctrl+a type --delay 20 "$pdf"
     xdotool key Return
     wait_gone "$dialog"
+    # The file appears as soon as it is opened: wait until it reads as a whole PDF.
     local start=$SECONDS
-    while [ ! -s "$pdf" ] && [ $((SECONDS - start)) -lt 10 ]; do sleep 0.1; done
-    [ -s "$pdf" ] || fail "no PDF at $pdf"
+    until pdftotext "$pdf" /dev/null 2>/dev/null; do
+        [ $((SECONDS - start)) -lt 15 ] || fail "no readable PDF at $pdf"
+        sleep 0.2
+    done
     alive || fail "the program ended after saving"
 }
 
