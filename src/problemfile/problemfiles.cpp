@@ -177,16 +177,16 @@ bool ProblemFiles::save(const SectionWindow& window, const QString& path)
     return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
 }
 
-bool ProblemFiles::open(const QString& path)
+bool ProblemFiles::open(const QString& chosen)
 {
-    const ProblemRead read = readProblemFile(localPath(path), m_shell.decimalSeparator());
+    const ProblemRead read = readProblemFile(localPath(chosen), m_shell.decimalSeparator());
     if (!read.file) {
-        m_shell.dialogs().message(kNotOpened +
-                                  ("«" + fromQ(QFileInfo(path).fileName()) + "».\n" + read.error));
+        const std::string name = fromQ(QFileInfo(chosen).fileName());
+        m_shell.dialogs().message(kNotOpened + ("«" + name + "».\n" + read.error));
         return false;
     }
     fill(*read.file);
-    remember(path, read.file->task);
+    remember(chosen, read.file->task);
     return true;
 }
 
