@@ -43,7 +43,7 @@ const char* const kSpanStart = "Введите L1 нагрузки ";
 const char* const kSpanEnd = "Введите L2 нагрузки ";
 const char* const kSpanValue = "Введите величину нагрузки ";
 const char* const kSpanDir = "Введите направление нагрузки ";
-const char* const kAskZoom = "Введите увеличение (0 - Automatic)";
+const char* const kAskZoom = "Увеличение, от 0 до 1000 (0 - Automatic):";
 constexpr int kZoomMax = 1000;
 
 // The count boxes take up to 10 loads of a kind (the message says "меньше 10").
@@ -363,14 +363,14 @@ std::string BeamWindow::refusal(Check check) const
 void BeamWindow::askSeries(const Series& s)
 {
     const char sep = m_shell.decimalSeparator();
-    const std::string wrongAnswer =
-            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep));
+    const std::string accepted = acceptedLine(kInt16Min, kInt16Max, sep);
     const int n = std::min<int>(parseInt16(fromQ(s.count->text()), sep).value_or(0), kLoadSlots);
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
             const std::string prompt = s.prompts[q] + intText(i);
-            const auto v = askNumber(m_shell.dialogs(), prompt, wrongAnswer,
-                                     [sep](const std::string& t) { return parseInt16(t, sep); });
+            const auto v =
+                    askNumber(m_shell.dialogs(), prompt, withAcceptedLine(kWrongValue, accepted),
+                              [sep](const std::string& t) { return parseInt16(t, sep); });
             if (!v)
                 return; // Cancel ends the series; later slots keep their values
             s.stores[q](m_tables, i, *v);

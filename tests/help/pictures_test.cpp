@@ -39,11 +39,13 @@ const std::vector<Case>& cases()
             {"hinge", [](DrawTarget& t) { beamPiece(t), sharn(t, 800, 800); }},
             {"beam-sheet",
              [](DrawTarget& t) {
-                 sharnir(t, exampleHingedBeam(), solveBeam(exampleHingedBeam()));
+                 const BeamProblem p = exampleHingedBeam();
+                 sharnir(t, p, solveBeam(p));
              }},
             {"cantilever-sheet",
              [](DrawTarget& t) {
-                 zadelka(t, exampleCantilever(), solveBeam(exampleCantilever()));
+                 const BeamProblem p = exampleCantilever();
+                 zadelka(t, p, solveBeam(p));
              }},
             {"section-sheet",
              [](DrawTarget& t) {
