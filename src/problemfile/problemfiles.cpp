@@ -136,13 +136,13 @@ void ProblemFiles::saveChosen(QWidget& window)
             m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
     const QString suggested =
             m_lastOf[task].isEmpty() ? QDir(folder).filePath(toQ(kSuggestedName)) : m_lastOf[task];
-    const QString path = chooser.savePath(&window, suggested);
-    if (path.isEmpty())
+    const QString chosen = chooser.savePath(&window, suggested);
+    if (chosen.isEmpty())
         return;
     if (auto* beam = qobject_cast<BeamWindow*>(&window))
-        save(*beam, path);
+        save(*beam, chosen);
     else if (auto* section = qobject_cast<SectionWindow*>(&window))
-        save(*section, path);
+        save(*section, chosen);
 }
 
 void ProblemFiles::openChosen(QWidget& window)
@@ -151,9 +151,9 @@ void ProblemFiles::openChosen(QWidget& window)
             m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
     const QString folder =
             m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
-    const QString path = chooser.openPath(&window, folder);
-    if (!path.isEmpty())
-        open(path);
+    const QString chosen = chooser.openPath(&window, folder);
+    if (!chosen.isEmpty())
+        open(chosen);
 }
 
 bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, ProblemTask task)
@@ -177,16 +177,16 @@ bool ProblemFiles::save(const SectionWindow& window, const QString& path)
     return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
 }
 
-bool ProblemFiles::open(const QString& path)
+bool ProblemFiles::open(const QString& fileToOpen)
 {
-    const ProblemRead read = readProblemFile(localPath(path), m_shell.decimalSeparator());
-    if (!read.file) {
-        m_shell.dialogs().message(kNotOpened +
-                                  ("«" + fromQ(QFileInfo(path).fileName()) + "».\n" + read.error));
+    const ProblemRead loaded = readProblemFile(localPath(fileToOpen), m_shell.decimalSeparator());
+    if (!loaded.file) {
+        const std::string shownName = fromQ(QFileInfo(fileToOpen).fileName());
+        m_shell.dialogs().message(kNotOpened + ("«" + shownName + "».\n" + loaded.error));
         return false;
     }
-    fill(*read.file);
-    remember(path, read.file->task);
+    fill(*loaded.file);
+    remember(fileToOpen, loaded.file->task);
     return true;
 }
 
