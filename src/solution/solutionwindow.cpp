@@ -37,19 +37,25 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
     resize(760, 820);
 
     auto* fields = new QFormLayout;
-    const auto field = [&](const char* name, const char* caption) {
+    auto* deflection = new QFormLayout;
+    const auto field = [&](QFormLayout* into, const char* name, const char* caption) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaximumWidth(160);
-        fields->addRow(ru(caption), e);
+        into->addRow(ru(caption), e);
         connect(e, &QLineEdit::textEdited, this, &SolutionWindow::fieldEdited);
         return e;
     };
-    m_q = field("fieldQ", "&q, кН/м:");
-    m_length = field("fieldL", "&L, м:");
-    m_sigma = field("fieldSigma", "[&σ], МПа:");
-    auto* hint = new QLabel(ru("Необязательно: значения в кН и кН·м, подбор сечения (балка) "
-                               "или проверка прочности (сечение)."),
+    m_q = field(fields, "fieldQ", "&q, кН/м:");
+    m_length = field(fields, "fieldL", "&L, м:");
+    m_sigma = field(fields, "fieldSigma", "[&σ], МПа:");
+    m_E = field(deflection, "fieldE", "&E, ГПа:");
+    m_I = field(deflection, "fieldI", "&I, см⁴:");
+    m_n = field(deflection, "fieldN", "&n (прогиб ≤ l/n):");
+    m_E->setPlaceholderText(QStringLiteral("200"));
+    m_n->setPlaceholderText(QStringLiteral("200"));
+    auto* hint = new QLabel(ru("Необязательно: значения в кН и кН·м, подбор сечения и прогибы "
+                               "(балка) или проверка прочности (сечение)."),
                             this);
     hint->setWordWrap(true);
 
@@ -83,6 +89,7 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addLayout(fields);
+    top->addLayout(deflection);
     top->addWidget(hint, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -91,7 +98,10 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
     layout->addLayout(buttons);
     setTabOrder(m_q, m_length);
     setTabOrder(m_length, m_sigma);
-    setTabOrder(m_sigma, m_browser);
+    setTabOrder(m_sigma, m_E);
+    setTabOrder(m_E, m_I);
+    setTabOrder(m_I, m_n);
+    setTabOrder(m_n, m_browser);
     setTabOrder(m_browser, m_print);
     setTabOrder(m_print, m_save);
     setTabOrder(m_save, m_close);
@@ -109,8 +119,8 @@ void SolutionWindow::setSheet(const BuiltSheet& sheet)
 {
     m_sheet = sheet;
     const bool beam = sheet.task == BuiltSheet::Task::Beam;
-    m_q->setEnabled(beam);
-    m_length->setEnabled(beam);
+    for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
+        f->setEnabled(beam); // a section needs only [σ]
     refresh();
 }
 
@@ -142,6 +152,9 @@ void SolutionWindow::refresh()
     in.q = read(m_q);
     in.L = read(m_length);
     in.sigma = read(m_sigma);
+    in.E = read(m_E);
+    in.I = read(m_I);
+    in.n = read(m_n);
     const int scrolled = m_browser->verticalScrollBar()->value(); // typing keeps the place
     fillTextDocument(*m_browser->document(), solutionDocument(*m_sheet, in));
     m_browser->moveCursor(QTextCursor::Start); // not the end the new text left it at

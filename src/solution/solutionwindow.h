@@ -1,9 +1,9 @@
 #pragma once
 // SolutionWindow «Решение»: the worked solution of the last sheet as rich
-// text. Above it three optional fields, empty at first: q (кН/м), L (м) and
-// [σ] (МПа); the solution follows them as they are typed, and a text that is
-// no number, or a negative one, is refused with the program's message and
-// cleared. Below it «Печать» (the default printer, or a dated PDF in the
+// text. Above it optional fields, empty at first: q (кН/м), L (м) and [σ]
+// (МПа), and for the beam's deflections E (ГПа), I (см⁴) and n of l/n; the
+// solution follows them as they are typed, and a text that is no number, or
+// a negative one, is refused with the program's message and cleared. Below it «Печать» (the default printer, or a dated PDF in the
 // documents folder when there is none, with the program's message; the run
 // goes on; Ctrl+P), «Сохранить PDF…» (Ctrl+S) and «Закрыть» (Esc).
 //
@@ -38,6 +38,9 @@ public:
     QLineEdit* qField() const { return m_q; }
     QLineEdit* lengthField() const { return m_length; }
     QLineEdit* sigmaField() const { return m_sigma; }
+    QLineEdit* modulusField() const { return m_E; }
+    QLineEdit* inertiaField() const { return m_I; }
+    QLineEdit* limitField() const { return m_n; }
     QTextBrowser* browser() const { return m_browser; }
     QString plainText() const;
 
@@ -62,6 +65,9 @@ private:
     QLineEdit* m_q;
     QLineEdit* m_length;
     QLineEdit* m_sigma;
+    QLineEdit* m_E;
+    QLineEdit* m_I;
+    QLineEdit* m_n;
     QTextBrowser* m_browser;
     QPushButton* m_print;
     QPushButton* m_save;

@@ -146,6 +146,8 @@ TEST_F(SolutionWindowTest, SolutionFollowsTheLastBuildOfEitherTask)
     buildSection();
     EXPECT_TRUE(w.plainText().contains(ru("Ядро прямоугольника"))) << w.plainText().toStdString();
     EXPECT_FALSE(w.qField()->isEnabled()); // a section needs only [σ]
+    EXPECT_FALSE(w.inertiaField()->isEnabled());
+    EXPECT_TRUE(w.sigmaField()->isEnabled());
 
     buildBeam("2"); // the beam again, with a force of 2: R = 1
     EXPECT_TRUE(w.plainText().contains(ru("RA = 1 q·L"))) << w.plainText().toStdString();
@@ -160,6 +162,7 @@ TEST_F(SolutionWindowTest, OptionalFieldsUpdateTheSolutionAndRefuseBadInput)
     EXPECT_TRUE(w.qField()->text().isEmpty());
     EXPECT_TRUE(w.lengthField()->text().isEmpty());
     EXPECT_TRUE(w.sigmaField()->text().isEmpty());
+    EXPECT_TRUE(w.inertiaField()->text().isEmpty());
     EXPECT_FALSE(w.plainText().contains(ru("кН")));
 
     QTest::keyClicks(w.qField(), QStringLiteral("10"));
@@ -171,6 +174,13 @@ TEST_F(SolutionWindowTest, OptionalFieldsUpdateTheSolutionAndRefuseBadInput)
     QTest::keyClicks(w.sigmaField(), QStringLiteral("160"));
     EXPECT_TRUE(w.plainText().contains(ru("= 625 см3"))) << w.plainText().toStdString();
     EXPECT_TRUE(dialogs.messages().empty());
+
+    // The deflections: I = 8000 cm⁴, the limit l/400 instead of the usual l/200.
+    EXPECT_FALSE(w.plainText().contains(ru("l/400"))) << w.plainText().toStdString();
+    QTest::keyClicks(w.inertiaField(), QStringLiteral("8000"));
+    QTest::keyClicks(w.limitField(), QStringLiteral("400"));
+    EXPECT_TRUE(w.plainText().contains(ru("[v] = l/400"))) << w.plainText().toStdString();
+    EXPECT_TRUE(w.plainText().contains(ru("8000"))) << w.plainText().toStdString();
 
     QTest::keyClicks(w.sigmaField(), QStringLiteral("x"));
     ASSERT_EQ(dialogs.messages().size(), 1u);
