@@ -394,6 +394,13 @@ BeamProblem BeamWindow::problem() const
     return p;
 }
 
+void BeamWindow::setLoadTables(const BeamProblem& p)
+{
+    m_tables.forces = p.forces;
+    m_tables.moments = p.moments;
+    m_tables.spanLoads = p.spanLoads;
+}
+
 void BeamWindow::showListing()
 {
     TableView& table = m_shell.tableView();
@@ -500,8 +507,9 @@ void BeamWindow::zoomChanged(int value)
 void BeamWindow::paintEvent(QPaintEvent*)
 {
     // The double frame around the title and the boxes around the scheme
-    // row, the lengths and the loads.
+    // row, the lengths and the loads, in the client area below a menu bar.
     QPainter p(this);
+    p.translate(contentsRect().topLeft());
     const auto frame = [&p](double l, double t, double r, double b, int width) {
         QPen pen(Qt::black);
         pen.setWidth(width);

@@ -62,8 +62,9 @@ std::string messagesPageHtml()
         h += "<h2><a name=\"group-" + std::to_string(g) + "\"></a>" + htmlText(groups[g].title) +
                 "</h2>\n";
         for (const HelpMessage& m : groups[g].messages) {
-            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(m.text) +
-                    (m.detailed ? "…" : "") + "»</b><br>\n";
+            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(m.text) + "»</b><br>\n";
+            if (!m.follows.empty())
+                h += "<i>Дальше в сообщении:</i> " + htmlText(m.follows) + "<br>\n";
             h += "<i>Где:</i> " + htmlText(m.where) + "<br>\n";
             h += "<i>Почему:</i> " + htmlText(m.cause) + "<br>\n";
             if (!m.remedy.empty())
