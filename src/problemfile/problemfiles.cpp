@@ -177,16 +177,16 @@ bool ProblemFiles::save(const SectionWindow& window, const QString& path)
     return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
 }
 
-bool ProblemFiles::open(const QString& chosen)
+bool ProblemFiles::open(const QString& fileToOpen)
 {
-    const ProblemRead read = readProblemFile(localPath(chosen), m_shell.decimalSeparator());
-    if (!read.file) {
-        const std::string name = fromQ(QFileInfo(chosen).fileName());
-        m_shell.dialogs().message(kNotOpened + ("«" + name + "».\n" + read.error));
+    const ProblemRead loaded = readProblemFile(localPath(fileToOpen), m_shell.decimalSeparator());
+    if (!loaded.file) {
+        const std::string shownName = fromQ(QFileInfo(fileToOpen).fileName());
+        m_shell.dialogs().message(kNotOpened + ("«" + shownName + "».\n" + loaded.error));
         return false;
     }
-    fill(*read.file);
-    remember(chosen, read.file->task);
+    fill(*loaded.file);
+    remember(fileToOpen, loaded.file->task);
     return true;
 }
 

@@ -30,7 +30,7 @@ until [ "$(xdotool getwindowname "$help" 2>/dev/null)" = "$HELP_BEAM" ]; do
     [ $((SECONDS - start)) -lt 10 ] || fail "F1 in the beam window did not show \"$HELP_BEAM\""
     sleep 0.1
 done
-visible "$HELP_BEAM" | grep -qx "$help" || fail "the help window is not shown"
+visible "$HELP_BEAM" | grep -x "$help" >/dev/null || fail "the help window is not shown"
 xdotool windowraise "$help"
 sleep 0.5
 shot help-beam-page

@@ -146,7 +146,7 @@ wait_window() {
 wait_gone() {
     local id=$1 start=$SECONDS
     while [ $((SECONDS - start)) -lt 10 ]; do
-        visible '.*' | grep -qx "$id" || return 0
+        visible '.*' | grep -x "$id" >/dev/null || return 0
         sleep 0.1
     done
     fail "window $id still shown after 10s"
@@ -234,7 +234,7 @@ start_program() {
     shot splash
     # The menu takes the splash's place about a second later.
     local start=$SECONDS
-    while visible 'КРИВЕЛЬ' | grep -qx "$splash"; do
+    while visible 'КРИВЕЛЬ' | grep -x "$splash" >/dev/null; do
         [ $((SECONDS - start)) -lt 10 ] || fail "the splash is still shown after 10s"
         sleep 0.1
     done

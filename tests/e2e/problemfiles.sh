@@ -31,7 +31,7 @@ start_run() {
     krivel_pid=$!
     local splash start=$SECONDS id h best=0
     splash=$(wait_window 'КРИВЕЛЬ' '' 10) || exit 1
-    while visible 'КРИВЕЛЬ' | grep -qx "$splash"; do
+    while visible 'КРИВЕЛЬ' | grep -x "$splash" >/dev/null; do
         [ $((SECONDS - start)) -lt 10 ] || fail "the splash is still shown after 10s"
         sleep 0.1
     done
