@@ -1,6 +1,8 @@
 #include "help/helppictures.h"
 
+#include "beam/beamdeflection.h"
 #include "beam/beamsheet.h"
+#include "beam/deflectiondiagram.h"
 #include "draw/glyphs.h"
 #include "section/sectionsheet.h"
 
@@ -32,6 +34,11 @@ void cantileverSheet(DrawTarget& t)
 {
     const BeamProblem p = exampleCantilever();
     zadelka(t, p, solveBeam(p));
+}
+void deflectionDiagrams(DrawTarget& t)
+{
+    const BeamProblem p = exampleDeflectedBeam();
+    drawDeflectionDiagrams(t, p, solveDeflection(p));
 }
 void sectionSheet(DrawTarget& t)
 {
@@ -65,6 +72,18 @@ BeamProblem exampleCantilever()
     return p;
 }
 
+BeamProblem exampleDeflectedBeam()
+{
+    BeamProblem p;
+    p.lo = "10";
+    p.ps = "0";
+    p.vs = "10";
+    p.krn = "1";
+    p.spanLoads.at(1) = {0, 10, 1, 0};
+    p.scheme = SupportScheme::TwoHinges;
+    return p;
+}
+
 SectionProblem exampleSection()
 {
     SectionProblem p;
@@ -88,6 +107,8 @@ const std::vector<HelpPicture>& helpPictures()
             {"beam-sheet", 300, 700, 8800, 7200, hingedSheet},
             {"cantilever-sheet", 300, 700, 8800, 7200, cantileverSheet},
             {"section-sheet", 800, 400, 6200, 6000, sectionSheet},
+            {"deflection", 0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight,
+             deflectionDiagrams},
     };
     return pictures;
 }

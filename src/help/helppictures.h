@@ -36,6 +36,9 @@ inline constexpr int kGlyphX = 800;
 BeamProblem exampleHingedBeam();
 // A cantilever of 10 L with a force of 1 q*L downwards at its free end.
 BeamProblem exampleCantilever();
+// A beam of 10 L on hinges at its ends under a load q = 1 downwards along its
+// whole length: the textbook span of the deflections.
+BeamProblem exampleDeflectedBeam();
 // A rectangle B = 2, H = 4 m with a force of 100 N into the section at (1, 1).
 SectionProblem exampleSection();
 

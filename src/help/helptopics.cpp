@@ -31,8 +31,13 @@ std::string pageForWindow(const std::string& objectName, const std::string& capt
         const char* name;
         const char* page;
     } windows[] = {
-            {"Form1", "index"},           {"Form5", "menu"},  {"Form2", "beam"},
-            {"Form6", "section"},         {"Form4", "table"}, {"Form8", "sketch"},
+            {"Form1", "index"},
+            {"Form5", "menu"},
+            {"Form2", "beam"},
+            {"Form6", "section"},
+            {"Form4", "table"},
+            {"Form8", "sketch"},
+            {"FormSolution", "solution"},
             {"HelpWindow", "helpwindow"},
     };
     if (objectName == "Form3") // the shared sheet: its caption says whose it is

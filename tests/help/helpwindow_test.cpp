@@ -15,6 +15,8 @@
 #include "section/sectionwindow.h"
 #include "shell/printing.h"
 #include "sketch/sketchwindow.h"
+#include "solution/sheetmenu.h"
+#include "solution/solutionwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
@@ -145,6 +147,14 @@ TEST_F(HelpWindowTest, F1InEveryWindowOpensThatWindowsPage)
                  return static_cast<QWidget*>(program.sketchWindow());
              },
              "sketch.html"},
+            {"solution",
+             [this] {
+                 program.beamSheetBuilt(exampleHingedBeam());
+                 program.drawingWindow();
+                 program.sheetMenu()->openSolution();
+                 return static_cast<QWidget*>(program.sheetMenu()->solutionWindow());
+             },
+             "solution.html"},
             {"help_itself",
              [this] {
                  program.help().open();
@@ -175,6 +185,16 @@ TEST_F(HelpWindowTest, F1InAControlOpensItsWindowsPage)
     pressF1(lo);
     EXPECT_EQ(help().currentPage(), QStringLiteral("beam.html"));
     EXPECT_EQ(lo->text(), QStringLiteral("0")) << "F1 typed nothing";
+
+    // A field of the solution window: its window's page.
+    program.beamSheetBuilt(exampleHingedBeam());
+    program.drawingWindow();
+    program.sheetMenu()->openSolution();
+    SolutionWindow* solution = program.sheetMenu()->solutionWindow();
+    ASSERT_NE(solution, nullptr);
+    pressF1(solution->modulusField());
+    EXPECT_EQ(help().currentPage(), QStringLiteral("solution.html"));
+    EXPECT_TRUE(solution->modulusField()->text().isEmpty()) << "F1 typed nothing";
 }
 
 TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
@@ -299,6 +319,20 @@ TEST_F(HelpWindowTest, SearchFindsAPageByOneOfItsWords)
 
     help().searchField()->setText(QStringLiteral("ядро сечения"));
     EXPECT_TRUE(help().listedPages().contains(QStringLiteral("eccentric")));
+    // The newer pages, by a word only they hold.
+    const struct {
+        const char* query;
+        const char* page;
+    } newer[] = {{"начальных параметров", "deflections"},
+                 {"восстановить", "files"},
+                 {"буфер обмена", "sheetmenu"},
+                 {"жёсткости", "solution"}};
+    for (const auto& c : newer) {
+        SCOPED_TRACE(c.query);
+        help().searchField()->setText(QString::fromUtf8(c.query));
+        EXPECT_TRUE(help().listedPages().contains(QString::fromLatin1(c.page)))
+                << help().listedPages().join(QLatin1Char(' ')).toStdString();
+    }
     help().searchField()->setText(QStringLiteral("балалайка"));
     EXPECT_TRUE(help().listedPages().isEmpty());
     EXPECT_EQ(child<QLabel>(&help(), "found")->text(), QStringLiteral("Ничего не найдено"));

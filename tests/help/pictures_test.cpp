@@ -1,6 +1,7 @@
 // The help's pictures are the program's own drawings: each draws exactly what
 // the glyph or sheet routine draws, and its image is that drawing's image.
 #include "beam/beamsheet.h"
+#include "beam/deflectiondiagram.h"
 #include "draw/glyphs.h"
 #include "help/helpbrowser.h"
 #include "help/helppictures.h"
@@ -52,6 +53,11 @@ const std::vector<Case>& cases()
                  const SectionProblem p = exampleSection();
                  pryam(p, solveSection(p), t);
              }},
+            {"deflection",
+             [](DrawTarget& t) {
+                 const BeamProblem p = exampleDeflectedBeam();
+                 drawDeflectionDiagrams(t, p, solveDeflection(p));
+             }},
     };
     return c;
 }
@@ -82,6 +88,15 @@ TEST(HelpPictures, TheSheetsAreTheExampleProblemsDrawn)
     RecordingTarget section;
     findHelpPicture("section-sheet")->draw(section);
     EXPECT_EQ(section.labelSlots()[Slot::Label1].caption, "100H");
+    // The deflections page quotes the span's textbook values: 5qL⁴/384 and
+    // qL³/24 with q = 1, L = 10, as the diagrams mark them.
+    RecordingTarget deflection;
+    findHelpPicture("deflection")->draw(deflection);
+    std::string texts;
+    for (const std::string& t : deflection.strs(DrawOp::Kind::Text))
+        texts += t + "\n";
+    EXPECT_NE(texts.find("130.2083 q·L⁴ вниз"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("41.66667 q·L³"), std::string::npos) << texts;
 }
 
 TEST(HelpPictures, TheImageIsTheDrawingOfTheRoutine)

@@ -24,6 +24,7 @@ TEST(HelpTopics, EveryWindowHasItsPage)
             {"Form3", "СЕЧЕНИЕ", "sectionsheet.html"},
             {"Form4", "Таблица значений ", "table.html"},
             {"Form8", "Р А М А", "sketch.html"},
+            {"FormSolution", "Решение", "solution.html"},
             {"HelpWindow", "", "helpwindow.html"},
             {"", "", "index.html"},
     };
