@@ -84,6 +84,7 @@ TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
     const std::map<std::string, std::string> everywhere = allStringConstants();
 
     int calls = 0;
+    std::set<std::string> showing; // the sources whose messages were seen
     for (const SourceFile& f : programSources(".cpp")) {
         if (f.path.rfind("help/", 0) == 0)
             continue;
@@ -115,6 +116,7 @@ TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
                 args.find("const std::string&") != std::string::npos || f.path == "sketch/lain.cpp")
                 continue;
             ++calls;
+            showing.insert(f.path);
             std::set<std::string> texts;
             shownTexts(f.text, args, constants, 3, texts);
             EXPECT_FALSE(texts.empty()) << "a message the help cannot see";
@@ -123,6 +125,11 @@ TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
         }
     }
     EXPECT_GE(calls, 8); // the scan found the windows' calls at all
+    // The windows that came later are read too: the solution window, the
+    // sheet's menu and the problem files.
+    for (const char* path :
+         {"solution/solutionwindow.cpp", "solution/sheetmenu.cpp", "problemfile/problemfiles.cpp"})
+        EXPECT_TRUE(showing.count(path)) << "no message seen in " << path;
 }
 
 TEST(MessageCatalogue, EveryReasonAPageWasNotPrintedIsListed)
@@ -176,6 +183,11 @@ TEST(MessageCatalogue, AShownTextFindsItsEntry)
              "saved-to-file"},
             {"not_printed_with_reason", std::string(kNotPrintedMessage) + "принтер не принял лист",
              "not-printed"},
+            {"file_not_opened_with_its_name_and_reason",
+             "Задача не открыта: «задача.krivel».\nСтрока 5: нет поля «beam.ps».", "not-opened"},
+            {"recovery_question", "Восстановить последнюю задачу?", "restore-problem"},
+            {"picture_not_saved_with_path", "Файл не сохранён: /home/s/krivel-1.svg",
+             "solution-not-saved"},
             {"a_prefix_of_an_entry_is_not_it", "Введите корректное значение", ""},
             {"more_after_an_exact_one_is_not_it", "Распечатать ?!", ""},
             {"unknown", "Что-то другое", ""},
