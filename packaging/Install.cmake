@@ -21,6 +21,8 @@ endif()
 # share/pixmaps: the theme has every size, and one picture is enough.
 install(FILES ${krivel_pkg}/krivel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${krivel_pkg}/krivel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${krivel_pkg}/krivel-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME krivel.xml)
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${krivel_pkg}/icons/krivel-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -9,6 +9,7 @@
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
 #include "help/helpdesk.h"
+#include "problemfile/problemfiles.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
@@ -37,6 +38,10 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
     }
     m_help = std::make_unique<HelpDesk>(*m_dialogs,
                                         [this]() -> PagePrinter& { return this->printer(); });
+    m_files = std::make_unique<ProblemFiles>(
+            *this,
+            ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
+                                  [this] { return openSection(), sectionWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
 }
@@ -58,6 +63,7 @@ SketchWindow* Program::sketchWindow() const { return m_sketch; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
 HelpDesk& Program::help() const { return *m_help; }
+ProblemFiles& Program::problemFiles() { return *m_files; }
 
 void Program::start() { m_splash->show(); }
 
@@ -72,20 +78,25 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
     bringUp(m_menu);
+    m_files->afterStartSoon();
 }
 
 void Program::openBeam()
 {
-    if (!m_beam)
+    if (!m_beam) {
         m_beam = new BeamWindow(*this);
+        m_files->attach(*m_beam);
+    }
     bringUp(m_beam);
     setSheetCaption(kBeamSheetCaption);
 }
 
 void Program::openSection()
 {
-    if (!m_section)
+    if (!m_section) {
         m_section = new SectionWindow(*this);
+        m_files->attach(*m_section);
+    }
     bringUp(m_section);
     setSheetCaption(kSectionSheetCaption);
 }
@@ -132,6 +143,7 @@ char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 void Program::end()
 {
+    m_files->keepRecovery(m_beam, m_section);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
     QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};

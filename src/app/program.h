@@ -31,6 +31,7 @@ class BeamWindow;
 class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
+class ProblemFiles;
 class SectionWindow;
 class SketchWindow;
 class SplashWindow;
@@ -56,6 +57,8 @@ public:
     SketchWindow* sketchWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
+    // The task windows' problem files: the file menus, the recovery.
+    ProblemFiles& problemFiles();
     // The help: its window and F1 everywhere.
     HelpDesk& help() const;
 
@@ -91,6 +94,7 @@ private:
     QPointer<DrawingWindow> m_drawing;
     QPointer<TableWindow> m_table;
     std::unique_ptr<HelpDesk> m_help;
+    std::unique_ptr<ProblemFiles> m_files;
 };
 
 } // namespace krivel

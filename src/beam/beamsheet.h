@@ -14,7 +14,9 @@
 // left end) set the label slots of the drawing window. The page sheets
 // (sharnir1, zadelka1) print instead the captions the screen sheet of the
 // same build left in those slots (maq and mam are not printed), then
-// " I N F O" and the report text they are given.
+// " I N F O" and the report text they are given, its listing lines wrapped to
+// the printable width. On the page the diagrams are clipped to their own part
+// (below the heading, above " I N F O", inside the printable width).
 //
 // The sheets draw the solution they are given (solveBeam of the same
 // problem); a refused solution, or one of the other scheme, draws nothing.

@@ -355,9 +355,15 @@ void walk(BeamResult& r, float manualZoom)
 
 } // namespace
 
-double momentMagnitude(const BeamResult& r, int c)
+SampleMagnitudes sampleMagnitudes(const BeamResult& r)
 {
-    return walkOf(r).moment<SingleSum>(c).magnitude;
+    const Walk w = walkOf(r);
+    SampleMagnitudes out;
+    for (int c = 0; c <= r.samples; ++c) {
+        out.shear.push_back(w.shear<SingleSum>(c).magnitude);
+        out.moment.push_back(w.moment<SingleSum>(c).magnitude);
+    }
+    return out;
 }
 
 BeamSolution solveBeam(const BeamProblem& p)

@@ -125,8 +125,12 @@ struct BeamSolution {
 // scheme: every sample, the reactions and the extremes, or why it cannot be.
 BeamSolution solveBeam(const BeamProblem& problem);
 
-// The sum of the magnitudes of the terms of Mx at sample c of a solved beam:
-// the yardstick of its float noise, for comparing a sample with another model.
-double momentMagnitude(const BeamResult& result, int c);
+// The sums of the magnitudes of the terms of Qy and of Mx at every sample of
+// a solved beam: the yardsticks of their float noise, for comparing the
+// samples with another model.
+struct SampleMagnitudes {
+    std::vector<double> shear, moment; // sample c = 0..n
+};
+SampleMagnitudes sampleMagnitudes(const BeamResult& result);
 
 } // namespace krivel

@@ -43,7 +43,7 @@ const char* const kSpanStart = "Введите L1 нагрузки ";
 const char* const kSpanEnd = "Введите L2 нагрузки ";
 const char* const kSpanValue = "Введите величину нагрузки ";
 const char* const kSpanDir = "Введите направление нагрузки ";
-const char* const kAskZoom = "Введите увеличение (0 - Automatic)";
+const char* const kAskZoom = "Увеличение, от 0 до 1000 (0 - Automatic):";
 constexpr int kZoomMax = 1000;
 
 // The count boxes take up to 10 loads of a kind (the message says "меньше 10").
@@ -363,14 +363,14 @@ std::string BeamWindow::refusal(Check check) const
 void BeamWindow::askSeries(const Series& s)
 {
     const char sep = m_shell.decimalSeparator();
-    const std::string wrongAnswer =
-            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep));
+    const std::string accepted = acceptedLine(kInt16Min, kInt16Max, sep);
     const int n = std::min<int>(parseInt16(fromQ(s.count->text()), sep).value_or(0), kLoadSlots);
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
             const std::string prompt = s.prompts[q] + intText(i);
-            const auto v = askNumber(m_shell.dialogs(), prompt, wrongAnswer,
-                                     [sep](const std::string& t) { return parseInt16(t, sep); });
+            const auto v =
+                    askNumber(m_shell.dialogs(), prompt, withAcceptedLine(kWrongValue, accepted),
+                              [sep](const std::string& t) { return parseInt16(t, sep); });
             if (!v)
                 return; // Cancel ends the series; later slots keep their values
             s.stores[q](m_tables, i, *v);
@@ -392,6 +392,13 @@ BeamProblem BeamWindow::problem() const
     p.uv = fromQ(m_uv->text());
     p.separator = m_shell.decimalSeparator();
     return p;
+}
+
+void BeamWindow::setLoadTables(const BeamProblem& p)
+{
+    m_tables.forces = p.forces;
+    m_tables.moments = p.moments;
+    m_tables.spanLoads = p.spanLoads;
 }
 
 void BeamWindow::showListing()
@@ -500,8 +507,9 @@ void BeamWindow::zoomChanged(int value)
 void BeamWindow::paintEvent(QPaintEvent*)
 {
     // The double frame around the title and the boxes around the scheme
-    // row, the lengths and the loads.
+    // row, the lengths and the loads, in the client area below a menu bar.
     QPainter p(this);
+    p.translate(contentsRect().topLeft());
     const auto frame = [&p](double l, double t, double r, double b, int width) {
         QPen pen(Qt::black);
         pen.setWidth(width);

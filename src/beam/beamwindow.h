@@ -31,6 +31,9 @@ public:
 
     // The problem as the controls and the tables hold it now.
     BeamProblem problem() const;
+    // Puts the three load tables of `p` in place of the window's (an opened
+    // problem file); the texts go into the boxes as typed.
+    void setLoadTables(const BeamProblem& p);
     // The results of the last build (M0 and R0 of a cantilever included).
     const BeamResult& lastResults() const { return m_results; }
 

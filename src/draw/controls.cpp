@@ -34,11 +34,14 @@ QFont controlFont(const ControlFont& font)
     return QFont();
 }
 
-void applyWindowSpec(QWidget* window, const WindowSpec& spec)
+void applyWindowSpec(QWidget* window, const WindowSpec& spec, Sizing sizing)
 {
     window->setObjectName(QString::fromLatin1(spec.name));
     window->setWindowTitle(toQ(spec.caption));
-    setClientTwips(window, spec.width, spec.height);
+    if (sizing == Sizing::Fixed)
+        setClientTwips(window, spec.width, spec.height);
+    else
+        window->resize(twipsToPx(spec.width), twipsToPx(spec.height));
 }
 
 namespace {

@@ -17,8 +17,10 @@ namespace krivel {
 // The font of a row (FontFace::Default: the application's font).
 QFont controlFont(const ControlFont& font);
 
-// Sets the window's object name, caption and fixed client area.
-void applyWindowSpec(QWidget* window, const WindowSpec& spec);
+// Sets the window's object name, caption and client area: fixed, or (for a
+// window the student may resize) its size to begin with.
+enum class Sizing { Fixed, Resizable };
+void applyWindowSpec(QWidget* window, const WindowSpec& spec, Sizing sizing = Sizing::Fixed);
 
 // The controls of one window, made in table order, with the Tab order by
 // rows, Enter pressing a focused button as Space does, and each button's Alt

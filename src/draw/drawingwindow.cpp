@@ -7,6 +7,13 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -14,6 +21,11 @@ namespace krivel {
 
 namespace {
 constexpr double kClientTwips = 8580;
+// The sheet grows to take in what lies beyond the client area, up to twice
+// its width and height (a line drawn farther is cut there).
+constexpr double kLargestSheetTwips = 2 * kClientTwips;
+// The least the student can make the window.
+constexpr int kSmallestSide = 120;
 // A result label before its first text: at its design place, 45 x 195 twips.
 constexpr double kEmptyLabelWidth = 45;
 constexpr double kEmptyLabelHeight = 195;
@@ -54,13 +66,27 @@ DrawingWindow::DrawingWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     createControls();
-    m_image = blankImage(size(), devicePixelRatioF());
+    m_sheet = size();
+    m_image = blankImage(m_sheet, devicePixelRatioF());
+    m_hbar = new QScrollBar(Qt::Horizontal, this);
+    m_vbar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_hbar, m_vbar}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            for (int i = 0; i < kSlotCount; ++i)
+                placeLabel(i);
+            update();
+        });
+    }
+    setMinimumSize(kSmallestSide, kSmallestSide);
+    layoutBars(); // the window fits itself to the screen when a sheet shows it
 }
 
 void DrawingWindow::createControls()
 {
     const WindowSpec& spec = controlTable();
-    applyWindowSpec(this, spec);
+    applyWindowSpec(this, spec, Sizing::Resizable);
     const ControlSet controls(this, spec);
     // The table's rows are the slots, in slot order.
     for (int i = 0; i < kSlotCount; ++i) {
@@ -95,6 +121,12 @@ void DrawingWindow::flush()
 {
     if (m_pending.isEmpty())
         return;
+    qreal right = 0, bottom = 0;
+    for (const QLineF& l : m_pending) {
+        right = std::max({right, l.x1(), l.x2()});
+        bottom = std::max({bottom, l.y1(), l.y2()});
+    }
+    growSheet(QSize(int(right) + 2, int(bottom) + 2));
     QPainter p(&m_image);
     p.setPen(pen());
     p.drawLines(m_pending);
@@ -104,11 +136,13 @@ void DrawingWindow::flush()
 void DrawingWindow::circle(float cx, float cy, float r)
 {
     flush();
+    const double rp = r * m_pxPerTwip;
+    const QPointF c = toPx(cx, cy);
+    growSheet(QSize(int(c.x() + rp) + 2, int(c.y() + rp) + 2));
     QPainter p(&m_image);
     p.setPen(pen());
     p.setBrush(Qt::NoBrush);
-    const double rp = r * m_pxPerTwip;
-    p.drawEllipse(toPx(cx, cy), rp, rp);
+    p.drawEllipse(c, rp, rp);
     update();
 }
 
@@ -137,6 +171,8 @@ void DrawingWindow::text(Slot slot, float left, float top, const std::string& te
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     l->setText(shown);
     moveTwips(l, left, top); // moves and sizes the label to its text
+    placeLabel(static_cast<int>(slot));
+    growToLabels();
 }
 
 void DrawingWindow::setSlotColor(Slot slot, Color color)
@@ -151,6 +187,7 @@ void DrawingWindow::setSlotColor(Slot slot, Color color)
 void DrawingWindow::showSheet()
 {
     show();
+    fitScreen();
     raise();
     activateWindow();
 }
@@ -160,6 +197,106 @@ void DrawingWindow::clearDrawing()
     m_pending.clear();
     m_image.fill(Qt::white);
     update();
+}
+
+void DrawingWindow::growSheet(QSize px)
+{
+    const int largest = twipsToPx(kLargestSheetTwips);
+    const QSize grown = m_sheet.expandedTo(px).boundedTo(QSize(largest, largest));
+    if (grown == m_sheet)
+        return;
+    QImage image = blankImage(grown, m_image.devicePixelRatio());
+    QPainter p(&image);
+    p.drawImage(0, 0, m_image);
+    p.end();
+    m_image = image;
+    m_sheet = grown;
+    layoutBars();
+}
+
+void DrawingWindow::growToLabels()
+{
+    QSize need;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const LabelSlot& s = m_slots[static_cast<Slot>(i)];
+        const QSize label = m_labels[i]->size();
+        need = need.expandedTo(
+                QSize(twipsToPx(s.left) + label.width(), twipsToPx(s.top) + label.height()));
+    }
+    growSheet(need);
+}
+
+QPoint DrawingWindow::scrolled() const
+{
+    return QPoint(m_hbar ? m_hbar->value() : 0, m_vbar ? m_vbar->value() : 0);
+}
+
+void DrawingWindow::placeLabel(int slot)
+{
+    const LabelSlot& s = m_slots[static_cast<Slot>(slot)];
+    m_labels[slot]->move(QPoint(twipsToPx(s.left), twipsToPx(s.top)) - scrolled());
+}
+
+void DrawingWindow::layoutBars()
+{
+    if (!m_hbar)
+        return;
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Each bar takes room from the view, which may call for the other.
+    bool wide = m_sheet.width() > width();
+    bool tall = m_sheet.height() > height() - (wide ? extent : 0);
+    wide = m_sheet.width() > width() - (tall ? extent : 0);
+    const int viewW = width() - (tall ? extent : 0);
+    const int viewH = height() - (wide ? extent : 0);
+    m_hbar->setGeometry(0, viewH, viewW, extent);
+    m_vbar->setGeometry(viewW, 0, extent, viewH);
+    m_hbar->setRange(0, wide ? m_sheet.width() - viewW : 0);
+    m_vbar->setRange(0, tall ? m_sheet.height() - viewH : 0);
+    m_hbar->setPageStep(std::max(1, viewW));
+    m_vbar->setPageStep(std::max(1, viewH));
+    m_hbar->setSingleStep(twipsToPx(240));
+    m_vbar->setSingleStep(twipsToPx(240));
+    m_hbar->setVisible(wide);
+    m_vbar->setVisible(tall);
+    m_hbar->raise();
+    m_vbar->raise();
+}
+
+void DrawingWindow::fitScreen()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect area = s->availableGeometry();
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    const QSize room = area.size().shrunkBy(frame);
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room));
+    if (isVisible())
+        placeBeside(this, nullptr); // moved inside the available area if need be
+}
+
+void DrawingWindow::resizeEvent(QResizeEvent*)
+{
+    layoutBars();
+    for (int i = 0; i < kSlotCount; ++i)
+        placeLabel(i);
+}
+
+void DrawingWindow::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar =
+            (event->modifiers() & Qt::ShiftModifier) || !m_vbar->isVisible() ? m_hbar : m_vbar;
+    if (!bar->isVisible()) {
+        event->ignore();
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    bar->setValue(bar->value() - steps * bar->singleStep());
+    event->accept();
 }
 
 QImage DrawingWindow::image()
@@ -175,10 +312,10 @@ void DrawingWindow::matchScreen()
         return;
     // Moved to a screen of another pixel ratio: keep the drawing, rescaled.
     flush();
-    QImage image = blankImage(size(), dpr);
+    QImage image = blankImage(m_sheet, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), m_image);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(m_sheet)), m_image);
     p.end();
     m_image = image;
 }
@@ -188,7 +325,12 @@ void DrawingWindow::paintEvent(QPaintEvent*)
     matchScreen();
     flush();
     QPainter p(this);
-    p.drawImage(0, 0, m_image);
+    const QPoint at = -scrolled();
+    p.drawImage(at, m_image);
+    // Beyond the sheet (a window larger than it): blank paper.
+    const QRegion beyond = QRegion(rect()) - QRegion(QRect(at, m_sheet));
+    for (const QRect& r : beyond)
+        p.fillRect(r, Qt::white);
 }
 
 } // namespace krivel

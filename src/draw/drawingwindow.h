@@ -1,10 +1,15 @@
 #pragma once
 // DrawingWindow (Form3): the window every screen sheet draws on.
-// Its client area is 8580 x 8580 twips. What is drawn goes into a backing
-// image that lives as long as the window, so it survives covering, moving and
-// repainting, and memory does not grow from sheet to sheet; nothing is erased
-// unless clearDrawing() is called. Eight labels (Label1..Label6, maq, mam)
-// carry the result texts; each sizes itself to its text.
+// Its client area is 8580 x 8580 twips when the screen has room for it; the
+// student may resize it. The sheet is at least that large and grows to take
+// in every label and every line drawn beyond it (up to twice as wide and
+// tall); when the sheet is larger than the window, scroll bars (either or
+// both) bring the rest into view. What is drawn goes into a backing image of
+// the sheet's size that lives as long as the window, so it survives covering,
+// moving and repainting, and memory does not grow from sheet to sheet;
+// nothing is erased unless clearDrawing() is called. Eight labels
+// (Label1..Label6, maq, mam) carry the result texts; each sizes itself to its
+// text.
 //
 // Lines in the same pen are collected and reach the image in one batch, when
 // the pen changes or before the window paints.
@@ -25,6 +30,7 @@
 #include <array>
 
 class QLabel;
+class QScrollBar;
 
 namespace krivel {
 
@@ -58,9 +64,15 @@ public:
     // The drawing as it stands, pending lines included (device pixels).
     QImage image();
     QLabel* label(Slot slot) const { return m_labels[static_cast<int>(slot)]; }
+    // The sheet's size in logical pixels, and the scroll bars that move it.
+    QSize sheetSize() const { return m_sheet; }
+    QScrollBar* horizontalBar() const { return m_hbar; }
+    QScrollBar* verticalBar() const { return m_vbar; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void createControls();
@@ -68,6 +80,13 @@ private:
     QPointF toPx(double x, double y) const;
     QPen pen() const;
     void matchScreen(); // the backing image follows the screen's pixel ratio
+    // Grows the sheet (and its backing image) to take in `px` (logical pixels).
+    void growSheet(QSize px);
+    void growToLabels();
+    void layoutBars();
+    QPoint scrolled() const;
+    void placeLabel(int slot);
+    void fitScreen(); // the window within the screen's available area
 
     QImage m_image;
     double m_pxPerTwip;
@@ -76,6 +95,9 @@ private:
     Color m_color = kBlack;
     LabelSlots m_slots;
     std::array<QLabel*, kSlotCount> m_labels{};
+    QSize m_sheet;
+    QScrollBar* m_hbar = nullptr;
+    QScrollBar* m_vbar = nullptr;
 };
 
 } // namespace krivel

@@ -2,7 +2,9 @@
 
 #include "basic/qtext.h"
 #include "draw/controls.h"
+#include "draw/ui.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace krivel {
@@ -47,6 +49,13 @@ void TableWindow::createControls()
 
 void TableWindow::showTable()
 {
+    // Opened beside the task window that asked for it, never over it; once
+    // open it stays where the student put it.
+    if (!isVisible()) {
+        QWidget* asking = QApplication::activeWindow();
+        if (asking != this)
+            placeBeside(this, asking);
+    }
     show();
     raise();
 }

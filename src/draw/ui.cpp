@@ -1,10 +1,14 @@
 #include "draw/ui.h"
 
 #include "draw/drawtarget.h"
+#include "draw/placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <vector>
 
 #include <cmath>
 
@@ -20,7 +24,10 @@ double logicalDpi()
     return 96.0;
 }
 
-int twipsToPx(double twips) { return static_cast<int>(std::lround(twips * logicalDpi() / kTwipsPerInch)); }
+int twipsToPx(double twips)
+{
+    return static_cast<int>(std::lround(twips * logicalDpi() / kTwipsPerInch));
+}
 
 QRect twipsRect(double left, double top, double width, double height)
 {
@@ -41,6 +48,33 @@ void moveTwips(QWidget* w, double left, double top)
 void setClientTwips(QWidget* window, double width, double height)
 {
     window->setFixedSize(twipsToPx(width), twipsToPx(height));
+}
+
+namespace {
+Rect toRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+} // namespace
+
+void placeBeside(QWidget* window, const QWidget* anchor)
+{
+    const QScreen* screen = anchor ? anchor->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const Rect area = toRect(screen->availableGeometry());
+    // A window not shown yet has no frame: it will get the anchor's.
+    QSize frame = window->frameGeometry().size();
+    if (!window->isVisible() && anchor)
+        frame += anchor->frameGeometry().size() - anchor->size();
+    std::vector<Rect> others;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != window && w != anchor && w->isVisible() &&
+            !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+            others.push_back(toRect(w->frameGeometry()));
+    const Rect at = anchor
+            ? besideOf(toRect(anchor->frameGeometry()), frame.width(), frame.height(), others, area)
+            : inside(toRect(QRect(window->frameGeometry().topLeft(), frame)), area);
+    window->move(at.left, at.top); // a window's position is its frame's
 }
 
 namespace {

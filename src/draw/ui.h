@@ -20,6 +20,11 @@ void moveTwips(QWidget* w, double left, double top);
 // Fixes the client area of a top-level window.
 void setClientTwips(QWidget* window, double width, double height);
 
+// Moves a top-level window beside `anchor` (when there is one), covering
+// neither it nor the program's other visible windows if the screen has room,
+// and always within the screen's available area (draw/placement.h).
+void placeBeside(QWidget* window, const QWidget* anchor);
+
 QFont sansFont(double points, bool bold = false);  // MS Sans Serif, Arial
 QFont serifFont(double points, bool bold = false); // Times New Roman
 QFont monoFont(double points, bool bold = false);  // Courier New

@@ -65,8 +65,9 @@ std::string messagesPageHtml()
             std::string text = m.text;
             if (const std::size_t name = text.find("%1"); name != std::string::npos)
                 text.replace(name, 2, "…"); // a printer's name stands there
-            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(text) +
-                    (m.detailed ? "…" : "") + "»</b><br>\n";
+            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(text) + "»</b><br>\n";
+            if (!m.follows.empty())
+                h += "<i>Дальше в сообщении:</i> " + htmlText(m.follows) + "<br>\n";
             h += "<i>Где:</i> " + htmlText(m.where) + "<br>\n";
             h += "<i>Почему:</i> " + htmlText(m.cause) + "<br>\n";
             if (!m.remedy.empty())

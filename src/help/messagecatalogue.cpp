@@ -2,6 +2,7 @@
 
 #include "beam/beamsolver.h"
 #include "help/sectionmessage.h"
+#include "problemfile/problemmessages.h"
 #include "shell/printing.h"
 #include "shell/printmessages.h"
 
@@ -89,12 +90,12 @@ Explanation explain(SectionRefusal refusal)
     return {};
 }
 
-HelpMessage entry(std::string anchor, std::string text, bool detailed, std::string where,
+HelpMessage entry(std::string anchor, std::string text, std::string follows, std::string where,
                   const Explanation& e)
 {
     return {std::move(anchor),
             std::move(text),
-            detailed,
+            std::move(follows),
             std::move(where),
             e.cause ? e.cause : kUnexplained,
             e.remedy ? e.remedy : "",
@@ -110,13 +111,17 @@ void addRefusals(std::vector<HelpMessage>& out, const char* anchorStem, const ch
         const std::string text = message(refusal);
         if (text.empty())
             continue;
-        out.push_back(entry(anchorStem + std::to_string(v), text, false, where, explain(refusal)));
+        out.push_back(entry(anchorStem + std::to_string(v), text, "", where, explain(refusal)));
     }
 }
 
 const char* const kBeamWindow = "Окно «И З Г И Б»";
 const char* const kSectionWindow = "Окно сечения";
 const char* const kBothWindows = "Окно «И З Г И Б» и окно сечения";
+// What the windows add on a second line of a refused number.
+const char* const kAcceptedLine =
+        "вторая строка «Допустимо: …»: какие числа принимает поле или вопрос и какой "
+        "десятичный разделитель на этом компьютере";
 
 } // namespace
 
@@ -140,22 +145,24 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup input{"Ввод чисел", {}};
     input.messages.push_back(
-            entry("wrong-value", "Введите корректное значение !", false, kBothWindows,
-                  {"В поле или в окне вопроса введено не то: буквы, пустое поле, дробь там, где "
-                   "нужно целое, отрицательное число, число вне пределов от −32768 до 32767. "
-                   "В окне «И З Г И Б» так же отвечает поле длины L, если длина не больше нуля, "
-                   "и поле шарнира, если шарнир стоит дальше конца стержня.",
+            entry("wrong-value", "Введите корректное значение !", kAcceptedLine, kBothWindows,
+                  {"В поле или в окне вопроса введено не число (буквы, пустое поле) или число вне "
+                   "допустимых пределов: отрицательное там, где нужно не меньше нуля, больше "
+                   "32767 или меньше −32768. В окне «И З Г И Б» так же отвечают поле длины L, "
+                   "если длина не больше нуля, поле шарнира, если шарнир стоит дальше конца "
+                   "стержня, и вопрос «Введите увеличение (0 - Automatic)», если число не от 0 "
+                   "до 1000. Дробное число в поле целого округляется, это не ошибка.",
                    "Нажмите «ОК». Поле снова покажет 0: введите верное число. В окне вопроса "
                    "программа спросит то же число ещё раз."}));
     input.messages.push_back(entry(
-            "wrong-count", "Введите корректное значение меньше 10 !", false, kBeamWindow,
+            "wrong-count", "Введите корректное значение меньше 10 !", kAcceptedLine, kBeamWindow,
             {"Количество сил, моментов или распределённых нагрузок — не целое число от 0 до 10.",
              "Нажмите «ОК» и введите количество от 0 до 10 (10 можно)."}));
     groups.push_back(std::move(input));
 
     HelpMessageGroup beam{"Построение стержня", {}};
     beam.messages.push_back(
-            entry("empty-beam", "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!", false,
+            entry("empty-beam", "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!", "",
                   kBeamWindow,
                   {"Все три количества — сил, моментов и распределённых нагрузок — равны нулю. "
                    "На ненагруженном стержне нечего считать.",
@@ -169,32 +176,55 @@ std::vector<HelpMessageGroup> messageCatalogue()
                                 [](SectionRefusal r) { return sectionRefusalMessage(r); });
     groups.push_back(std::move(section));
 
+    HelpMessageGroup files{"Файлы задач", {}};
+    files.messages.push_back(entry(
+            "restore-problem", kRestoreQuestion, "", "При запуске программы",
+            {"Прошлая работа закончилась печатью или кнопкой «ВЫХОД», и программа сохранила "
+             "введённые задачи.",
+             "«Да» — окна задач откроются с прежними данными. «Нет» — программа начнёт с пустых "
+             "окон; больше этот вопрос о тех задачах не задаётся."}));
+    files.messages.push_back(entry(
+            "not-opened", kNotOpened, "имя файла и что в нём не так", kBothWindows,
+            {"Файл задачи повреждён, обрезан, это не файл задачи, или он записан более новой "
+             "версией программы. После имени файла написано, что не так и в какой строке.",
+             "Нажмите «ОК»: данные в окне не изменились. Откройте другой файл или введите задачу "
+             "заново."}));
+    files.messages.push_back(entry(
+            "not-saved", kNotSaved, "что не удалось", kBothWindows,
+            {"Файл нельзя записать: папка закрыта для записи, на диске нет места или файл нельзя "
+             "заменить. Прежний файл с таким именем не тронут.",
+             "Сохраните задачу в другую папку, например в папку документов, или освободите место "
+             "на диске."}));
+    groups.push_back(std::move(files));
+
     HelpMessageGroup print{"Печать", {}};
     print.messages.push_back(
-            entry("ask-print", "Распечатать ?", false, kBothWindows,
+            entry("ask-print", "Распечатать ?", "", kBothWindows,
                   {"Лист построен. Программа спрашивает, напечатать ли его.",
                    "«Да» — лист уходит на принтер, и программа закрывается. «Нет» — лист остаётся "
                    "на экране, можно менять данные и строить снова."}));
     print.messages.push_back(entry(
-            "saved-to-file", kSavedToFileMessage, true, "После «Распечатать ?» и в справке",
+            "saved-to-file", kSavedToFileMessage, "путь к файлу PDF",
+            "После «Распечатать ?» и в справке",
             {"В системе нет принтера по умолчанию. Лист не потерян: он записан в файл PDF в "
              "папке документов, имя файла содержит дату и время.",
              "Откройте этот файл и напечатайте его позже, на любом компьютере с принтером."}));
     print.messages.push_back(
-            entry("not-printed", kNotPrintedMessage, true, "После «Распечатать ?» и в справке",
+            entry("not-printed", kNotPrintedMessage, "причина (список ниже)",
+                  "После «Распечатать ?» и в справке",
                   {"Принтер не принял лист, или файл PDF нельзя записать. Причина написана после "
                    "двоеточия (см. список ниже).",
                    "Проверьте, что принтер включён и в нём есть бумага, или что в папке документов "
                    "можно создавать файлы. Программа не закрылась: все данные на месте, нажмите "
                    "«Построить» ещё раз."}));
     print.messages.push_back(entry(
-            "no-answer", kNoAnswerMessage, true, "После «Распечатать ?» и в справке",
+            "no-answer", kNoAnswerMessage, "путь к файлу PDF", "После «Распечатать ?»",
             {"Принтер (служба печати) не ответил за 15 секунд. Задание отменено, лист не потерян: "
              "он записан в файл PDF в папке документов.",
              "Программа не закрылась: все данные на месте. Проверьте принтер и нажмите "
              "«Построить» ещё раз, или напечатайте файл позже."}));
     print.messages.push_back(entry(
-            "queue-paused", kQueuePausedMessage, false, "После «Распечатать ?»",
+            "queue-paused", kQueuePausedMessage, "", "После «Распечатать ?»",
             {"Лист отправлен на принтер, но очередь этого принтера приостановлена. Лист "
              "напечатается, когда очередь возобновят.",
              "Возобновите очередь принтера в настройках печати системы (или попросите об этом "
@@ -214,8 +244,8 @@ std::string messageAnchor(const std::string& shownText)
                     shownText.compare(0, before.size(), before) == 0 &&
                     shownText.compare(shownText.size() - after.size(), after.size(), after) == 0)
                     return m.anchor;
-            } else if (m.detailed ? shownText.compare(0, m.text.size(), m.text) == 0
-                                  : shownText == m.text) {
+            } else if (m.follows.empty() ? shownText == m.text
+                                         : shownText.compare(0, m.text.size(), m.text) == 0) {
                 return m.anchor;
             }
         }

@@ -12,13 +12,13 @@
 namespace krivel {
 
 struct HelpMessage {
-    std::string anchor; // the anchor on the messages page
-    std::string text;   // exactly as shown ("\r\n" for a line break)
-    bool detailed;      // the text is followed by a detail (a path, a reason)
-    std::string where;  // where it appears
-    std::string cause;  // what caused it
-    std::string remedy; // what to do
-    bool explained;     // false: a message nobody has explained yet
+    std::string anchor;  // the anchor on the messages page
+    std::string text;    // exactly as shown ("\r\n" for a line break)
+    std::string follows; // what the box shows after the text (empty: nothing)
+    std::string where;   // where it appears
+    std::string cause;   // what caused it
+    std::string remedy;  // what to do
+    bool explained;      // false: a message nobody has explained yet
 };
 
 // The groups of the messages page, in its order.
@@ -33,7 +33,7 @@ std::vector<HelpMessageGroup> messageCatalogue();
 // as "…").
 std::vector<std::string> notPrintedReasons();
 
-// The anchor of the message a box shows (a detailed message matches by its
+// The anchor of the message a box shows (a message something follows matches by its
 // fixed beginning), or empty when the text is none of the catalogue's.
 std::string messageAnchor(const std::string& shownText);
 

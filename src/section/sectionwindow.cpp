@@ -230,6 +230,7 @@ void SectionWindow::connectSignals()
 void SectionWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.translate(contentsRect().topLeft()); // the client area, below a menu bar
     p.setPen(QPen(Qt::black, 1));
     for (const Segment& s : kSketch)
         p.drawLine(twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2));

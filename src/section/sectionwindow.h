@@ -40,6 +40,9 @@ public:
 
     // The record as it stands (the window's state).
     const SectionProblem& problem() const { return m_problem; }
+    // Puts `p` in place of the record (an opened problem file); the texts go
+    // into the boxes as typed.
+    void setRecord(const SectionProblem& p) { m_problem = p; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

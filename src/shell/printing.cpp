@@ -1,7 +1,5 @@
 #include "shell/printing.h"
 
-#include "shell/printmessages.h"
-
 namespace krivel {
 
 const char* const kSavedToFileMessage = "Принтер не найден. Лист сохранён в файл: ";
@@ -17,12 +15,6 @@ std::string withName(const char* text, const std::string& name)
     if (at != std::string::npos)
         s.replace(at, 2, name);
     return s;
-}
-
-std::unique_ptr<PrintPage> PagePrinter::openFile(std::string& whyNot)
-{
-    whyNot = kNoAnswer;
-    return nullptr;
 }
 
 bool printPage(PagePrinter& printer, Dialogs& dialogs, const std::function<void(DrawTarget&)>& draw)
@@ -62,10 +54,7 @@ bool printPage(PagePrinter& printer, Dialogs& dialogs, const std::function<void(
         // Nothing reached the printer: the student may try again later.
         dialogs.message(kNoAnswerMessage + outcome.detail);
         return false;
-    case PrintOutcome::Kind::NoAnswer:
-        if (outcome.detail.empty())
-            outcome.detail = kNoAnswer;
-        break;
+    case PrintOutcome::Kind::NoAnswer: // a second time: `detail` says so
     case PrintOutcome::Kind::Failed:
         break;
     }

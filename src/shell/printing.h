@@ -5,6 +5,7 @@
 // printer; tests point it at a recording or a PDF file.
 #include "draw/drawtarget.h"
 #include "shell/dialogs.h"
+#include "shell/printmessages.h"
 
 #include <functional>
 #include <memory>
@@ -42,7 +43,11 @@ public:
     virtual PrintOutcome handOver(std::unique_ptr<PrintPage> page) { return page->finish(); }
     // A page that goes to a PDF file, as when there is no printer: asked when
     // the printer did not answer. nullptr with `whyNot` set when there is none.
-    virtual std::unique_ptr<PrintPage> openFile(std::string& whyNot);
+    virtual std::unique_ptr<PrintPage> openFile(std::string& whyNot)
+    {
+        whyNot = kNoAnswer;
+        return nullptr;
+    }
 };
 
 // Draws one page with `draw`, hands it over and tells the student what became

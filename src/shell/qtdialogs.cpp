@@ -2,16 +2,29 @@
 
 #include "basic/qtext.h"
 
+#include "draw/ui.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace krivel {
 
-
 namespace {
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window a box belongs to: the active one, or, in the moment between two
+// boxes of a series when none is active, the one the last box belonged to,
+// so that every box of a series opens at the same place over it.
+QWidget* parentWindow()
+{
+    static QPointer<QWidget> last;
+    QWidget* active = QApplication::activeWindow();
+    if (active && !qobject_cast<QDialog*>(active))
+        last = active;
+    return last;
+}
 } // namespace
 
 void QtDialogs::message(const std::string& text)
@@ -29,6 +42,9 @@ bool QtDialogs::question(const std::string& text)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
     box.setDefaultButton(QMessageBox::Yes);
+    // Beside the window it asks about (the sheet), not over it.
+    box.show();
+    placeBeside(&box, box.parentWidget());
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -191,18 +191,18 @@ BeamWorked solveBeamExactly(const BeamProblem& p)
     s.refusal = sheet.refusal;
     if (!s.ok())
         return s;
-    const BeamResult& r = sheet.result;
+    const BeamResult& solved = sheet.result;
     s.lo = parseNumber(p.lo, p.separator).value_or(0);
-    s.ps = r.ps;
-    s.vs = r.vs;
-    for (const ForceTerm& t : r.forces)
+    s.ps = solved.ps;
+    s.vs = solved.vs;
+    for (const ForceTerm& t : solved.forces)
         s.forces.push_back({int(s.forces.size()) + 1, double(t.load.pos),
                             t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const MomentTerm& t : r.moments)
+    for (const MomentTerm& t : solved.moments)
         if (t.load.dir == 0 || t.load.dir == 1)
             s.couples.push_back({int(s.couples.size()) + 1, double(t.load.pos),
                                  t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const SpanTerm& t : r.spans) {
+    for (const SpanTerm& t : solved.spans) {
         BeamSolutionSpan d;
         d.index = int(s.spans.size()) + 1;
         d.l1 = t.load.l1;
@@ -216,9 +216,13 @@ BeamWorked solveBeamExactly(const BeamProblem& p)
     segments(s);
     extremes(s);
 
-    s.sheet = r;
-    s.sheetZQ = r.zQ;
-    s.sheetZM = r.zM;
+    s.sheet = solved;
+    // The places as the screen sheet marks them: the extreme's whole twip.
+    const auto onScreen = [&solved](int c) {
+        return (std::nearbyint(kScreenX0 + solved.offset(c)) - kScreenX0) / double(solved.scale);
+    };
+    s.sheetZQ = onScreen(solved.cQ);
+    s.sheetZM = onScreen(solved.cM);
     return s;
 }
 

@@ -25,10 +25,9 @@ BuiltSheet BuiltSheet::ofSection(const SectionProblem& problem, SectionShape sha
 void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 {
     if (sheet.task == BuiltSheet::Task::Beam) {
-        if (sheet.beam.scheme == SupportScheme::TwoHinges)
-            sharnir(target, sheet.beam, solveBeam(sheet.beam));
-        else
-            zadelka(target, sheet.beam, solveBeam(sheet.beam));
+        const BeamSolution solved = solveBeam(sheet.beam);
+        (sheet.beam.scheme == SupportScheme::TwoHinges ? sharnir : zadelka)(target, sheet.beam,
+                                                                            solved);
         return;
     }
     SectionProblem copy = sheet.section;

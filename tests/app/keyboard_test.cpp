@@ -197,7 +197,8 @@ TEST_F(KeyboardTest, ZoomByTheScrollBarsKeysAndAsANumber)
     dialogs.answer("2000").answer("500");
     QTest::keyClick(uv, Qt::Key_Return);
     EXPECT_EQ(dialogs.prompts(),
-              (Strs{"Введите увеличение (0 - Automatic)", "Введите увеличение (0 - Automatic)"}));
+              (Strs{"Увеличение, от 0 до 1000 (0 - Automatic):",
+                    "Увеличение, от 0 до 1000 (0 - Automatic):"}));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().substr(0, dialogs.messages().front().find('\n')),
               "Введите корректное значение !");

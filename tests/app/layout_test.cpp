@@ -141,6 +141,15 @@ QString familyOf(FontFace face)
     return QString();
 }
 
+// Where a control stands in its parent's client area: the menu bar of a
+// task window stands above the client area and moves all of it down.
+QRect clientGeometry(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return w->geometry().translated(parent->isWindow() ? -parent->contentsRect().topLeft()
+                                                       : QPoint());
+}
+
 // The control of `row` in window `top`.
 QWidget* controlOf(QWidget* top, const ControlSpec& row)
 {
@@ -155,7 +164,8 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->objectName(), QString::fromLatin1(spec->name));
         EXPECT_EQ(top->windowTitle(), QString::fromUtf8(spec->caption));
-        EXPECT_EQ(top->size(), QSize(twipsToPx(spec->width), twipsToPx(spec->height)));
+        EXPECT_EQ(top->contentsRect().size(),
+                  QSize(twipsToPx(spec->width), twipsToPx(spec->height)));
         std::set<std::string> names;
         for (const ControlSpec& row : *spec) {
             SCOPED_TRACE(row.name);
@@ -168,10 +178,10 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
 
             const TwipsRect& r = row.rect;
             if (r.sizedToText()) {
-                EXPECT_EQ(w->pos(), QPoint(twipsToPx(r.left), twipsToPx(r.top)));
+                EXPECT_EQ(clientGeometry(w).topLeft(), QPoint(twipsToPx(r.left), twipsToPx(r.top)));
                 EXPECT_EQ(w->size(), w->sizeHint());
             } else {
-                EXPECT_EQ(w->geometry(), twipsRect(r.left, r.top, r.width, r.height));
+                EXPECT_EQ(clientGeometry(w), twipsRect(r.left, r.top, r.width, r.height));
             }
             if (row.kind != ControlKind::ComboBox && row.kind != ControlKind::HScrollBar) {
                 EXPECT_EQ(textOf(w), row.text ? QString::fromUtf8(row.text) : QString());
@@ -267,7 +277,7 @@ TEST_F(LayoutTest, PlacesThatMatter)
         ASSERT_NE(spec, nullptr);
         QWidget* w = window(*spec)->findChild<QWidget*>(QString::fromLatin1(p.control));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), twipsRect(p.left, p.top, p.width, p.height));
+        EXPECT_EQ(clientGeometry(w), twipsRect(p.left, p.top, p.width, p.height));
         EXPECT_EQ(textOf(w), QString::fromUtf8(p.text));
     }
     // The splash picture is the emblem; its credit one line naming no person.

@@ -159,6 +159,7 @@ TEST(BeamDeflection, RandomBeamsBendAsTheirSheetsMoment)
         const BeamSolution solution = solveBeam(p);
         ASSERT_EQ(solution.refusal, BeamRefusal::None);
         const BeamResult& r = solution.result;
+        const SampleMagnitudes magnitudes = sampleMagnitudes(r);
         ++checked;
         SCOPED_TRACE("case " + std::to_string(n) + " lo " + p.lo + " ps " + p.ps + " vs " + p.vs);
 
@@ -199,7 +200,7 @@ TEST(BeamDeflection, RandomBeamsBendAsTheirSheetsMoment)
                     (h * h);
             const double sheet = r.moment[static_cast<size_t>(c)];
             // Float noise of the sheet's sum, and the difference quotient's own.
-            const double noise = 1e-6 * momentMagnitude(r, c) + 1e-4 * scaleM;
+            const double noise = 1e-6 * magnitudes.moment[static_cast<size_t>(c)] + 1e-4 * scaleM;
             ASSERT_NEAR(second, sheet, noise + 1e-13 * scaleV / (h * h)) << "z " << z;
         }
         // The largest deflection is never below a sampled one.

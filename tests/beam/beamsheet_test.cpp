@@ -225,6 +225,22 @@ TEST(ScreenSheet, RefusedBeamDrawsNothing)
     EXPECT_TRUE(t.ops().empty());
 }
 
+TEST(BothSheets, DrawOnlyASolutionOfTheirOwnScheme)
+{
+    const BeamProblem hinges = exampleBeam();
+    BeamProblem wall = cantilever("10");
+    force(wall, 10, 1);
+    const BeamSolution ofHinges = solveBeam(hinges), ofWall = solveBeam(wall);
+    ASSERT_TRUE(ofHinges.ok() && ofWall.ok());
+    RecordingTarget a, b, c, d;
+    zadelka(a, hinges, ofHinges);
+    sharnir(b, wall, ofWall);
+    zadelka1(c, hinges, ofHinges, a.labelSlots(), "report");
+    sharnir1(d, wall, ofWall, b.labelSlots(), "report");
+    for (const RecordingTarget* t : {&a, &b, &c, &d})
+        EXPECT_TRUE(t->ops().empty());
+}
+
 // The distributed-load glyph's ordinate at 3/4 of the span forms
 // (x2 - x1)*3 in 16 bits: where that does not fit, the beam is refused like any
 // other overflow and nothing is drawn. Loads that take no part stay unchecked.

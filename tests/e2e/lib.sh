@@ -12,6 +12,9 @@ done
 
 rm -rf "$shots"
 mkdir -p "$shots"
+# The program's data and settings of this run only (the kept problems, the
+# recent files): no run sees another's.
+export XDG_DATA_HOME="$shots/data" XDG_CONFIG_HOME="$shots/config"
 xvfb_pid='' krivel_pid='' step=0
 
 controls_tool=${KRIVEL_CONTROLS:-$(dirname "$krivel")/tests/e2e/krivel-controls}
@@ -95,7 +98,7 @@ wait_window() {
 wait_gone() {
     local id=$1 start=$SECONDS
     while [ $((SECONDS - start)) -lt 10 ]; do
-        visible '.*' | grep -qx "$id" || return 0
+        visible '.*' | grep -x "$id" >/dev/null || return 0
         sleep 0.1
     done
     fail "window $id still shown after 10s"
@@ -106,6 +109,15 @@ alive() { kill -0 "$krivel_pid" 2>/dev/null; }
 # twips -> pixels at 96 dpi (15 twips a pixel), rounded
 px() { echo $(( ($1 * 96 + 720) / 1440 )); }
 
+# Pixels above the client area of a window (its menu bar), by window id.
+declare -A bar_of
+# The height of window $1 beyond its client area of $2 twips.
+bar_height() {
+    local h
+    h=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+    echo $((h - $(px $2)))
+}
+
 # The place of control $2 of form $1 (e.g. Form2 Command4) in window twips:
 # "LEFT TOP WIDTH HEIGHT", as its window's control table gives it.
 place() {
@@ -115,12 +127,12 @@ place() {
     echo "$p"
 }
 
-# Clicks the middle of control $3 of form $2 in window $1.
+# Clicks the middle of control $3 of form $2 in window $1 (below its menu bar).
 click() {
     local id=$1 x y l t w h
     read -r l t w h <<<"$(place "$2" "$3")" || exit 1
     [ -n "$h" ] || exit 1
-    x=$(px $((l + w / 2))) y=$(px $((t + h / 2)))
+    x=$(px $((l + w / 2))) y=$(($(px $((t + h / 2))) + ${bar_of[$id]:-0}))
     xdotool windowraise "$id" mousemove --window "$id" "$x" "$y" click 1
     sleep 0.3
 }
@@ -171,7 +183,7 @@ start_program() {
     shot splash
     # The menu takes the splash's place about a second later.
     local start=$SECONDS
-    while visible 'КРИВЕЛЬ' | grep -qx "$splash"; do
+    while visible 'КРИВЕЛЬ' | grep -x "$splash" >/dev/null; do
         [ $((SECONDS - start)) -lt 10 ] || fail "the splash is still shown after 10s"
         sleep 0.1
     done
@@ -185,12 +197,14 @@ start_program() {
 open_beam() {
     menu_button izg
     beam=$(wait_window "$BEAM_TITLE") || exit 1
+    bar_of[$beam]=$(bar_height "$beam" 6690)
     shot beam-window
 }
 
 open_section() {
     menu_button vrs
     section=$(wait_window "$SECTION_TITLE") || exit 1
+    bar_of[$section]=$(bar_height "$section" 6675)
     shot section-window
 }
 

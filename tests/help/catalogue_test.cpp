@@ -55,6 +55,28 @@ TEST(MessageCatalogue, EveryRefusalOfBothTasksIsListedExplainedAndOnThePage)
     EXPECT_GE(seen, 14); // seven refusals of each task today
 }
 
+// The text constants an expression shows, following the window's own
+// functions and local variables it names, a few steps deep.
+void shownTexts(const std::string& file, const std::string& expression,
+                const std::map<std::string, std::string>& texts, int depth,
+                std::set<std::string>& out)
+{
+    for (const std::string& name : constantsNamed(expression))
+        if (texts.count(name))
+            out.insert(texts.at(name));
+    if (depth == 0)
+        return;
+    static const std::regex word(R"re(\b([a-z_]\w*)\b(\s*\()?)re");
+    for (std::sregex_iterator it(expression.begin(), expression.end(), word), end; it != end;
+         ++it) {
+        const std::string id = (*it)[1];
+        const std::string more =
+                (*it)[2].matched ? functionBody(file, id) : assignedExpression(file, id);
+        if (!more.empty())
+            shownTexts(file, more, texts, depth - 1, out);
+    }
+}
+
 TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
 {
     // Every constant of every source, so a message defined in a header is found
@@ -77,29 +99,27 @@ TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
         for (const std::string& args : callArguments(f.text, "askNumber")) {
             // askNumber(dialogs, prompt, message, parse): the message is its third argument
             const std::size_t a = args.find(','), b = args.find(',', a + 1);
-            const std::size_t c = args.find(',', b + 1);
-            if (b != std::string::npos)
-                shown.push_back(args.substr(b + 1, c == std::string::npos ? c : c - b - 1));
+            if (b == std::string::npos)
+                continue;
+            // the third argument runs to the next comma outside parentheses
+            std::size_t c = b + 1;
+            for (int depth = 0; c < args.size() && (depth > 0 || args[c] != ','); ++c)
+                depth += args[c] == '(' ? 1 : args[c] == ')' ? -1 : 0;
+            shown.push_back(args.substr(b + 1, c - b - 1));
         }
         for (const std::string& args : shown) {
             SCOPED_TRACE(f.path + ": " + args);
-            ++calls;
-            const std::vector<std::string> names = constantsNamed(args);
-            if (names.empty()) {
-                // The refusals are asked of the solvers (the test above); a lain
-                // question number or a parameter is no message of its own.
-                const bool known = args.find("refusal") != std::string::npos ||
-                        f.path == "sketch/lain.cpp" ||
-                        args.find("const std::string&") != std::string::npos;
-                EXPECT_TRUE(known) << "a message the help cannot see";
+            // The refusals are asked of the solvers (the test above); a
+            // definition or a lain question number shows no message of its own.
+            if (args.find("refusalMessage(") != std::string::npos ||
+                args.find("const std::string&") != std::string::npos || f.path == "sketch/lain.cpp")
                 continue;
-            }
-            for (const std::string& name : names) {
-                SCOPED_TRACE(name);
-                const auto it = constants.find(name);
-                ASSERT_NE(it, constants.end()) << "no text found for this constant";
-                EXPECT_NE(listed(it->second), nullptr) << "not on the messages page";
-            }
+            ++calls;
+            std::set<std::string> texts;
+            shownTexts(f.text, args, constants, 3, texts);
+            EXPECT_FALSE(texts.empty()) << "a message the help cannot see";
+            for (const std::string& text : texts)
+                EXPECT_NE(listed(text), nullptr) << "not on the messages page: " << text;
         }
     }
     EXPECT_GE(calls, 8); // the scan found the windows' calls at all
@@ -145,14 +165,24 @@ TEST(MessageCatalogue, AShownTextFindsItsEntry)
         std::string shown;
         const char* anchor;
     } cases[] = {
-            {"exact", "Введите корректное значение меньше 10 !", "wrong-count"},
+            {"exact", "Распечатать ?", "ask-print"},
+            {"refused_count_with_its_accepted_line",
+             "Введите корректное значение меньше 10 !\nДопустимо: число от 0 до 10", "wrong-count"},
+            {"refused_value_with_its_accepted_line",
+             "Введите корректное значение !\nДопустимо: число от 1 до 32767", "wrong-value"},
             {"two_lines", "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!",
              "empty-beam"},
             {"saved_with_path", std::string(kSavedToFileMessage) + "/home/s/krivel-1.pdf",
              "saved-to-file"},
             {"not_printed_with_reason", std::string(kNotPrintedMessage) + "принтер не принял лист",
              "not-printed"},
-            {"a_prefix_of_an_exact_one_is_not_it", "Введите корректное значение", ""},
+            {"no_answer_with_path", std::string(kNoAnswerMessage) + "/home/s/krivel-2.pdf",
+             "no-answer"},
+            {"paused_with_the_printer_name", withName(kQueuePausedMessage, "Каб. 214"),
+             "queue-paused"},
+            {"paused_without_its_end_is_not_it", "Принтер «Каб. 214» приостановлен", ""},
+            {"a_prefix_of_an_entry_is_not_it", "Введите корректное значение", ""},
+            {"more_after_an_exact_one_is_not_it", "Распечатать ?!", ""},
             {"unknown", "Что-то другое", ""},
     };
     for (const auto& c : cases) {

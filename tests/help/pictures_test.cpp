@@ -37,8 +37,16 @@ const std::vector<Case>& cases()
             {"load-0", [](DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, 800, 0); }},
             {"load-1", [](DrawTarget& t) { beamPiece(t), rasn(t, 400, 1200, 800, 1); }},
             {"hinge", [](DrawTarget& t) { beamPiece(t), sharn(t, 800, 800); }},
-            {"beam-sheet", [](DrawTarget& t) { sharnir(t, exampleHingedBeam(), solveBeam(exampleHingedBeam())); }},
-            {"cantilever-sheet", [](DrawTarget& t) { zadelka(t, exampleCantilever(), solveBeam(exampleCantilever())); }},
+            {"beam-sheet",
+             [](DrawTarget& t) {
+                 const BeamProblem p = exampleHingedBeam();
+                 sharnir(t, p, solveBeam(p));
+             }},
+            {"cantilever-sheet",
+             [](DrawTarget& t) {
+                 const BeamProblem p = exampleCantilever();
+                 zadelka(t, p, solveBeam(p));
+             }},
             {"section-sheet",
              [](DrawTarget& t) {
                  const SectionProblem p = exampleSection();

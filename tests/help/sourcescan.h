@@ -91,6 +91,39 @@ inline std::map<std::string, std::string> allStringConstants()
     return texts;
 }
 
+// The names of every `kName = <number>` of a source (bounds, not texts).
+inline std::vector<std::string> numberConstants(const std::string& text)
+{
+    std::vector<std::string> out;
+    static const std::regex def(R"re(\b(k[A-Z]\w*)\s*=\s*[-+]?\d)re");
+    for (std::sregex_iterator it(text.begin(), text.end(), def), end; it != end; ++it)
+        out.push_back((*it)[1]);
+    return out;
+}
+
+// The body of a function or member `name(...) ... { body }` a source defines,
+// empty when it defines none.
+inline std::string functionBody(const std::string& text, const std::string& name)
+{
+    const std::regex head("(::|\\s)" + name + "\\([^;{)]*\\)[^;{]*\\{");
+    std::smatch m;
+    if (!std::regex_search(text, m, head))
+        return std::string();
+    std::size_t i = m.position(0) + m.length(0);
+    const std::size_t start = i;
+    for (int depth = 1; i < text.size() && depth > 0; ++i)
+        depth += text[i] == '{' ? 1 : text[i] == '}' ? -1 : 0;
+    return text.substr(start, i - start);
+}
+
+// The expression a source assigns to a local `name = ...;`, empty when none.
+inline std::string assignedExpression(const std::string& text, const std::string& name)
+{
+    const std::regex assign("\\b" + name + "\\s*=\\s*([^;]+);");
+    std::smatch m;
+    return std::regex_search(text, m, assign) ? std::string(m[1]) : std::string();
+}
+
 // The argument text of every call `name(...)` in a source (balanced
 // parentheses; string literals are not looked into for parentheses).
 inline std::vector<std::string> callArguments(const std::string& text, const std::string& name)

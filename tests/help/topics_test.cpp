@@ -45,6 +45,7 @@ TEST(HelpTopics, AnInputBoxOpensThePageOfItsSeries)
             {"beam_force", "Введите L силы 3", "Form2", "", "beam.html#forces"},
             {"beam_moment", "Введите направление момента 10", "Form2", "", "beam.html#moments"},
             {"beam_load_end", "Введите L2 нагрузки 1", "Form2", "", "beam.html#loads"},
+            {"beam_zoom", "Введите увеличение (0 - Automatic)", "Form2", "", "beam.html#zoom"},
             // the same words ask for a section force in the section window
             {"section_force", "Введите величину силы 1", "Form6", "", "section.html#forces"},
             {"beam_force_same_words", "Введите величину силы 1", "Form2", "", "beam.html#forces"},

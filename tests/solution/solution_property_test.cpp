@@ -47,23 +47,25 @@ TEST(SolutionProperty, BeamSolutionAgreesWithTheSheetSampleBySample)
         ASSERT_LE(std::abs(s.residualM), 1e-9 * big * std::max(1.0, s.lo));
 
         // Every sample of the sheet, taken where the sheet takes it.
+        const SampleMagnitudes magnitudes = sampleMagnitudes(s.sheet);
         const double scale = s.sheet.scale;
         double noiseQ = 1e-30, noiseM = 1e-30; // the largest rounding of any sample
         for (int c = 0; c <= s.sheet.samples; ++c) {
             const double sTw = s.sheet.length - c;
             const double z = sTw / scale;
             const double zPoint = std::nearbyint(sTw) / scale;
-            const double q = s.sheet.shear[static_cast<size_t>(c)];
-            const double m = s.sheet.moment[static_cast<size_t>(c)];
+            const size_t at = static_cast<size_t>(c);
+            const struct {
+                double value, magnitude;
+            } q{s.sheet.shear[at], magnitudes.shear[at]},
+                    m{s.sheet.moment[at], magnitudes.moment[at]};
             const double exactQ = s.shearAt(z, zPoint), exactM = s.momentAt(z, zPoint);
             // The sample's own sum rounds, and so did the sheet's reactions,
-            // from sums as large as the beam's whole equilibrium (which bounds
-            // the terms of a shear sample too).
-            const double tolQ = kFloatNoise * (2 * s.magnitude) + 1e-30;
-            const double tolM =
-                    kFloatNoise * (momentMagnitude(s.sheet, c) + s.magnitude * (1 + s.lo)) + 1e-30;
-            ASSERT_NEAR(exactQ, q, tolQ) << "c " << c;
-            ASSERT_NEAR(exactM, m, tolM) << "c " << c;
+            // from sums as large as the beam's whole equilibrium.
+            const double tolQ = kFloatNoise * (q.magnitude + s.magnitude) + 1e-30;
+            const double tolM = kFloatNoise * (m.magnitude + s.magnitude * (1 + s.lo)) + 1e-30;
+            ASSERT_NEAR(exactQ, q.value, tolQ) << "c " << c;
+            ASSERT_NEAR(exactM, m.value, tolM) << "c " << c;
             noiseQ = std::max(noiseQ, tolQ);
             noiseM = std::max(noiseM, tolM);
         }

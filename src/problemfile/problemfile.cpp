@@ -1,0 +1,516 @@
+#include "problemfile/problemfile.h"
+
+#include "basic/numbertext.h"
+#include "basic/parse.h"
+#include "problemfile/json.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+namespace krivel {
+
+namespace {
+
+using json::Value;
+
+// ---- writing ---------------------------------------------------------------
+
+std::string floatText(float v)
+{
+    // The shortest text that reads back as the same float.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+class Writer {
+public:
+    explicit Writer(const char* task)
+    {
+        m_out = "{\n  \"format\": " + json::quote(kProblemFormat) +
+                ",\n  \"version\": " + std::to_string(kProblemFormatVersion) +
+                ",\n  \"task\": " + json::quote(task) + ",\n  " + json::quote(task) + ": {";
+    }
+    void text(const char* key, const std::string& v) { field(key, json::quote(v)); }
+    void boolean(const char* key, bool v) { field(key, v ? "true" : "false"); }
+    void integer(const char* key, long long v) { field(key, std::to_string(v)); }
+    void single(const char* key, float v) { field(key, floatText(v)); }
+
+    // A slot table: one line per slot that holds data, in slot order.
+    template <class T, class Fields>
+    void slots(const char* key, const Slots<T>& table, Fields fields)
+    {
+        std::string lines;
+        for (int i = 1; i <= kSlots; ++i) {
+            std::string line;
+            if (!fields(table.at(i), line))
+                continue;
+            lines += lines.empty() ? "\n      " : ",\n      ";
+            lines += "{\"slot\": " + std::to_string(i) + line + "}";
+        }
+        field(key, lines.empty() ? "[]" : "[" + lines + "\n    ]");
+    }
+
+    std::string finish() { return m_out + "\n  }\n}\n"; }
+
+private:
+    void field(const char* key, const std::string& value)
+    {
+        m_out += m_first ? "\n    " : ",\n    ";
+        m_first = false;
+        m_out += json::quote(key) + ": " + value;
+    }
+    std::string m_out;
+    bool m_first = true;
+};
+
+std::string part(const char* key, int16_t v)
+{
+    return ", \"" + std::string(key) + "\": " + std::to_string(v);
+}
+std::string part(const char* key, float v)
+{
+    return ", \"" + std::string(key) + "\": " + floatText(v);
+}
+bool holds(float v) { return v != 0 || std::signbit(v); }
+
+// ---- reading ---------------------------------------------------------------
+
+// What a box accepts, as the window checks a typed text (besides the "0" a
+// refused text is set back to).
+enum class Rule {
+    Length,     // lo: a whole number above 0
+    Position,   // ps, vs, Text1, Text2: 0 or above
+    BeamCount,  // ks, km, krn of the beam: 0..10
+    ForceCount, // ks of the section: 0..25
+    Area,       // Text3: above 0
+    AnyText     // the combo box: whatever was typed
+};
+
+// A text of the file as a message shows it: at most 40 bytes, cut at a
+// letter's boundary, so that a long text in a bad file keeps the message short.
+std::string shown(const std::string& s)
+{
+    constexpr size_t kMost = 40;
+    if (s.size() <= kMost)
+        return s;
+    size_t cut = kMost;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+        --cut;
+    return s.substr(0, cut) + "…";
+}
+
+std::string quoted(const std::string& s) { return "«" + shown(s) + "»"; }
+
+class Reader {
+public:
+    explicit Reader(char separator) : m_separator(separator) { }
+
+    const std::string& error() const { return m_error; }
+
+    bool fail(const Value& at, const std::string& path, const std::string& what)
+    {
+        if (m_error.empty())
+            m_error = "Строка " + std::to_string(at.line) + ", поле " + quoted(path) + ": " + what +
+                    ".";
+        return false;
+    }
+
+    // Every member of `object` is one of `known`, so that a misspelt field
+    // is told rather than silently left at its default.
+    bool onlyKnown(const Value& object, const std::string& path,
+                   std::initializer_list<const char*> known)
+    {
+        for (const auto& m : object.members) {
+            bool ok = false;
+            for (const char* k : known)
+                ok = ok || m.first == k;
+            if (!ok)
+                return fail(m.second, path.empty() ? m.first : path + "." + m.first,
+                            "такого поля в файле задачи нет");
+        }
+        return true;
+    }
+
+    const Value* need(const Value& object, const std::string& path, const char* key,
+                      Value::Kind kind, const char* kindName)
+    {
+        const std::string at = path.empty() ? key : path + "." + key;
+        const Value* v = object.member(key);
+        if (!v) {
+            if (m_error.empty())
+                m_error =
+                        "Строка " + std::to_string(object.line) + ": нет поля " + quoted(at) + ".";
+            return nullptr;
+        }
+        if (v->kind != kind) {
+            fail(*v, at, std::string("должно быть ") + kindName);
+            return nullptr;
+        }
+        return v;
+    }
+
+    bool text(const Value& object, const std::string& path, const char* key, Rule rule,
+              std::string& out)
+    {
+        const Value* v = need(object, path, key, Value::Kind::String, "строкой");
+        if (!v)
+            return false;
+        const std::string at = path + "." + key;
+        const std::string& t = v->text;
+        if (t.size() > kMaxBoxTextBytes)
+            return fail(*v, at, "текст длиннее " + std::to_string(kMaxBoxTextBytes) + " байт");
+        if (rule != Rule::AnyText && t != "0") {
+            const auto n = parseInt16(t, m_separator);
+            switch (rule) {
+            case Rule::Length:
+                if (!n || *n <= 0)
+                    return fail(*v, at,
+                                "длина должна быть целым числом больше 0, а не " + quoted(t));
+                break;
+            case Rule::Position:
+                if (!n || *n < 0)
+                    return fail(*v, at,
+                                "значение должно быть целым числом не меньше 0, а не " + quoted(t));
+                break;
+            case Rule::BeamCount:
+            case Rule::ForceCount: {
+                const int most = rule == Rule::BeamCount ? kMaxBeamCount : kSlots;
+                if (!n || *n < 0 || *n > most)
+                    return fail(*v, at,
+                                "количество должно быть целым от 0 до " + std::to_string(most) +
+                                        ", а не " + quoted(t));
+                break;
+            }
+            case Rule::Area:
+                if (!n || *n <= 0)
+                    return fail(*v, at, "площадь должна быть числом больше 0, а не " + quoted(t));
+                break;
+            case Rule::AnyText:
+                break;
+            }
+        }
+        out = t;
+        return true;
+    }
+
+    bool boolean(const Value& object, const std::string& path, const char* key, bool& out)
+    {
+        const Value* v = need(object, path, key, Value::Kind::Bool, "true или false");
+        if (v)
+            out = v->boolean;
+        return v != nullptr;
+    }
+
+    bool integer(const Value& object, const std::string& path, const char* key, long long lo,
+                 long long hi, long long& out)
+    {
+        const Value* v = need(object, path, key, Value::Kind::Number, "числом");
+        if (!v)
+            return false;
+        const std::string& t = v->text;
+        long long n = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), n);
+        if (r.ec != std::errc() || r.ptr != t.data() + t.size() || n < lo || n > hi)
+            return fail(*v, path + "." + key,
+                        "нужно целое число от " + std::to_string(lo) + " до " + std::to_string(hi) +
+                                ", а не " + shown(t));
+        out = n;
+        return true;
+    }
+
+    bool int16(const Value& object, const std::string& path, const char* key, int16_t& out)
+    {
+        long long n;
+        if (!integer(object, path, key, std::numeric_limits<int16_t>::min(),
+                     std::numeric_limits<int16_t>::max(), n))
+            return false;
+        out = static_cast<int16_t>(n);
+        return true;
+    }
+
+    bool single(const Value& object, const std::string& path, const char* key, float& out)
+    {
+        const Value* v = need(object, path, key, Value::Kind::Number, "числом");
+        if (!v)
+            return false;
+        const std::string& t = v->text;
+        const char* end = t.data() + t.size();
+        float f = 0;
+        auto r = std::from_chars(t.data(), end, f);
+        if (r.ec == std::errc::result_out_of_range) {
+            // Underflow into the subnormal range is a value the float holds;
+            // what does not fit a float at all is refused below.
+            double d = 0;
+            r = std::from_chars(t.data(), end, d);
+            if (r.ec == std::errc() && std::fabs(d) <= FLT_MAX)
+                f = static_cast<float>(d);
+            else
+                r.ec = std::errc::result_out_of_range;
+        }
+        if (r.ec != std::errc() || r.ptr != end || !std::isfinite(f))
+            return fail(*v, path + "." + key,
+                        "число " + shown(t) + " не умещается в число одинарной точности");
+        out = f;
+        return true;
+    }
+
+    // A slot table: an array of objects with "slot" (1..25, each once) and
+    // the table's fields, every one of them present.
+    template <class T, class ReadFields>
+    bool slots(const Value& object, const std::string& path, const char* key,
+               std::initializer_list<const char*> fieldNames, Slots<T>& out, ReadFields readFields)
+    {
+        const Value* list = need(object, path, key, Value::Kind::Array, "списком ячеек [ ... ]");
+        if (!list)
+            return false;
+        bool seen[kSlots + 1] = {};
+        for (size_t i = 0; i < list->items.size(); ++i) {
+            const Value& item = list->items[i];
+            const std::string at = path + "." + key + "[" + std::to_string(i) + "]";
+            if (item.kind != Value::Kind::Object)
+                return fail(item, at, "ячейка должна быть объектом { ... }");
+            for (const auto& m : item.members) {
+                bool ok = m.first == "slot";
+                for (const char* f : fieldNames)
+                    ok = ok || m.first == f;
+                if (!ok)
+                    return fail(m.second, at + "." + m.first, "такого поля в ячейке нет");
+            }
+            long long slot;
+            if (!integer(item, at, "slot", 1, kSlots, slot))
+                return false;
+            if (seen[slot])
+                return fail(item, at + ".slot",
+                            "ячейка " + std::to_string(slot) + " уже была выше");
+            seen[slot] = true;
+            if (!readFields(item, at, out.at(static_cast<int>(slot))))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    char m_separator;
+    std::string m_error;
+};
+
+bool readBeam(Reader& r, const Value& b, char separator, BeamEntries& e)
+{
+    const std::string p = "beam";
+    BeamProblem& pr = e.problem;
+    long long zoom = 0;
+    const bool ok = r.onlyKnown(b, p,
+                                {"lo", "ps", "vs", "twoHinges", "fixedEnd", "ks", "km", "krn",
+                                 "zoom", "forces", "moments", "spanLoads"}) &&
+            r.text(b, p, "lo", Rule::Length, pr.lo) && r.text(b, p, "ps", Rule::Position, pr.ps) &&
+            r.text(b, p, "vs", Rule::Position, pr.vs) &&
+            r.boolean(b, p, "twoHinges", e.twoHinges) && r.boolean(b, p, "fixedEnd", e.fixedEnd) &&
+            r.text(b, p, "ks", Rule::BeamCount, pr.ks) &&
+            r.text(b, p, "km", Rule::BeamCount, pr.km) &&
+            r.text(b, p, "krn", Rule::BeamCount, pr.krn) &&
+            r.integer(b, p, "zoom", 0, kMaxZoom, zoom) &&
+            r.slots(b, p, "forces", {"pos", "value", "dir"}, pr.forces,
+                    [&r](const Value& v, const std::string& at, PointForce& f) {
+                        return r.int16(v, at, "pos", f.pos) && r.int16(v, at, "value", f.value) &&
+                                r.int16(v, at, "dir", f.dir);
+                    }) &&
+            r.slots(b, p, "moments", {"pos", "value", "dir"}, pr.moments,
+                    [&r](const Value& v, const std::string& at, PointMoment& m) {
+                        return r.int16(v, at, "pos", m.pos) && r.int16(v, at, "value", m.value) &&
+                                r.int16(v, at, "dir", m.dir);
+                    }) &&
+            r.slots(b, p, "spanLoads", {"l1", "l2", "q", "dir"}, pr.spanLoads,
+                    [&r](const Value& v, const std::string& at, SpanLoad& s) {
+                        return r.int16(v, at, "l1", s.l1) && r.int16(v, at, "l2", s.l2) &&
+                                r.int16(v, at, "q", s.q) && r.int16(v, at, "dir", s.dir);
+                    });
+    if (!ok)
+        return false;
+    pr.zoom = static_cast<int16_t>(zoom);
+    pr.uv = zoom == 0 ? "Automatic" : intText(zoom);
+    pr.scheme = e.twoHinges ? SupportScheme::TwoHinges : SupportScheme::FixedLeft;
+    pr.separator = separator;
+    return true;
+}
+
+bool readSection(Reader& r, const Value& s, char separator, SectionEntries& e)
+{
+    const std::string p = "section";
+    SectionProblem& pr = e.problem;
+    const bool ok = r.onlyKnown(s, p,
+                                {"shape", "ks", "ixText", "iyText", "sText", "B", "H", "D", "Ix",
+                                 "Iy", "S", "forces"}) &&
+            r.text(s, p, "shape", Rule::AnyText, pr.comboText) &&
+            r.text(s, p, "ks", Rule::ForceCount, pr.ksText) &&
+            r.text(s, p, "ixText", Rule::Position, e.ixText) &&
+            r.text(s, p, "iyText", Rule::Position, e.iyText) &&
+            r.text(s, p, "sText", Rule::Area, e.sText) && r.int16(s, p, "B", pr.B) &&
+            r.int16(s, p, "H", pr.H) && r.int16(s, p, "D", pr.D) && r.single(s, p, "Ix", pr.Ix) &&
+            r.single(s, p, "Iy", pr.Iy) && r.single(s, p, "S", pr.S) &&
+            r.slots(s, p, "forces", {"F", "X", "Y", "dir"}, pr.forces,
+                    [&r](const Value& v, const std::string& at, SectionForce& f) {
+                        return r.int16(v, at, "F", f.F) && r.single(v, at, "X", f.X) &&
+                                r.single(v, at, "Y", f.Y) && r.int16(v, at, "dir", f.dir);
+                    });
+    if (!ok)
+        return false;
+    pr.decimalSeparator = separator;
+    return true;
+}
+
+const char* const kTooLarge = "Файл слишком велик для файла задачи (больше 1 МБ).";
+
+ProblemRead refused(std::string why, bool newer = false)
+{
+    ProblemRead r;
+    r.error = std::move(why);
+    r.newerVersion = newer;
+    return r;
+}
+
+} // namespace
+
+std::string writeProblem(const BeamEntries& e)
+{
+    const BeamProblem& p = e.problem;
+    Writer w("beam");
+    w.text("lo", p.lo);
+    w.text("ps", p.ps);
+    w.text("vs", p.vs);
+    w.boolean("twoHinges", e.twoHinges);
+    w.boolean("fixedEnd", e.fixedEnd);
+    w.text("ks", p.ks);
+    w.text("km", p.km);
+    w.text("krn", p.krn);
+    w.integer("zoom", p.zoom);
+    w.slots("forces", p.forces, [](const PointForce& f, std::string& out) {
+        out = part("pos", f.pos) + part("value", f.value) + part("dir", f.dir);
+        return f.pos || f.value || f.dir;
+    });
+    w.slots("moments", p.moments, [](const PointMoment& m, std::string& out) {
+        out = part("pos", m.pos) + part("value", m.value) + part("dir", m.dir);
+        return m.pos || m.value || m.dir;
+    });
+    w.slots("spanLoads", p.spanLoads, [](const SpanLoad& s, std::string& out) {
+        out = part("l1", s.l1) + part("l2", s.l2) + part("q", s.q) + part("dir", s.dir);
+        return s.l1 || s.l2 || s.q || s.dir;
+    });
+    return w.finish();
+}
+
+std::string writeProblem(const SectionEntries& e)
+{
+    const SectionProblem& p = e.problem;
+    Writer w("section");
+    w.text("shape", p.comboText);
+    w.text("ks", p.ksText);
+    w.text("ixText", e.ixText);
+    w.text("iyText", e.iyText);
+    w.text("sText", e.sText);
+    w.integer("B", p.B);
+    w.integer("H", p.H);
+    w.integer("D", p.D);
+    w.single("Ix", p.Ix);
+    w.single("Iy", p.Iy);
+    w.single("S", p.S);
+    w.slots("forces", p.forces, [](const SectionForce& f, std::string& out) {
+        out = part("F", f.F) + part("X", f.X) + part("Y", f.Y) + part("dir", f.dir);
+        return f.F || holds(f.X) || holds(f.Y) || f.dir;
+    });
+    return w.finish();
+}
+
+ProblemRead readProblem(std::string_view text, char separator)
+{
+    if (text.size() > kMaxProblemFileBytes)
+        return refused(kTooLarge);
+    const json::ParseResult parsed = json::parse(text);
+    if (!parsed.value) {
+        const json::ParseError& e = parsed.error;
+        if (e.truncated)
+            return refused("Файл задачи обрывается (строка " + std::to_string(e.line) +
+                           "): он записан не до конца.");
+        return refused("Это не файл задачи: строка " + std::to_string(e.line) + ", столбец " +
+                       std::to_string(e.column) + ": " + e.what + ".");
+    }
+    const Value& top = *parsed.value;
+    const Value* format = top.member("format");
+    if (top.kind != Value::Kind::Object || !format || format->kind != Value::Kind::String ||
+        format->text != kProblemFormat)
+        return refused(
+                "Это не файл задачи: в нём нет поля «format» со значением «krivel-problem».");
+
+    Reader r(separator);
+    const Value* version = r.need(top, "", "version", Value::Kind::Number, "числом");
+    if (!version)
+        return refused(r.error());
+    long long v = 0;
+    const std::string& vt = version->text;
+    const auto vr = std::from_chars(vt.data(), vt.data() + vt.size(), v);
+    const bool whole = vr.ec == std::errc() && vr.ptr == vt.data() + vt.size();
+    if (whole && v > kProblemFormatVersion)
+        return refused("Файл записан более новой версией программы (версия формата " + shown(vt) +
+                               "), а эта открывает только версию " +
+                               std::to_string(kProblemFormatVersion) + ". Обновите программу.",
+                       true);
+    if (!whole || v != kProblemFormatVersion)
+        return refused("Неизвестная версия формата файла задачи: " + shown(vt) + ".");
+
+    const Value* task = r.need(top, "", "task", Value::Kind::String, "строкой");
+    if (!task)
+        return refused(r.error());
+    ProblemFile file;
+    if (task->text == "beam")
+        file.task = ProblemTask::Beam;
+    else if (task->text == "section")
+        file.task = ProblemTask::Section;
+    else
+        return refused("Неизвестная задача " + quoted(task->text) +
+                       " в файле: ожидается «beam» (изгиб) или «section» (сечение).");
+    const bool beam = file.task == ProblemTask::Beam;
+    const char* key = beam ? "beam" : "section";
+    if (!r.onlyKnown(top, "", {"format", "version", "task", key}))
+        return refused(r.error());
+    const Value* body = r.need(top, "", key, Value::Kind::Object, "объектом { ... }");
+    const bool ok = body &&
+            (beam ? readBeam(r, *body, separator, file.beam)
+                  : readSection(r, *body, separator, file.section));
+    if (!ok)
+        return refused(r.error());
+    ProblemRead result;
+    result.file = std::move(file);
+    return result;
+}
+
+ProblemRead readProblemFile(const std::string& path, char separator)
+{
+    // Only a regular file is read (never a device or a pipe, which might not
+    // end), and only when its size is within the limit.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return refused(std::filesystem::exists(path, ec)
+                               ? "Это не файл задачи: это не обычный файл."
+                               : "Файл не найден.");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxProblemFileBytes)
+        return refused(kTooLarge);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return refused("Файл не открывается для чтения.");
+    // Read at most one byte beyond the limit: a larger file (or a device
+    // that never ends) is refused without being read whole.
+    std::string text(kMaxProblemFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return refused("Файл не читается.");
+    text.resize(static_cast<size_t>(in.gcount()));
+    return readProblem(text, separator);
+}
+
+} // namespace krivel

@@ -1,0 +1,298 @@
+#include "problemfile/problemfiles.h"
+
+#include "basic/qtext.h"
+#include "beam/beamwindow.h"
+#include "problemfile/problemfile.h"
+#include "problemfile/problemmessages.h"
+#include "problemfile/safesave.h"
+#include "problemfile/taskentries.h"
+#include "section/sectionwindow.h"
+#include "shell/shell.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+namespace krivel {
+
+namespace {
+const char* const kFileMenu = "Файл";
+const char* const kSave = "Сохранить задачу…";
+const char* const kOpen = "Открыть задачу…";
+const char* const kRecent = "Недавние задачи";
+const char* const kNoRecent = "(нет)";
+const char* const kFilter = "Задачи (*.krivel);;Все файлы (*)";
+const char* const kSuggestedName = "задача.krivel";
+const char* const kRecentKey = "recentProblems";
+constexpr int kRecentCount = 5;
+// The recovery files in the program's data folder, one per task window;
+// once offered they step aside under the second name.
+const char* const kRecoveryFiles[] = {"last-beam.krivel", "last-section.krivel"};
+const char* const kOfferedSuffix = ".offered";
+
+class QtFileChooser : public FileChooser {
+public:
+    QString openPath(QWidget* parent, const QString& folder) override
+    {
+        QFileDialog dialog(parent, toQ(kOpen), folder, toQ(kFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+    QString savePath(QWidget* parent, const QString& suggested) override
+    {
+        QFileDialog dialog(parent, toQ(kSave), suggested, toQ(kFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("krivel"));
+        dialog.selectFile(suggested);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+};
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+} // namespace
+
+ProblemFiles::ProblemFiles(Shell& shell, Windows windows, QObject* parent)
+    : QObject(parent), m_shell(shell), m_windows(std::move(windows)), m_chooser(nullptr)
+{
+}
+
+ProblemFiles::~ProblemFiles() = default;
+
+void ProblemFiles::setChooser(FileChooser* chooser) { m_chooser = chooser; }
+void ProblemFiles::setSettingsFile(const QString& iniPath) { m_settingsFile = iniPath; }
+void ProblemFiles::setWriter(WriteBytes write) { m_write = std::move(write); }
+void ProblemFiles::setRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
+void ProblemFiles::setStartFile(const QString& path) { m_startFile = path; }
+
+void ProblemFiles::attach(BeamWindow& window) { attachTo(window); }
+void ProblemFiles::attach(SectionWindow& window) { attachTo(window); }
+
+void ProblemFiles::attachTo(QWidget& window)
+{
+    auto* bar = new QMenuBar(&window);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* file = bar->addMenu(toQ(kFileMenu));
+    QAction* save = file->addAction(toQ(kSave));
+    save->setObjectName(QStringLiteral("saveProblem"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* open = file->addAction(toQ(kOpen));
+    open->setObjectName(QStringLiteral("openProblem"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QMenu* recent = file->addMenu(toQ(kRecent));
+    recent->setObjectName(QStringLiteral("recentProblems"));
+    QWidget* w = &window;
+    connect(save, &QAction::triggered, this, [this, w] { saveChosen(*w); });
+    connect(open, &QAction::triggered, this, [this, w] { openChosen(*w); });
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        recent->clear();
+        const QStringList paths = this->recent();
+        if (paths.isEmpty())
+            recent->addAction(toQ(kNoRecent))->setEnabled(false);
+        for (const QString& path : paths)
+            connect(recent->addAction(path), &QAction::triggered, this, [this, path] {
+                // A file that is gone leaves the list once it has been told.
+                if (!this->open(path) && !QFileInfo::exists(path))
+                    forget(path);
+            });
+    });
+
+    // The client area moves down by the bar and keeps its size; the window
+    // paints from its contents rectangle.
+    const int h = bar->sizeHint().height();
+    const QSize client = window.size();
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != bar)
+            child->move(child->x(), child->y() + h);
+    window.setContentsMargins(0, h, 0, 0);
+    window.setFixedSize(client.width(), client.height() + h);
+    bar->setGeometry(0, 0, client.width(), h);
+}
+
+QString ProblemFiles::documents() const
+{
+    // The documents folder, or the home folder where there is none yet.
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() || !QFileInfo(docs).isDir() ? QDir::homePath() : docs;
+}
+
+void ProblemFiles::saveChosen(QWidget& window)
+{
+    FileChooser& chooser =
+            m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
+    // The window's own last file, else a new name in the last folder used:
+    // never a file of the other task.
+    const int task = qobject_cast<BeamWindow*>(&window) ? 0 : 1;
+    const QString folder =
+            m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
+    const QString suggested =
+            m_lastOf[task].isEmpty() ? QDir(folder).filePath(toQ(kSuggestedName)) : m_lastOf[task];
+    const QString chosen = chooser.savePath(&window, suggested);
+    if (chosen.isEmpty())
+        return;
+    if (auto* beam = qobject_cast<BeamWindow*>(&window))
+        save(*beam, chosen);
+    else if (auto* section = qobject_cast<SectionWindow*>(&window))
+        save(*section, chosen);
+}
+
+void ProblemFiles::openChosen(QWidget& window)
+{
+    FileChooser& chooser =
+            m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
+    const QString folder =
+            m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
+    const QString chosen = chooser.openPath(&window, folder);
+    if (!chosen.isEmpty())
+        open(chosen);
+}
+
+bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, ProblemTask task)
+{
+    QString error;
+    if (!saveSafely(path, QByteArray::fromStdString(bytes), error, m_write)) {
+        m_shell.dialogs().message(kNotSaved + fromQ(error));
+        return false;
+    }
+    remember(path, task);
+    return true;
+}
+
+bool ProblemFiles::save(const BeamWindow& window, const QString& path)
+{
+    return saveBytes(path, writeProblem(beamEntries(window)), ProblemTask::Beam);
+}
+
+bool ProblemFiles::save(const SectionWindow& window, const QString& path)
+{
+    return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
+}
+
+bool ProblemFiles::open(const QString& fileToOpen)
+{
+    const ProblemRead loaded = readProblemFile(localPath(fileToOpen), m_shell.decimalSeparator());
+    if (!loaded.file) {
+        const std::string shownName = fromQ(QFileInfo(fileToOpen).fileName());
+        m_shell.dialogs().message(kNotOpened + ("«" + shownName + "».\n" + loaded.error));
+        return false;
+    }
+    fill(*loaded.file);
+    remember(fileToOpen, loaded.file->task);
+    return true;
+}
+
+void ProblemFiles::fill(const ProblemFile& file)
+{
+    if (file.task == ProblemTask::Beam) {
+        if (BeamWindow* w = m_windows.beam ? m_windows.beam() : nullptr)
+            enterBeam(*w, file.beam);
+    } else if (SectionWindow* w = m_windows.section ? m_windows.section() : nullptr) {
+        enterSection(*w, file.section);
+    }
+}
+
+std::unique_ptr<QSettings> ProblemFiles::settings() const
+{
+    // The recent list lives in ~/.config/krivel/krivel.conf unless a test
+    // names its own file.
+    if (m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>(QStringLiteral("krivel"), QStringLiteral("krivel"));
+    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
+
+QStringList ProblemFiles::recent() const
+{
+    QStringList paths = settings()->value(QString::fromLatin1(kRecentKey)).toStringList();
+    paths.removeAll(QString());
+    return paths.mid(0, kRecentCount);
+}
+
+void ProblemFiles::remember(const QString& path, ProblemTask task)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_lastPath = absolute;
+    m_lastOf[task == ProblemTask::Beam ? 0 : 1] = absolute;
+    QStringList paths = recent();
+    paths.removeAll(absolute);
+    paths.prepend(absolute);
+    settings()->setValue(QString::fromLatin1(kRecentKey), paths.mid(0, kRecentCount));
+}
+
+void ProblemFiles::forget(const QString& path)
+{
+    QStringList paths = recent();
+    paths.removeAll(path);
+    settings()->setValue(QString::fromLatin1(kRecentKey), paths);
+}
+
+void ProblemFiles::afterStart()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (!m_startFile.isEmpty())
+        open(m_startFile);
+    else
+        offerRecovery();
+}
+
+void ProblemFiles::afterStartSoon()
+{
+    // From the event loop: whoever showed the menu finishes first (the
+    // splash hides) before a box or a window comes up.
+    QTimer::singleShot(0, this, [this] { afterStart(); });
+}
+
+void ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section)
+{
+    if (m_recoveryFolder.isEmpty() || !QDir().mkpath(m_recoveryFolder))
+        return;
+    const QDir dir(m_recoveryFolder);
+    // A window left as it started holds nothing worth offering.
+    const std::string texts[] = {beam ? writeProblem(beamEntries(*beam)) : std::string(),
+                                 section ? writeProblem(sectionEntries(*section)) : std::string()};
+    const std::string fresh[] = {writeProblem(BeamEntries{}), writeProblem(SectionEntries{})};
+    for (int i = 0; i < 2; ++i) {
+        const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
+        if (texts[i].empty() || texts[i] == fresh[i]) {
+            QFile::remove(path);
+            continue;
+        }
+        QString error;
+        saveSafely(path, QByteArray::fromStdString(texts[i]), error); // best effort at the end
+    }
+}
+
+void ProblemFiles::offerRecovery()
+{
+    if (m_recoveryFolder.isEmpty())
+        return;
+    const QDir dir(m_recoveryFolder);
+    std::vector<ProblemFile> kept;
+    for (const char* name : kRecoveryFiles) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (!QFileInfo::exists(path))
+            continue;
+        const ProblemRead read = readProblemFile(localPath(path), m_shell.decimalSeparator());
+        if (read.file)
+            kept.push_back(*read.file);
+        // Offered once, whatever the answer; a damaged file is never offered.
+        QFile::remove(path + QString::fromLatin1(kOfferedSuffix));
+        QFile::rename(path, path + QString::fromLatin1(kOfferedSuffix));
+    }
+    if (kept.empty() || !m_shell.dialogs().question(kRestoreQuestion))
+        return;
+    for (const ProblemFile& file : kept)
+        fill(file);
+}
+
+} // namespace krivel

@@ -1,0 +1,13 @@
+#pragma once
+// The message boxes of the problem files, written once: the windows show them
+// and the help lists them.
+namespace krivel {
+
+// Asked once at a start when the last run kept its problems.
+constexpr const char* kRestoreQuestion = "Восстановить последнюю задачу?";
+// A file the reader refused: the file's name and the reader's reason follow.
+constexpr const char* kNotOpened = "Задача не открыта: ";
+// A save that failed: what failed follows; the old file is kept.
+constexpr const char* kNotSaved = "Задача не сохранена: ";
+
+} // namespace krivel
