@@ -14,6 +14,8 @@
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
+#include "solution/builtsheet.h"
+#include "solution/sheetmenu.h"
 
 #include <QCoreApplication>
 
@@ -118,8 +120,12 @@ Dialogs& Program::dialogs() { return *m_dialogs; }
 
 DrawingWindow& Program::drawingWindow()
 {
-    if (!m_drawing)
+    if (!m_drawing) {
         m_drawing = new DrawingWindow;
+        m_sheetMenu = new SheetMenu(*m_drawing, *m_dialogs);
+        if (m_lastSheet)
+            m_sheetMenu->sheetBuilt(*m_lastSheet);
+    }
     return *m_drawing;
 }
 
@@ -137,6 +143,22 @@ PagePrinter& Program::printer()
         m_printer = m_ownPrinter.get();
     }
     return *m_printer;
+}
+
+SheetMenu* Program::sheetMenu() const { return m_sheetMenu; }
+
+void Program::beamSheetBuilt(const BeamProblem& problem)
+{
+    m_lastSheet = std::make_unique<BuiltSheet>(BuiltSheet::ofBeam(problem));
+    if (m_sheetMenu)
+        m_sheetMenu->sheetBuilt(*m_lastSheet);
+}
+
+void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shape)
+{
+    m_lastSheet = std::make_unique<BuiltSheet>(BuiltSheet::ofSection(problem, shape));
+    if (m_sheetMenu)
+        m_sheetMenu->sheetBuilt(*m_lastSheet);
 }
 
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }

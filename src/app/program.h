@@ -33,6 +33,8 @@ class DrawingWindow;
 class MenuWindow;
 class ProblemFiles;
 class SectionWindow;
+class SheetMenu;
+struct BuiltSheet;
 class SketchWindow;
 class SplashWindow;
 class TableWindow;
@@ -69,6 +71,11 @@ public:
     PagePrinter& printer() override;
     char decimalSeparator() const override;
     void end() override;
+    void beamSheetBuilt(const BeamProblem& problem) override;
+    void sectionSheetBuilt(const SectionProblem& problem, SectionShape shape) override;
+
+    // The drawing window's «Лист» menu (nullptr while there is no window).
+    SheetMenu* sheetMenu() const;
 
 public slots:
     // The menu's choices.
@@ -92,6 +99,8 @@ private:
     QPointer<SectionWindow> m_section;
     QPointer<SketchWindow> m_sketch;
     QPointer<DrawingWindow> m_drawing;
+    QPointer<SheetMenu> m_sheetMenu;
+    std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task
     QPointer<TableWindow> m_table;
     std::unique_ptr<HelpDesk> m_help;
     std::unique_ptr<ProblemFiles> m_files;

@@ -433,6 +433,7 @@ void BeamWindow::build()
     w.showSheet();
     (hinges ? sharnir : zadelka)(w, p, solution);
     m_results = solution.result;
+    m_shell.beamSheetBuilt(p);
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return;

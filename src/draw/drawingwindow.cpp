@@ -234,7 +234,8 @@ QPoint DrawingWindow::scrolled() const
 void DrawingWindow::placeLabel(int slot)
 {
     const LabelSlot& s = m_slots[static_cast<Slot>(slot)];
-    m_labels[slot]->move(QPoint(twipsToPx(s.left), twipsToPx(s.top)) - scrolled());
+    m_labels[slot]->move(QPoint(twipsToPx(s.left), twipsToPx(s.top)) - scrolled() +
+                         QPoint(0, m_top));
 }
 
 void DrawingWindow::layoutBars()
@@ -243,13 +244,15 @@ void DrawingWindow::layoutBars()
         return;
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // Each bar takes room from the view, which may call for the other.
+    const int height = this->height() - m_top; // below the «Лист» bar, if any
     bool wide = m_sheet.width() > width();
-    bool tall = m_sheet.height() > height() - (wide ? extent : 0);
+    bool tall = m_sheet.height() > height - (wide ? extent : 0);
     wide = m_sheet.width() > width() - (tall ? extent : 0);
     const int viewW = width() - (tall ? extent : 0);
-    const int viewH = height() - (wide ? extent : 0);
-    m_hbar->setGeometry(0, viewH, viewW, extent);
-    m_vbar->setGeometry(viewW, 0, extent, viewH);
+    const int viewH = height - (wide ? extent : 0);
+    m_view = QSize(viewW, viewH);
+    m_hbar->setGeometry(0, m_top + viewH, viewW, extent);
+    m_vbar->setGeometry(viewW, m_top, extent, viewH);
     m_hbar->setRange(0, wide ? m_sheet.width() - viewW : 0);
     m_vbar->setRange(0, tall ? m_sheet.height() - viewH : 0);
     m_hbar->setPageStep(std::max(1, viewW));
@@ -281,6 +284,8 @@ void DrawingWindow::fitScreen()
 
 void DrawingWindow::resizeEvent(QResizeEvent*)
 {
+    if (m_topBar)
+        m_topBar->setGeometry(0, 0, width(), m_top);
     layoutBars();
     for (int i = 0; i < kSlotCount; ++i)
         placeLabel(i);
@@ -325,12 +330,36 @@ void DrawingWindow::paintEvent(QPaintEvent*)
     matchScreen();
     flush();
     QPainter p(this);
-    const QPoint at = -scrolled();
+    const QPoint at = QPoint(0, m_top) - scrolled();
     p.drawImage(at, m_image);
     // Beyond the sheet (a window larger than it): blank paper.
-    const QRegion beyond = QRegion(rect()) - QRegion(QRect(at, m_sheet));
+    const QRegion beyond = QRegion(rect().adjusted(0, m_top, 0, 0)) - QRegion(QRect(at, m_sheet));
     for (const QRect& r : beyond)
         p.fillRect(r, Qt::white);
+}
+
+void DrawingWindow::setTopBar(QWidget* bar)
+{
+    const int h = bar->sizeHint().height();
+    bar->setParent(this);
+    m_topBar = bar;
+    const int grow = h - m_top;
+    m_top = h;
+    setContentsMargins(0, m_top, 0, 0); // the client area is the contents rect
+    setMinimumSize(minimumWidth(), minimumHeight() + grow);
+    resize(width(), height() + grow);
+    bar->setGeometry(0, 0, width(), h);
+    bar->show();
+    layoutBars();
+    for (int i = 0; i < kSlotCount; ++i)
+        placeLabel(i);
+    update();
+}
+
+QImage DrawingWindow::sheetPixels()
+{
+    flush();
+    return grab(QRect(QPoint(0, m_top), m_view)).toImage();
 }
 
 } // namespace krivel

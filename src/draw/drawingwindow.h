@@ -69,6 +69,15 @@ public:
     QScrollBar* horizontalBar() const { return m_hbar; }
     QScrollBar* verticalBar() const { return m_vbar; }
 
+    // A bar above the sheet (the «Лист» menu): the window grows by its
+    // height; the view of the sheet (8580 x 8580 twips at first) moves down
+    // under it and keeps its size.
+    void setTopBar(QWidget* bar);
+    int sheetTop() const { return m_top; }
+    // What the window shows of the sheet, labels included, pixel for pixel:
+    // the view below the bar, without the scroll bars.
+    QImage sheetPixels();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +107,9 @@ private:
     QSize m_sheet;
     QScrollBar* m_hbar = nullptr;
     QScrollBar* m_vbar = nullptr;
+    QWidget* m_topBar = nullptr;
+    int m_top = 0; // height of the bar above the view
+    QSize m_view;  // the view of the sheet: below the bar, beside the scroll bars
 };
 
 } // namespace krivel

@@ -372,6 +372,7 @@ void SectionWindow::build()
     w.showSheet();
     w.clearDrawing();
     drawSectionScreen(m_problem, solution, w);
+    m_shell.sectionSheetBuilt(m_problem, *m_problem.shape());
     const LabelSlots captions = w.labelSlots();
 
     if (!m_shell.dialogs().question(kPrintQuestion))

@@ -11,6 +11,9 @@
 namespace krivel {
 
 class DrawingWindow;
+struct BeamProblem;
+struct SectionProblem;
+enum class SectionShape;
 
 class Shell {
 public:
@@ -22,6 +25,10 @@ public:
     virtual char decimalSeparator() const = 0;
     // Closes every window and ends the run.
     virtual void end() = 0;
+    // A sheet was drawn on the drawing window (before the print question):
+    // the program keeps the problem for the drawing window's «Лист» menu.
+    virtual void beamSheetBuilt(const BeamProblem&) { }
+    virtual void sectionSheetBuilt(const SectionProblem&, SectionShape) { }
 };
 
 } // namespace krivel

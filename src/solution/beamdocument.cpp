@@ -4,6 +4,8 @@
 #include "solution/solutiontext.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace krivel {
 
@@ -120,12 +122,26 @@ public:
     void reaction(const std::string& name, double v, const char* unit, bool moment)
     {
         if (v == 0 || std::abs(v) <= 1e-12 * scaleF()) {
-            doc.formula(name + " = 0");
+            doc.text(name + " = 0: " + (moment ? "момента" : "реакции") + " нет.");
             return;
         }
-        doc.formula(name + " = " + n(v) + unit);
         doc.text(std::string(v > 0 ? "Знак плюс: " : "Знак минус: ") + name + " = " + a(v) + unit +
                  " направлен" + (moment ? " " : "а ") + (moment ? turn(v) : upDown(v)) + ".");
+    }
+
+    // The sheet's label shows its own single-precision sums: when their 7
+    // digits differ from the exact value's, say why, once.
+    void sheetLabels(const std::vector<std::pair<double, float>>& pairs)
+    {
+        const char sep = t.separator();
+        for (const auto& [exact, shown] : pairs) {
+            if (singleText(std::abs(shown), sep) != a(exact)) {
+                doc.text("На листе подписи реакций в последних цифрах иные: лист складывает "
+                         "слагаемые в числах одинарной точности (7 значащих цифр), здесь "
+                         "они сложены точно.");
+                return;
+            }
+        }
     }
 
     void hinges()
@@ -156,6 +172,7 @@ public:
         if (armB != 0)
             doc.formula("R_{A} = " + n(s.RA * armB) + " / " + n(armB) + " = " + n(s.RA) + kF);
         reaction("R_{A}", s.RA, kF, false);
+        sheetLabels({{s.RA, s.sheet.R1}, {s.RB, s.sheet.R2}});
         bool first = true;
         std::string check = "ΣY = " + loadForces(first);
         check += SolutionText::term(s.RA < 0, "R_{A}", first);
@@ -187,6 +204,7 @@ public:
         doc.formula(eq);
         doc.formula("M_{0} = " + n(s.M0) + kM);
         reaction("M_{0}", s.M0, kM, true);
+        sheetLabels({{s.R0, s.sheet.R0}, {s.M0, s.sheet.M0}});
         doc.formula("Проверка: ΣY = " + n(s.residualY) + ", ΣM = " + n(s.residualM) + ".");
     }
 

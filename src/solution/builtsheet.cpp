@@ -1,5 +1,7 @@
 #include "solution/builtsheet.h"
 
+#include "solution/deflectiondocument.h"
+
 #include "beam/beamsheet.h"
 #include "section/sectionsheet.h"
 
@@ -37,9 +39,26 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 
 SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& in)
 {
-    if (sheet.task == BuiltSheet::Task::Beam)
-        return beamDocument(solveBeamExactly(sheet.beam), BeamUnits{in.q, in.L, in.sigma},
-                            sheet.beam.separator);
+    if (sheet.task == BuiltSheet::Task::Beam) {
+        const BeamWorked worked = solveBeamExactly(sheet.beam);
+        const BeamUnits units{in.q, in.L, in.sigma};
+        SolutionDocument doc = beamDocument(worked, units, sheet.beam.separator);
+        if (!worked.ok())
+            return doc;
+        DeflectionUnits deflection;
+        deflection.q = in.q;
+        deflection.L = in.L;
+        deflection.E = in.E.value_or(deflection.E);
+        deflection.I = in.I;
+        deflection.n = in.n.value_or(deflection.n);
+        if (const auto design = beamDesign(worked, units)) {
+            deflection.circleMm = design->circleMm;
+            deflection.rectBMm = design->rectBMm;
+            deflection.rectHMm = design->rectHMm;
+        }
+        addDeflectionStep(doc, sheet.beam, nextStepNumber(doc), deflection, sheet.beam.separator);
+        return doc;
+    }
     return sectionDocument(solveSectionExactly(sheet.section, sheet.shape), sheet.section,
                            SectionUnits{in.sigma}, sheet.section.decimalSeparator);
 }

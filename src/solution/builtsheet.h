@@ -23,9 +23,12 @@ struct BuiltSheet {
 };
 
 // What the student typed above the solution: q (кН/м), L (м), [σ] (МПа);
-// only [σ] matters for a section.
+// only [σ] matters for a section. For the beam's deflections also E (ГПа,
+// 200 when not given), I (см⁴; without it the sections the strength step
+// proposes are checked) and n of the stiffness limit l/n (200 when not given).
 struct SolutionInputs {
     std::optional<double> q, L, sigma;
+    std::optional<double> E, I, n;
 };
 
 // The sheet again, by its own screen routine, onto `target` (the label

@@ -259,6 +259,23 @@ public:
 
 } // namespace
 
+int nextStepNumber(const SolutionDocument& doc)
+{
+    int last = 0;
+    for (const Block& b : doc.blocks) {
+        if (b.kind != Block::Kind::Heading)
+            continue;
+        const std::string text = plain(b.text);
+        int n = 0;
+        size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 1000)
+            n = n * 10 + (text[i++] - '0');
+        if (i > 0 && i < text.size() && text[i] == '.')
+            last = n;
+    }
+    return last + 1;
+}
+
 void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int step,
                        const DeflectionUnits& units, char separator)
 {

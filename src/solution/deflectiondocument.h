@@ -49,6 +49,9 @@ struct DeflectionUnits {
     std::optional<int> circleMm, rectBMm, rectHMm;
 };
 
+// The number after the document's last numbered heading ("5. …" -> 6).
+int nextStepNumber(const SolutionDocument& doc);
+
 // Appends the step «N. Прогибы и углы поворота» (N = `step`).
 void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int step,
                        const DeflectionUnits& units, char separator);

@@ -35,24 +35,35 @@ std::string plain(const RichText& text)
     return s;
 }
 
+namespace {
+Block textBlock(Block::Kind kind, const std::string& text)
+{
+    Block b;
+    b.kind = kind;
+    b.text = markup(text);
+    return b;
+}
+} // namespace
+
 void SolutionDocument::heading(const std::string& t)
 {
-    blocks.push_back({Block::Kind::Heading, markup(t)});
+    blocks.push_back(textBlock(Block::Kind::Heading, t));
 }
 
 void SolutionDocument::text(const std::string& t)
 {
-    blocks.push_back({Block::Kind::Text, markup(t)});
+    blocks.push_back(textBlock(Block::Kind::Text, t));
 }
 
 void SolutionDocument::formula(const std::string& t)
 {
-    blocks.push_back({Block::Kind::Formula, markup(t)});
+    blocks.push_back(textBlock(Block::Kind::Formula, t));
 }
 
 void SolutionDocument::table(const std::vector<std::vector<std::string>>& rows)
 {
-    Block b{Block::Kind::Table};
+    Block b;
+    b.kind = Block::Kind::Table;
     for (const auto& row : rows) {
         std::vector<RichText> cells;
         for (const auto& cell : row)
@@ -64,7 +75,8 @@ void SolutionDocument::table(const std::vector<std::vector<std::string>>& rows)
 
 void SolutionDocument::picture(Picture p, double left, double top, double width, double height)
 {
-    Block b{Block::Kind::Picture};
+    Block b;
+    b.kind = Block::Kind::Picture;
     b.picture = std::move(p);
     b.left = left;
     b.top = top;

@@ -54,7 +54,9 @@ public:
             break;
         case SectionShape::Triangle:
             doc.text("Прямоугольный треугольник с катетами B = " + B + " м (вдоль x) и H = " + H +
-                     " м (вдоль y); оси проходят через его центр тяжести.");
+                     " м (вдоль y); оси проходят через его центр тяжести. Площадь и моменты "
+                     "инерции — "
+                     "этого треугольника; лист изображает сечение условно.");
             doc.formula("A = B·H/2 = " + B + "·" + H + "/2 = " + n(s.A) + " м^{2}");
             doc.formula("I_{x} = B·H^{3}/36 = " + B + "·" + H + "^{3}/36 = " + n(s.Ix) + " м^{4}");
             doc.formula("I_{y} = H·B^{3}/36 = " + H + "·" + B + "^{3}/36 = " + n(s.Iy) + " м^{4}");
@@ -109,10 +111,11 @@ public:
     {
         doc.heading("3. Нормальные напряжения");
         doc.formula("σ = N/A + M_{x}·y/I_{x} + M_{y}·x/I_{y}");
-        doc.formula("σ = " + n(s.N) + "/" + n(s.A) + " + " + n(s.Mx) + "·y/" + n(s.Ix) + " + " +
-                    n(s.My) + "·x/" + n(s.Iy) + " = " + n(s.sigmaN) + " + " +
-                    n(s.Ix != 0 ? s.Mx / s.Ix : 0) + "·y + " + n(s.Iy != 0 ? s.My / s.Iy : 0) +
-                    "·x  (Па)");
+        const double ky = s.Ix != 0 ? s.Mx / s.Ix : 0, kx = s.Iy != 0 ? s.My / s.Iy : 0;
+        doc.formula("σ = " + n(s.N) + "/" + n(s.A) + SolutionText::term(s.Mx < 0, a(s.Mx), false) +
+                    "·y/" + n(s.Ix) + SolutionText::term(s.My < 0, a(s.My), false) + "·x/" +
+                    n(s.Iy) + " = " + n(s.sigmaN) + SolutionText::term(ky < 0, a(ky), false) +
+                    "·y" + SolutionText::term(kx < 0, a(kx), false) + "·x  (Па)");
         if (s.points.empty()) {
             doc.text("Форма сечения неизвестна, поэтому напряжения в его крайних точках не "
                      "определяются; σ_{N} = N/A = " +
@@ -281,7 +284,7 @@ public:
         doc.heading(intText(step) + ". Рисунок");
         doc.text("Сечение, как на листе; красным — ядро сечения и точка равнодействующей (×), "
                  "синим — нейтральная линия.");
-        doc.picture(std::move(pic), 1000, 1200, 6500, 5600);
+        doc.picture(std::move(pic), 800, 400, 6600, 6800);
     }
 };
 

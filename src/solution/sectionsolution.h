@@ -68,12 +68,12 @@ struct SectionWorked {
     SectionResult sheet; // what the sheet computes (singles), for its labels
 };
 
-// Solves a copy: the problem itself is left as it is.
 // The sheet's own solve of the problem as a section of `shape`, with what the
 // build leaves in the problem (Ix, Iy; B = H = 1 for an own section) applied
 // to `problem`, as the window does before it draws.
 SectionSolution solveSectionAs(SectionProblem& problem, SectionShape shape);
 
+// Solves a copy: the problem itself is left as it is.
 SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape shape);
 
 // sigma at (x, y).

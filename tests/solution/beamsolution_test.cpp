@@ -1,5 +1,6 @@
 // The beam's worked solution against hand-solved beams: reactions,
 // Q and M at the segment ends, zero-shear points, extremes and sizes.
+#include "basic/numbertext.h"
 #include "solution/beamdocument.h"
 #include "solution/beamsolution.h"
 
@@ -214,8 +215,22 @@ TEST(BeamDocument, WorkedExampleReadsAsTheTextbookWritesIt)
           "Правило знаков"}) {
         EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
     }
-    // The sheet's extremes agree to the digit: no word about sampling.
+    // The sheet's extremes and reactions agree to the digit: no word about them.
     EXPECT_EQ(t.find("один твип"), std::string::npos);
+    EXPECT_EQ(t.find("подписи реакций"), std::string::npos);
+}
+
+TEST(BeamDocument, SaysWhyTheSheetsReactionLabelDiffersInItsLastDigit)
+{
+    // L 3, a force of 1 down at 1: R_A = 2/3 exactly; the sheet's single sum
+    // V - R2 = -1 + 0.33333334 rounds to 0.6666666.
+    BeamProblem p = beam(SupportScheme::TwoHinges, "3", "0", "3");
+    force(p, 1, 1, 0);
+    const BeamWorked s = solveBeamExactly(p);
+    EXPECT_EQ(singleText(-s.sheet.R1), "0.6666666");
+    const std::string t = textOf(p);
+    EXPECT_NE(t.find("RA = 0.6666667 q·L направлена вверх"), std::string::npos) << t;
+    EXPECT_NE(t.find("подписи реакций в последних цифрах иные"), std::string::npos) << t;
 }
 
 TEST(BeamDocument, DirectionsAgreeWithTheSheetAndTheLocaleSeparatorIsUsed)

@@ -1,6 +1,7 @@
 // The deflection step of the worked solution: its universal equation gives
 // the same elastic line as the segments, and the step shows the textbook's
 // numbers of a uniformly loaded span.
+#include "solution/builtsheet.h"
 #include "solution/deflectiondocument.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,27 @@ TEST(DeflectionStep, ProposedSectionsAreCheckedWithoutATypedI)
     EXPECT_NE(text.find("Круг d = 100 мм, I = π·d4/64 = 490.8739 см4"), std::string::npos) << text;
     EXPECT_NE(text.find("Прямоугольник 50×100 мм, I = b·h3/12 = 416.6667 см4"), std::string::npos)
             << text;
+}
+
+TEST(DeflectionStep, FollowsTheBeamsOwnStepsInTheWorkedSolution)
+{
+    SolutionInputs inputs;
+    inputs.q = 10;
+    inputs.L = 0.6;
+    inputs.I = 2550;
+    inputs.n = 250;
+    const SolutionDocument doc =
+            solutionDocument(BuiltSheet::ofBeam(span10WithUniformLoad()), inputs);
+    const std::string text = doc.plainText();
+    const size_t extremes = text.find(". Наибольшие значения");
+    const size_t deflections = text.find(". Прогибы и углы поворота");
+    ASSERT_NE(extremes, std::string::npos);
+    ASSERT_NE(deflections, std::string::npos);
+    EXPECT_LT(extremes, deflections);
+    // Numbered right after the beam's last step, E = 200 GPa when not given.
+    const int before = std::stoi(text.substr(text.rfind('\n', extremes) + 1));
+    EXPECT_EQ(std::stoi(text.substr(text.rfind('\n', deflections) + 1)), before + 1);
+    EXPECT_NE(text.find("[v] = l/250 = 24 мм"), std::string::npos) << text;
 }
 
 TEST(DeflectionStep, SaysWhyABeamHasNoElasticLine)

@@ -100,10 +100,12 @@ TEST(SolutionProperty, SectionSolutionAgreesWithTheSheetsLabels)
         ASSERT_TRUE(close(s.Ix, s.sheet.Ix));
         ASSERT_TRUE(close(s.Iy, s.sheet.Iy));
         // The neutral line passes through both intercepts: sigma vanishes there.
-        if (s.x0)
+        if (s.x0) {
             ASSERT_NEAR(stressAt(s, *s.x0, 0), 0, 1e-9 * (std::abs(s.sigmaN) + 1));
-        if (s.y0)
+        }
+        if (s.y0) {
             ASSERT_NEAR(stressAt(s, 0, *s.y0), 0, 1e-9 * (std::abs(s.sigmaN) + 1));
+        }
         // A point inside the kern stresses every corner one way.
         if (s.insideKern && *s.insideKern && !s.points.empty()) {
             for (const StressPoint& pt : s.points)
@@ -117,8 +119,9 @@ TEST(SolutionProperty, SectionSolutionAgreesWithTheSheetsLabels)
         // fi as the sheet shows it, unless the slope sits on a whole degree's edge.
         if (s.fi && s.sheet.fi) {
             const double deg = std::atan(*s.slope) * 180 / 3.14;
-            if (std::abs(deg - std::round(deg)) > 1e-4)
+            if (std::abs(deg - std::round(deg)) > 1e-4) {
                 ASSERT_EQ(*s.fi, *s.sheet.fi);
+            }
         }
         if (s.sheet.sigmaA) {
             double at = -1;

@@ -1,0 +1,171 @@
+#include "solution/sheetmenu.h"
+
+#include "basic/qtext.h"
+#include "draw/drawingwindow.h"
+#include "draw/ui.h"
+#include "shell/pageprinter.h"
+#include "solution/paintertarget.h"
+#include "solution/solutionmessages.h"
+#include "solution/solutionwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace krivel {
+
+namespace {
+QString ru(const char* text) { return QString::fromUtf8(text); }
+
+constexpr double kSheetTwips = 8580;
+constexpr double kScreenDpi = 96;
+constexpr int kPdfDpi = 1200;
+} // namespace
+
+SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs)
+    : QObject(&window), m_drawing(window), m_dialogs(dialogs)
+{
+    m_bar = new QMenuBar;
+    m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
+    QMenu* menu = m_bar->addMenu(ru("&Лист"));
+    menu->setObjectName(QStringLiteral("sheetMenu"));
+    m_solution = menu->addAction(ru("&Решение…"), this, &SheetMenu::openSolution);
+    m_solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_save = menu->addAction(ru("&Сохранить рисунок…"), this, &SheetMenu::askSavePicture);
+    m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_copy = menu->addAction(ru("&Копировать рисунок"), this, &SheetMenu::copyPicture);
+    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    for (QAction* a : {m_solution, m_save, m_copy}) {
+        a->setEnabled(false);
+        a->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(a); // the shortcuts work while the menu is closed
+    }
+    window.setTopBar(m_bar);
+}
+
+SheetMenu::~SheetMenu() { delete m_window; }
+
+SolutionWindow* SheetMenu::solutionWindow() const { return m_window; }
+
+void SheetMenu::sheetBuilt(const BuiltSheet& sheet)
+{
+    m_sheet = sheet;
+    for (QAction* a : {m_solution, m_save, m_copy})
+        a->setEnabled(true);
+    if (m_window)
+        m_window->setSheet(sheet);
+}
+
+void SheetMenu::openSolution()
+{
+    if (!m_sheet)
+        return;
+    if (!m_window) {
+        m_window = new SolutionWindow(m_dialogs);
+        m_window->setSheet(*m_sheet);
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void SheetMenu::copyPicture()
+{
+    if (!m_sheet)
+        return;
+    QGuiApplication::clipboard()->setImage(m_drawing.sheetPixels());
+}
+
+void SheetMenu::askSavePicture()
+{
+    if (!m_sheet)
+        return;
+    const QString stamp =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString start =
+            QDir(fallbackPdfFolder()).filePath(QStringLiteral("krivel-%1.png").arg(stamp));
+    const QString png = ru("Рисунок PNG (*.png)"), svg = ru("Рисунок SVG (*.svg)"),
+                  pdf = ru("Документ PDF (*.pdf)");
+    QFileDialog dialog(&m_drawing, ru("Сохранить рисунок"), start,
+                       png + QStringLiteral(";;") + svg + QStringLiteral(";;") + pdf);
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own, in the program's language
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QString suffix = filter == svg ? QStringLiteral("svg")
+                : filter == pdf              ? QStringLiteral("pdf")
+                                             : QStringLiteral("png");
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(QStringLiteral("krivel-%1.%2").arg(stamp, suffix));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePicture(dialog.selectedFiles().first());
+}
+
+bool SheetMenu::savePicture(const QString& path)
+{
+    if (!m_sheet)
+        return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool ok;
+    if (suffix == QStringLiteral("svg"))
+        ok = saveVector(path, false);
+    else if (suffix == QStringLiteral("pdf"))
+        ok = saveVector(path, true);
+    else
+        ok = m_drawing.sheetPixels().save(path, "PNG");
+    if (!ok)
+        m_dialogs.message(kNotSavedMessage + fromQ(QDir::toNativeSeparators(path)));
+    return ok;
+}
+
+bool SheetMenu::saveVector(const QString& path, bool pdf)
+{
+    // The label font of the window, so that the texts stand as they do there.
+    const QFont font = m_drawing.label(Slot::Label1)->font();
+    const auto draw = [&](QPainter& p, double unitsPerTwip) {
+        PainterTarget target(p, unitsPerTwip, font);
+        redrawSheet(*m_sheet, target);
+    };
+    if (pdf) {
+        QPdfWriter writer(path);
+        writer.setResolution(kPdfDpi);
+        writer.setPageSize(
+                QPageSize(QSizeF(kSheetTwips / 1440, kSheetTwips / 1440), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(m_drawing.windowTitle());
+        QPainter p;
+        if (!p.begin(&writer))
+            return false;
+        draw(p, kPdfDpi / 1440.0);
+        return p.end();
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    const int px = int(kSheetTwips * kScreenDpi / 1440);
+    svg.setSize(QSize(px, px));
+    svg.setViewBox(QRect(0, 0, px, px));
+    svg.setResolution(int(kScreenDpi));
+    svg.setTitle(m_drawing.windowTitle());
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    p.fillRect(QRect(0, 0, px, px), Qt::white);
+    draw(p, kScreenDpi / 1440);
+    return p.end();
+}
+
+} // namespace krivel
