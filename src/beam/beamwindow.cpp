@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -399,6 +400,25 @@ void BeamWindow::setLoadTables(const BeamProblem& p)
     m_tables.forces = p.forces;
     m_tables.moments = p.moments;
     m_tables.spanLoads = p.spanLoads;
+}
+
+bool BeamWindow::twoHingesChecked() const { return m_check1->isChecked(); }
+bool BeamWindow::fixedEndChecked() const { return m_check2->isChecked(); }
+
+void BeamWindow::enter(const BeamProblem& p, bool twoHinges, bool fixedEnd)
+{
+    // The length first, as a student types it before the hinges.
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+            {m_lo, &p.lo}, {m_ps, &p.ps}, {m_vs, &p.vs}, {m_ks, &p.ks}, {m_km, &p.km}, {m_krn, &p.krn}};
+    for (const auto& [box, text] : boxes) {
+        const QSignalBlocker quiet(box);
+        box->setText(toQ(*text));
+    }
+    m_check1->setChecked(twoHinges);
+    m_check2->setChecked(fixedEnd);
+    // The scroll bar tells the zoom label itself, as when it is dragged.
+    m_scroll->setValue(p.zoom);
+    setLoadTables(p);
 }
 
 void BeamWindow::showListing()

@@ -34,6 +34,13 @@ public:
     // Puts the three load tables of `p` in place of the window's (an opened
     // problem file); the texts go into the boxes as typed.
     void setLoadTables(const BeamProblem& p);
+    // The scheme check boxes: Check1 (two hinges) and Check2 (fixed end).
+    bool twoHingesChecked() const;
+    bool fixedEndChecked() const;
+    // Fills the text boxes, the scheme check boxes, the zoom and the load
+    // tables from `p` as if the student had typed them (an opened problem
+    // file); the boxes take their texts without a keystroke check.
+    void enter(const BeamProblem& p, bool twoHinges, bool fixedEnd);
     // The results of the last build (M0 and R0 of a cantilever included).
     const BeamResult& lastResults() const { return m_results; }
 

@@ -8,7 +8,7 @@
 // Layout, twips, y downwards: the beam from x = 700 to 7700 at y = 600; the
 // theta baseline at y = 2100, the v baseline at y = 3900; positive ordinates
 // upwards, the largest magnitude of each diagram 800 twips from its baseline.
-// The picture is 8600 x 4900 twips.
+// The picture is 8600 x 5400 twips (room for the label below the v diagram).
 #include "beam/beamdeflection.h"
 #include "draw/drawtarget.h"
 
@@ -17,7 +17,7 @@
 namespace krivel {
 
 constexpr double kDeflectionPictureWidth = 8600;
-constexpr double kDeflectionPictureHeight = 4900;
+constexpr double kDeflectionPictureHeight = 5400;
 
 // The label of a diagram's extreme: "41.66667 q·L³" for theta,
 // "130.2083 q·L⁴ вниз" for v (the number text of the program, `separator`

@@ -5,12 +5,14 @@
 #include "draw/ui.h"
 #include "draw/windowtexts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ constexpr double kClientTwips = 8580;
 constexpr double kLargestSheetTwips = 2 * kClientTwips;
 // The least the student can make the window.
 constexpr int kSmallestSide = 120;
+constexpr int kFramedAfterMs = 300;
 // A result label before its first text: at its design place, 45 x 195 twips.
 constexpr double kEmptyLabelWidth = 45;
 constexpr double kEmptyLabelHeight = 195;
@@ -186,8 +189,17 @@ void DrawingWindow::setSlotColor(Slot slot, Color color)
 
 void DrawingWindow::showSheet()
 {
+    // Opened beside the task window that draws on it, within the screen.
+    if (!isVisible()) {
+        fitScreen();
+        QWidget* task = QApplication::activeWindow();
+        placeBeside(this, task != this ? task : nullptr);
+    }
     show();
     fitScreen();
+    // The window manager frames and places it a moment later, and may nudge
+    // it: once framed, it is brought back within the screen if need be.
+    QTimer::singleShot(kFramedAfterMs, this, [this] { fitScreen(); });
     raise();
     activateWindow();
 }
@@ -271,10 +283,13 @@ void DrawingWindow::fitScreen()
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    // Not framed yet: the frame will be like the other windows' (the active one's).
+    const QWidget* framed = this;
+    if (frameGeometry() == geometry() && QApplication::activeWindow())
+        framed = QApplication::activeWindow();
+    const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
     const QSize room = area.size().shrunkBy(frame);
     if (width() > room.width() || height() > room.height())
         resize(size().boundedTo(room));

@@ -62,10 +62,17 @@ void placeBeside(QWidget* window, const QWidget* anchor)
     if (!screen)
         return;
     const Rect area = toRect(screen->availableGeometry());
-    // A window not shown yet has no frame: it will get the anchor's.
+    // A window the window manager has not framed yet will get the anchor's
+    // frame. One not shown yet is placed by its frame when it maps; one shown
+    // but not framed yet is moved by its client area, so the frame's share
+    // is added.
     QSize frame = window->frameGeometry().size();
-    if (!window->isVisible() && anchor)
+    QPoint unframed;
+    if (anchor && window->frameGeometry() == window->geometry()) {
         frame += anchor->frameGeometry().size() - anchor->size();
+        if (window->isVisible())
+            unframed = anchor->geometry().topLeft() - anchor->frameGeometry().topLeft();
+    }
     std::vector<Rect> others;
     for (const QWidget* w : QApplication::topLevelWidgets())
         if (w != window && w != anchor && w->isVisible() &&
@@ -74,7 +81,7 @@ void placeBeside(QWidget* window, const QWidget* anchor)
     const Rect at = anchor
             ? besideOf(toRect(anchor->frameGeometry()), frame.width(), frame.height(), others, area)
             : inside(toRect(QRect(window->frameGeometry().topLeft(), frame)), area);
-    window->move(at.left, at.top); // a window's position is its frame's
+    window->move(QPoint(at.left, at.top) + unframed); // a framed window's position is its frame's
 }
 
 namespace {

@@ -110,9 +110,11 @@ void ProblemFiles::attachTo(QWidget& window)
     // paints from its contents rectangle.
     const int h = bar->sizeHint().height();
     const QSize client = window.size();
-    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child != bar)
+    for (QObject* object : window.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && child != bar && !child->isWindow())
             child->move(child->x(), child->y() + h);
+    }
     window.setContentsMargins(0, h, 0, 0);
     window.setFixedSize(client.width(), client.height() + h);
     bar->setGeometry(0, 0, client.width(), h);

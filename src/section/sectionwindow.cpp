@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 namespace krivel {
@@ -382,6 +383,28 @@ void SectionWindow::build()
     });
     if (printed)
         m_shell.end();
+}
+
+SectionWindow::TypedTexts SectionWindow::typedTexts() const
+{
+    return {fromQ(m_combo->currentText()), fromQ(m_ks->text()), fromQ(m_text1->text()),
+            fromQ(m_text2->text()), fromQ(m_text3->text())};
+}
+
+void SectionWindow::enter(const SectionProblem& record, const TypedTexts& texts)
+{
+    const QString kind = toQ(texts.combo);
+    const int item = m_combo->findText(kind, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0)
+        m_combo->setCurrentIndex(item); // as picked from the list
+    m_combo->setEditText(kind);         // as typed
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {
+            {m_ks, &texts.ks}, {m_text1, &texts.text1}, {m_text2, &texts.text2}, {m_text3, &texts.text3}};
+    for (const auto& [box, text] : boxes) {
+        const QSignalBlocker quiet(box);
+        box->setText(toQ(*text));
+    }
+    setRecord(record);
 }
 
 } // namespace krivel

@@ -44,6 +44,15 @@ public:
     // into the boxes as typed.
     void setRecord(const SectionProblem& p) { m_problem = p; }
 
+    // The texts of Combo1, ks and Text1..Text3 as the student typed them.
+    struct TypedTexts {
+        std::string combo, ks, text1, text2, text3;
+    };
+    TypedTexts typedTexts() const;
+    // Fills those controls as if typed (the kind as picked from the list when
+    // the list has it) and puts `record` in place of the record.
+    void enter(const SectionProblem& record, const TypedTexts& texts);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -16,6 +16,12 @@
 #                     completed job in the queue, whose page is drawn on
 #   section_print     a rectangle B 2, H 4 with the force 100 at (1, 1) into
 #                     the section is built and printed, likewise
+#   beam_keyboard     under a window manager (openbox), the example beam
+#                     entered and built with the keyboard alone, the zoom set
+#                     to 500 by typing it; the question stands apart from the
+#                     sheet, the table window apart from the beam window,
+#                     every input box at one place, every window on the
+#                     screen; "Нет" keeps the run, Alt+Ы ends it
 # The print flows also check the drawing window's caption the menu set.
 # The print flows must run under tests/support/cups/with-cups (CUPS_SERVER set).
 # A screenshot of the whole screen is taken at every step into SHOTDIR, so a
@@ -65,6 +71,52 @@ section_print)
     shot section-entered
     build_section
     print_and_end 'СЕЧЕНИЕ'
+    ;;
+beam_keyboard)
+    start_wm
+    start_program
+    xdotool windowactivate --sync "$menu"
+    keys alt+b # Alt+И: "И З Г И Б"
+    beam=$(wait_window "$BEAM_TITLE") || exit 1
+    xdotool windowactivate --sync "$beam"
+    sleep 0.3
+    shot beam-window
+    # The focus starts at Check1; Tab goes by rows.
+    keys Tab Tab ctrl+a 1 0 Tab Tab ctrl+a 1 0 Tab ctrl+a 1 # lo 10, vs 10, ks 1
+    keys Tab Return                                          # "L сил"
+    answer 5
+    keys Tab Return # "Величина "
+    answer 1
+    keys Tab Return # "Направление": down
+    answer 0
+    # From "Направление" to the zoom: km and its three buttons, krn and its
+    # three, the scroll bar, uv; Enter there asks for the number.
+    keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
+    answer 500
+    shot beam-entered
+    [ "$(awk '{ print $1, $2 }' "$shots/box-centres.txt" | sort -u | wc -l)" -eq 1 ] ||
+        fail "the input boxes did not all open at one place: $(tr '\n' ';' <"$shots/box-centres.txt")"
+    keys alt+g # Alt+П: "Построить стержень"
+    sheet=$(wait_window 'СТЕРЖЕНЬ') || exit 1
+    question=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
+    sleep 0.5
+    shot sheet-and-question
+    apart "$question" "$sheet" "the question and the sheet"
+    on_screen "$sheet"
+    on_screen "$question"
+    xdotool windowactivate --sync "$question" key Escape # "Нет"
+    wait_gone "$question"
+    alive || fail "the program ended after \"Нет\""
+    xdotool windowactivate --sync "$beam"
+    keys alt+n # Alt+Т: "Таблица введ. сил"
+    table=$(wait_window 'Таблица значений ') || exit 1
+    sleep 0.5
+    shot table
+    apart "$table" "$beam" "the table window and the beam window"
+    on_screen "$table"
+    xdotool windowactivate --sync "$beam"
+    keys alt+s # Alt+Ы: "ВЫХОД"
+    expect_exit_0
     ;;
 *)
     echo "e2e: unknown flow $flow" >&2

@@ -21,8 +21,10 @@ controls_tool=${KRIVEL_CONTROLS:-$(dirname "$krivel")/tests/e2e/krivel-controls}
 [ -x "$controls_tool" ] || { echo "e2e: no krivel-controls at $controls_tool" >&2; exit 1; }
 "$controls_tool" >"$shots/controls.txt" || { echo "e2e: krivel-controls failed" >&2; exit 1; }
 
+wm_pid=''
 cleanup() {
     [ -n "$krivel_pid" ] && kill "$krivel_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
 }
@@ -68,6 +70,52 @@ start_xvfb() {
     done
     echo "e2e: no free X display in :100..:199" >&2
     exit 1
+}
+
+# A window manager on our display (openbox), for the flows that check where
+# windows open as a student's desktop would place them. Exit 77 without it.
+start_wm() {
+    command -v openbox >/dev/null || { echo "e2e: openbox not found (scripts/setup installs it)" >&2; exit 77; }
+    openbox --sm-disable >"$shots/openbox.log" 2>&1 &
+    wm_pid=$!
+    local start=$SECONDS
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        [ $((SECONDS - start)) -lt 10 ] || fail "openbox did not start"
+        sleep 0.1
+    done
+}
+
+# The client area of window $1 on the screen: "X Y WIDTH HEIGHT" (xwininfo:
+# xdotool counts a window manager's frame twice).
+geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width/ { w = $NF } /^ *Height/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Fails unless the windows $1 and $2 share no pixel ($3 names them).
+apart() {
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$(geometry "$1")"
+    read -r bx by bw bh <<<"$(geometry "$2")"
+    if [ "$ax" -lt $((bx + bw)) ] && [ "$bx" -lt $((ax + aw)) ] &&
+        [ "$ay" -lt $((by + bh)) ] && [ "$by" -lt $((ay + ah)) ]; then
+        fail "$3 overlap: $ax,$ay ${aw}x$ah and $bx,$by ${bw}x$bh"
+    fi
+}
+
+# Fails unless window $1 lies within the screen.
+on_screen() {
+    local x y w h sw sh
+    read -r x y w h <<<"$(geometry "$1")"
+    read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$sw" ] && [ $((y + h)) -le "$sh" ] ||
+        fail "window $1 at $x,$y ${w}x$h is not within the ${sw}x$sh screen"
+}
+
+# Keys for the focused window, as a student types them.
+keys() {
+    xdotool key --delay 80 "$@"
+    sleep 0.3
 }
 
 shot() {
@@ -147,8 +195,11 @@ type_into() {
 # The program's windows titled "КРИВЕЛЬ" that are not the menu are its
 # message and input boxes. Answers the next input box with $1 and Return.
 answer() {
-    local box
+    local box x y w h
     box=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
+    # Where each input box stood (its centre), for the flows that check it.
+    read -r x y w h <<<"$(geometry "$box")"
+    echo "$((x + w / 2)) $((y + h / 2))" >>"$shots/box-centres.txt"
     xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
     sleep 0.2
     xdotool type --delay 60 "$1"
