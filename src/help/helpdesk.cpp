@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 
 namespace krivel {
@@ -90,6 +91,15 @@ QString HelpDesk::pageFor(const QWidget* window)
     }
     if (const auto* box = qobject_cast<const QMessageBox*>(window))
         return toQ(pageForMessage(fromQ(box->text())));
+    if (const auto* menu = qobject_cast<const QMenu*>(window)) {
+        // An open menu is a window of its own: its page, or its owner's.
+        const std::string page = pageForMenu(fromQ(menu->title()));
+        if (!page.empty())
+            return toQ(page);
+        const QWidget* owner = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
+        if (owner && owner != window)
+            return pageFor(owner);
+    }
     return toQ(pageForWindow(fromQ(window->objectName()), fromQ(window->windowTitle())));
 }
 

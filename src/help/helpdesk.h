@@ -3,7 +3,8 @@
 // demand (made afresh after the student closed it) and opens it on a page;
 // and it answers F1 anywhere in the program with the page of what has the
 // focus: the window's page, in an input box the page of its prompt series, in
-// a message box that message's entry (helptopics.h).
+// a message box that message's entry, in an open menu the menu's page
+// (helptopics.h).
 //
 // The input and message boxes are modal: F1 there shows the help modal too,
 // above the box, so it can be read and closed before the box is answered.

@@ -98,6 +98,22 @@ std::string pageForInput(const std::string& prompt, const std::string& owner,
     return pageForWindow(owner, std::string());
 }
 
+std::string pageForMenu(const std::string& title)
+{
+    static const struct {
+        const char* title;
+        const char* page;
+    } menus[] = {{"Лист", "sheetmenu"}, {"Файл", "files"}, {"Недавние задачи", "files"}};
+    std::string shown;
+    for (const char c : title)
+        if (c != '&')
+            shown += c;
+    for (const auto& m : menus)
+        if (shown == m.title)
+            return page(m.page);
+    return std::string();
+}
+
 std::string pageForMessage(const std::string& text)
 {
     const std::string anchor = messageAnchor(text);

@@ -22,6 +22,10 @@ std::string pageForWindow(const std::string& objectName, const std::string& capt
 std::string pageForInput(const std::string& prompt, const std::string& owner,
                          const std::string& title);
 
+// The page of a menu the student has opened, by its title ("&Лист": the
+// mnemonic mark is no part of it); empty for a menu the help does not know.
+std::string pageForMenu(const std::string& title);
+
 // The messages page at the entry of a message box's text (the page's top for
 // a text it does not list).
 std::string pageForMessage(const std::string& text);

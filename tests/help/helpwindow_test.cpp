@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -195,6 +197,35 @@ TEST_F(HelpWindowTest, F1InAControlOpensItsWindowsPage)
     pressF1(solution->modulusField());
     EXPECT_EQ(help().currentPage(), QStringLiteral("solution.html"));
     EXPECT_TRUE(solution->modulusField()->text().isEmpty()) << "F1 typed nothing";
+}
+
+TEST_F(HelpWindowTest, F1InAnOpenMenuOpensThatMenusPage)
+{
+    menu();
+    program.openBeam();
+    program.drawingWindow();
+    auto* fileBar = child<QMenuBar>(program.beamWindow(), "menuBar");
+    ASSERT_NE(fileBar, nullptr);
+    const struct {
+        const char* name;
+        QMenu* menu;
+        const char* page;
+    } cases[] = {
+            {"file", fileBar->actions().value(0)->menu(), "files.html"},
+            {"recent", child<QMenu>(program.beamWindow(), "recentProblems"), "files.html"},
+            {"sheet", program.sheetMenu()->bar()->actions().value(0)->menu(), "sheetmenu.html"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.menu, nullptr);
+        pressF1(c.menu);
+        EXPECT_EQ(help().currentPage(), QString::fromLatin1(c.page));
+        help().showPage(QStringLiteral("about.html"));
+    }
+    // A menu the help does not know opens its window's page.
+    auto* other = fileBar->addMenu(QStringLiteral("Other"));
+    pressF1(other);
+    EXPECT_EQ(help().currentPage(), QStringLiteral("beam.html"));
 }
 
 TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)

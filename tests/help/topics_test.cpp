@@ -92,6 +92,24 @@ TEST(HelpTopics, EveryPromptOfTheTaskWindowsHasASeriesPage)
     }
 }
 
+TEST(HelpTopics, AnOpenMenuOpensItsPage)
+{
+    const struct {
+        const char* name;
+        const char* title;
+        const char* page;
+    } cases[] = {
+            {"sheet_menu_with_its_mnemonic", "&Лист", "sheetmenu.html"},
+            {"file_menu", "Файл", "files.html"},
+            {"recent_files", "Недавние задачи", "files.html"},
+            {"unknown_menu_leaves_it_to_the_owner", "Правка", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pageForMenu(c.title), c.page);
+    }
+}
+
 TEST(HelpTopics, AMessageBoxOpensItsEntry)
 {
     EXPECT_EQ(pageForMessage("Распечатать ?"), "messages.html#ask-print");
