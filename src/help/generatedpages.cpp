@@ -62,7 +62,10 @@ std::string messagesPageHtml()
         h += "<h2><a name=\"group-" + std::to_string(g) + "\"></a>" + htmlText(groups[g].title) +
                 "</h2>\n";
         for (const HelpMessage& m : groups[g].messages) {
-            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(m.text) + "»</b><br>\n";
+            std::string text = m.text;
+            if (const std::size_t name = text.find("%1"); name != std::string::npos)
+                text.replace(name, 2, "…"); // a printer's name stands there
+            h += "<p><a name=\"" + m.anchor + "\"></a><b>«" + htmlText(text) + "»</b><br>\n";
             if (!m.follows.empty())
                 h += "<i>Дальше в сообщении:</i> " + htmlText(m.follows) + "<br>\n";
             h += "<i>Где:</i> " + htmlText(m.where) + "<br>\n";

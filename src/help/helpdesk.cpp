@@ -22,6 +22,14 @@ public:
     {
         return m_printer().open(whyNot);
     }
+    PrintOutcome handOver(std::unique_ptr<PrintPage> page) override
+    {
+        return m_printer().handOver(std::move(page));
+    }
+    std::unique_ptr<PrintPage> openFile(std::string& whyNot) override
+    {
+        return m_printer().openFile(whyNot);
+    }
 
 private:
     std::function<PagePrinter&()> m_printer;

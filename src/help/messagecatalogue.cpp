@@ -129,7 +129,7 @@ std::vector<std::string> notPrintedReasons()
 {
     std::vector<std::string> out;
     for (const char* r :
-         {kRefusedAtStart, kRefusedAtEnd, kQueueRefused, kNoFileMade, kFileNotWritten}) {
+         {kRefusedAtStart, kRefusedAtEnd, kQueueRefused, kNoFileMade, kFileNotWritten, kNoAnswer}) {
         std::string s = r;
         for (const char* mark : {"%1", "%2"})
             for (std::size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
@@ -217,6 +217,18 @@ std::vector<HelpMessageGroup> messageCatalogue()
                    "Проверьте, что принтер включён и в нём есть бумага, или что в папке документов "
                    "можно создавать файлы. Программа не закрылась: все данные на месте, нажмите "
                    "«Построить» ещё раз."}));
+    print.messages.push_back(entry(
+            "no-answer", kNoAnswerMessage, "путь к файлу PDF", "После «Распечатать ?»",
+            {"Принтер (служба печати) не ответил за 15 секунд. Задание отменено, лист не потерян: "
+             "он записан в файл PDF в папке документов.",
+             "Программа не закрылась: все данные на месте. Проверьте принтер и нажмите "
+             "«Построить» ещё раз, или напечатайте файл позже."}));
+    print.messages.push_back(entry(
+            "queue-paused", kQueuePausedMessage, "", "После «Распечатать ?»",
+            {"Лист отправлен на принтер, но очередь этого принтера приостановлена. Лист "
+             "напечатается, когда очередь возобновят.",
+             "Возобновите очередь принтера в настройках печати системы (или попросите об этом "
+             "преподавателя)."}));
     groups.push_back(std::move(print));
 
     HelpMessageGroup solution{"Решение и рисунок листа", {}};
@@ -234,10 +246,19 @@ std::vector<HelpMessageGroup> messageCatalogue()
 std::string messageAnchor(const std::string& shownText)
 {
     for (const HelpMessageGroup& g : messageCatalogue())
-        for (const HelpMessage& m : g.messages)
-            if (m.follows.empty() ? shownText == m.text
-                                  : shownText.compare(0, m.text.size(), m.text) == 0)
+        for (const HelpMessage& m : g.messages) {
+            const std::size_t name = m.text.find("%1"); // a printer's name stands there
+            if (name != std::string::npos) {
+                const std::string before = m.text.substr(0, name), after = m.text.substr(name + 2);
+                if (shownText.size() >= m.text.size() - 2 &&
+                    shownText.compare(0, before.size(), before) == 0 &&
+                    shownText.compare(shownText.size() - after.size(), after.size(), after) == 0)
+                    return m.anchor;
+            } else if (m.follows.empty() ? shownText == m.text
+                                         : shownText.compare(0, m.text.size(), m.text) == 0) {
                 return m.anchor;
+            }
+        }
     return std::string();
 }
 

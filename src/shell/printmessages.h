@@ -9,5 +9,6 @@ inline constexpr const char* kRefusedAtEnd = "принтер не принял �
 inline constexpr const char* kQueueRefused = "принтер «%1» не принял лист (%2)";
 inline constexpr const char* kNoFileMade = "не удалось создать файл в папке %1";
 inline constexpr const char* kFileNotWritten = "не удалось записать файл %1";
+inline constexpr const char* kNoAnswer = "принтер не отвечает";
 
 } // namespace krivel

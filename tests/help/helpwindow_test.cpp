@@ -282,8 +282,11 @@ TEST_F(HelpWindowTest, TheMessagesPageShowsEveryMessage)
         for (const HelpMessage& m : g.messages) {
             SCOPED_TRACE(m.text);
             ++count;
-            EXPECT_TRUE(shown.contains(QString::fromStdString(m.text).replace(
-                    QStringLiteral("\r\n"), QStringLiteral("\n"))));
+            // A printer's name (%1) is shown as "…".
+            EXPECT_TRUE(
+                    shown.contains(QString::fromStdString(m.text)
+                                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                           .replace(QStringLiteral("%1"), QStringLiteral("…"))));
             EXPECT_TRUE(shown.contains(QString::fromStdString(m.cause)));
         }
     EXPECT_GT(count, 15);

@@ -61,5 +61,103 @@ TEST(PrintPage, OutcomesAndMessages)
     }
 }
 
+// A printer whose queue may not answer: the hand-over of a printer page gives
+// `handedOutcome` (NoAnswer: the job was given up), and the file page asked
+// for then finishes with `fileOutcome`, or cannot be made.
+class SilentQueuePrinter : public RecordingPrinter {
+public:
+    PrintOutcome handedOutcome{PrintOutcome::Kind::NoAnswer, "принтер не отвечает"};
+    PrintOutcome fileOutcome{PrintOutcome::Kind::SavedToFile, "/home/u/Документы/krivel-2.pdf"};
+    bool fileRefused = false;
+    int handed = 0;
+    int files = 0;
+
+    PrintOutcome handOver(std::unique_ptr<PrintPage> page) override
+    {
+        ++handed;
+        if (handed == 1)
+            return handedOutcome; // the page is dropped unfinished, as a given-up job
+        outcome = fileOutcome;
+        return page->finish();
+    }
+    std::unique_ptr<PrintPage> openFile(std::string& whyNot) override
+    {
+        ++files;
+        if (fileRefused) {
+            whyNot = "не удалось создать файл в папке /home/u";
+            return nullptr;
+        }
+        return open(whyNot);
+    }
+};
+
+TEST(PrintPage, QueueThatDoesNotAnswerOrIsPaused)
+{
+    using Kind = PrintOutcome::Kind;
+    struct Case {
+        const char* name;
+        PrintOutcome handed;
+        bool fileRefused;
+        bool mayEnd;
+        std::vector<std::string> messages;
+        int drawn; // the page is drawn again into the file after no answer
+        int files;
+    };
+    const Case cases[] = {
+            {"paused_queue_is_told_and_ends_the_run",
+             {Kind::Queued, "PDF"},
+             false,
+             true,
+             {"Принтер «PDF» приостановлен: лист ждёт в очереди."},
+             1,
+             0},
+            {"no_answer_saves_the_page_again_and_goes_on",
+             {Kind::NoAnswer, "принтер не отвечает"},
+             false,
+             false,
+             {"Принтер не отвечает. Лист сохранён в файл: /home/u/Документы/krivel-2.pdf"},
+             2,
+             1},
+            {"no_answer_and_no_file_is_not_printed",
+             {Kind::NoAnswer, "принтер не отвечает"},
+             true,
+             false,
+             {"Лист не напечатан: не удалось создать файл в папке /home/u"},
+             1,
+             1},
+            {"no_answer_at_open_saved_already_goes_on",
+             {Kind::SavedNoAnswer, "/tmp/krivel-3.pdf"},
+             false,
+             false,
+             {"Принтер не отвечает. Лист сохранён в файл: /tmp/krivel-3.pdf"},
+             1,
+             0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SilentQueuePrinter printer;
+        printer.handedOutcome = c.handed;
+        printer.fileRefused = c.fileRefused;
+        ScriptedDialogs dialogs;
+        int drawn = 0;
+        const bool mayEnd = printPage(printer, dialogs, [&](DrawTarget& t) {
+            ++drawn;
+            t.line(0, 0, 100, 100);
+        });
+        EXPECT_EQ(mayEnd, c.mayEnd);
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(printer.files, c.files);
+        EXPECT_EQ(printer.page.strs(), std::vector<std::string>{"line 0 0 100 100"});
+    }
+}
+
+TEST(PrintPage, PrinterNameFillsItsPlace)
+{
+    EXPECT_EQ(withName(kQueuePausedMessage, "Каб. 214"),
+              "Принтер «Каб. 214» приостановлен: лист ждёт в очереди.");
+    EXPECT_EQ(withName("без имени", "x"), "без имени");
+}
+
 } // namespace
 } // namespace krivel

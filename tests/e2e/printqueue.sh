@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end runs of a print whose queue misbehaves, on the real program under
+# the private scheduler (tests/support/cups/with-cups):
+#
+#   printqueue.sh FLOW KRIVEL SHOTDIR
+#
+#   stopped  the scheduler is stopped (SIGSTOP) before Yes to «Распечатать ?»:
+#            the «Печать…» note shows, within 20 s a message box replaces it,
+#            the sheet is saved as a PDF in the documents folder, the program
+#            still answers (its «ВЫХОД» ends it with status 0), and the given-up
+#            job does not print when the scheduler comes back
+#   paused   the queue is paused (cupsdisable): a message box tells so, and
+#            after it the run ends with status 0, the page waiting in the queue
+set -uo pipefail
+
+flow=${1:?flow} krivel=${2:?krivel executable} shots=${3:?screenshot folder}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+with_cups=${KRIVEL_WITH_CUPS:-$here/../support/cups/with-cups}
+
+source "$here/lib.sh"
+
+[ -n "${CUPS_SERVER:-}" ] && [ -n "${KRIVEL_CUPS_DIR:-}" ] ||
+    { echo "e2e $flow: run under tests/support/cups/with-cups" >&2; exit 77; }
+# The documents folder of this run, where a page goes that did not print.
+export HOME="$shots/home"
+mkdir -p "$HOME"
+
+# The private scheduler: the cupsd started with this run's configuration.
+scheduler_pid() {
+    local p
+    for p in /proc/[0-9]*; do
+        tr '\0' ' ' <"$p/cmdline" 2>/dev/null |
+            grep -q "^cupsd .*$KRIVEL_CUPS_DIR/cupsd.conf" && { echo "${p#/proc/}"; return 0; }
+    done
+    return 1
+}
+cupsd=''
+resume_scheduler() { [ -n "$cupsd" ] && kill -CONT "$cupsd" 2>/dev/null; cupsd=''; }
+trap 'resume_scheduler; cleanup' EXIT
+
+# Builds the example beam and waits for «Распечатать ?», window `question`.
+question=''
+build_to_question() {
+    start_program
+    open_beam
+    enter_beam
+    build_beam
+    wait_window 'СТЕРЖЕНЬ' >/dev/null || exit 1
+    question=$(wait_window 'КРИВЕЛЬ' "$menu") || exit 1
+}
+
+# Answers Yes to the question in window $1.
+say_yes() {
+    xdotool windowraise "$1" mousemove --window "$1" 20 10 windowfocus --sync "$1"
+    sleep 0.2
+    touch "$shots/.before-print"
+    xdotool key Return
+}
+
+start_xvfb
+
+case "$flow" in
+stopped)
+    cupsd=$(scheduler_pid) || fail "no private scheduler found"
+    build_to_question
+    shot sheet-and-question
+    kill -STOP "$cupsd"
+    say_yes "$question"
+    start=$SECONDS
+    sleep 1
+    shot printing-note
+    notes=$(visible 'КРИВЕЛЬ' | grep -vx "$menu" | tr '\n' ' ')
+    [ -n "$notes" ] || fail "no «Печать…» note while the page is handed over"
+    box=$(wait_window 'КРИВЕЛЬ' "$menu $question $notes" 20) || exit 1
+    waited=$((SECONDS - start + 1))
+    shot no-answer-message
+    echo "e2e $flow: the message came ${waited}s after Yes"
+    [ "$waited" -le 20 ] || fail "the message came after ${waited}s"
+    pdf=$(find "$HOME" -name 'krivel-*.pdf' -newer "$shots/.before-print" | head -n 1)
+    [ -n "$pdf" ] || fail "no PDF of the sheet under $HOME"
+    [ "$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')" = 1 ] || fail "$pdf is not a one-page PDF"
+    xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
+    sleep 0.2
+    xdotool key Return
+    wait_gone "$box"
+    alive || fail "the program ended after the message"
+    # The scheduler comes back; the given-up job is cancelled, never printed.
+    resume_scheduler
+    sleep 3
+    shot after-resume
+    jobs=$(lpstat -o 2>/dev/null | grep -c . || true)
+    [ "$jobs" -eq 0 ] || fail "$jobs job(s) still in the queue"
+    click "$beam" Form2 Command5 # "ВЫХОД": every entry still answers
+    expect_exit_0
+    ;;
+paused)
+    cupsdisable PDF || fail "cupsdisable PDF failed"
+    build_to_question
+    shot sheet-and-question
+    say_yes "$question"
+    box=$(wait_window 'КРИВЕЛЬ' "$menu $question" 20) || exit 1
+    shot paused-message
+    alive || fail "the run ended before the message"
+    xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
+    sleep 0.2
+    xdotool key Return
+    expect_exit_0 30
+    jobs=$(lpstat -o 2>/dev/null | grep -c . || true)
+    [ "$jobs" -eq 1 ] || fail "$jobs job(s) waiting in the paused queue, not 1"
+    cancel -a PDF
+    cupsenable PDF
+    ;;
+*)
+    echo "e2e: unknown flow $flow" >&2
+    exit 2
+    ;;
+esac
+echo "e2e $flow: passed (screenshots in $shots)"
