@@ -278,9 +278,9 @@ void BeamWindow::connectSignals()
                   {m_lo, Check::Length}, {m_ps, Check::Hinge}, {m_vs, Check::Hinge}};
     for (const auto& c : checks) {
         const Check check = c.check;
-        new BoxGuard(
+        m_guards.push_back(new BoxGuard(
                 c.box, [this, check](const std::string& text) { return accepts(check, text); },
-                [this, check] { m_shell.dialogs().message(refusal(check)); });
+                [this, check] { m_shell.dialogs().message(refusal(check)); }));
     }
 
     const auto series = [this](int command, Series s) {
@@ -354,7 +354,12 @@ std::string BeamWindow::refusal(Check check) const
     case Check::Count:
         return withAcceptedLine(kWrongCount, acceptedLine(0, kMaxCount, sep));
     case Check::Length:
-        return withAcceptedLine(kWrongValue, acceptedLine(1, kInt16Max, sep));
+        // The box takes what fits 16 bits; a sheet is drawn up to 7000 L.
+        return withAcceptedLine(kWrongValue,
+                                acceptedLine(1,
+                                             intText(kInt16Max) + ", для построения — не больше " +
+                                                     intText(kBeamTwips),
+                                             sep));
     case Check::Hinge:
         return withAcceptedLine(kWrongValue, acceptedLine(0, "длины стержня L", sep));
     }
@@ -408,8 +413,9 @@ bool BeamWindow::fixedEndChecked() const { return m_check2->isChecked(); }
 void BeamWindow::enter(const BeamProblem& p, bool twoHinges, bool fixedEnd)
 {
     // The length first, as a student types it before the hinges.
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-            {m_lo, &p.lo}, {m_ps, &p.ps}, {m_vs, &p.vs}, {m_ks, &p.ks}, {m_km, &p.km}, {m_krn, &p.krn}};
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {{m_lo, &p.lo}, {m_ps, &p.ps},
+                                                               {m_vs, &p.vs}, {m_ks, &p.ks},
+                                                               {m_km, &p.km}, {m_krn, &p.krn}};
     for (const auto& [box, text] : boxes) {
         const QSignalBlocker quiet(box);
         box->setText(toQ(*text));
@@ -419,6 +425,9 @@ void BeamWindow::enter(const BeamProblem& p, bool twoHinges, bool fixedEnd)
     // The scroll bar tells the zoom label itself, as when it is dragged.
     m_scroll->setValue(p.zoom);
     setLoadTables(p);
+    // A refused keystroke after this puts back what the file put there.
+    for (BoxGuard* guard : m_guards)
+        guard->recheck();
 }
 
 void BeamWindow::showListing()

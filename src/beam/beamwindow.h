@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +20,7 @@ class QPushButton;
 class QScrollBar;
 
 namespace krivel {
+class BoxGuard;
 class Shell;
 
 class BeamWindow : public QWidget {
@@ -73,6 +75,9 @@ private:
     void askZoom();
 
     Shell& m_shell;
+    // The keystroke guards of the text boxes, told when the boxes are
+    // filled from a file.
+    std::vector<BoxGuard*> m_guards;
     BeamProblem m_tables; // the load tables; the texts live in the boxes
     BeamResult m_results;
 

@@ -16,6 +16,13 @@ std::string acceptedLine(int lower, const std::string& upperText, char decimalSe
             std::string(1, decimalSeparator) + "».";
 }
 
+std::string acceptedFractionLine(int lower, int upper, char decimalSeparator)
+{
+    return "Допустимо: число от " + intText(lower) + " до " + intText(upper) +
+            " (дробное сохраняется), десятичный разделитель на этом компьютере «" +
+            std::string(1, decimalSeparator) + "».";
+}
+
 std::string acceptedAnyNumberLine(char decimalSeparator)
 {
     return "Допустимо: число, десятичный разделитель на этом компьютере «" +

@@ -39,6 +39,9 @@ std::string acceptedLine(int lower, int upper, char decimalSeparator);
 std::string acceptedLine(int lower, const std::string& upperText, char decimalSeparator);
 // The same for a box that takes any number (a fraction kept as it is).
 std::string acceptedAnyNumberLine(char decimalSeparator);
+// A box that checks its text against lower..upper but keeps a fraction as it
+// is (the section's Ix, Iy and S).
+std::string acceptedFractionLine(int lower, int upper, char decimalSeparator);
 // The whole numbers of 16 bits every prompt of a series takes.
 inline constexpr int kInt16Min = -32768;
 inline constexpr int kInt16Max = 32767;

@@ -25,7 +25,7 @@
 namespace krivel {
 
 namespace {
-const char* const kFileMenu = "Файл";
+const char* const kFileMenu = "&Файл"; // Alt+Ф opens it
 const char* const kSave = "Сохранить задачу…";
 const char* const kOpen = "Открыть задачу…";
 const char* const kRecent = "Недавние задачи";

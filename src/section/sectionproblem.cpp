@@ -8,6 +8,9 @@ namespace {
 constexpr const char* kShapeTexts[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix"};
 constexpr SectionShape kShapes[] = {SectionShape::Rectangle, SectionShape::Triangle,
                                     SectionShape::Circle, SectionShape::Own};
+// One text per kind, in the enum's order (shapeText reads it by the value).
+static_assert(sizeof kShapeTexts / sizeof kShapeTexts[0] == sizeof kShapes / sizeof kShapes[0]);
+static_assert(sizeof kShapes / sizeof kShapes[0] == static_cast<size_t>(SectionShape::Own) + 1);
 
 } // namespace
 

@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace krivel {
 
@@ -211,14 +211,14 @@ void SectionWindow::connectSignals()
     // Text2 take it; Text3 never held an accepted text then, and S keeps its
     // value).
     for (QLineEdit* e : {m_ks, m_text1, m_text2, m_text3})
-        new BoxGuard(
+        m_guards.push_back(new BoxGuard(
                 e, [this, e](const std::string& text) { return accepts(e, text); },
                 [this, e] { m_shell.dialogs().message(refusal(e)); },
                 [this, e](const std::string& text) { take(e, text); },
                 [this, e] {
                     if (e != m_text3)
                         take(e, "0");
-                });
+                }));
     connect(m_command[1], &QPushButton::clicked, this, &SectionWindow::enterMagnitudes);
     connect(m_command[2], &QPushButton::clicked, this, &SectionWindow::enterCoordinates);
     connect(m_command[3], &QPushButton::clicked, this, &SectionWindow::enterDirections);
@@ -261,7 +261,9 @@ std::string SectionWindow::refusal(const QLineEdit* box) const
     const char sep = m_shell.decimalSeparator();
     if (box == m_ks)
         return withAcceptedLine(kWrongValue, acceptedLine(0, kSectionForceSlots, sep));
-    return withAcceptedLine(kWrongValue, acceptedLine(box == m_text3 ? 1 : 0, kInt16Max, sep));
+    // Ix, Iy and S are checked as whole numbers but keep what was typed.
+    return withAcceptedLine(kWrongValue,
+                            acceptedFractionLine(box == m_text3 ? 1 : 0, kInt16Max, sep));
 }
 
 void SectionWindow::take(const QLineEdit* box, const std::string& text)
@@ -398,13 +400,18 @@ void SectionWindow::enter(const SectionProblem& record, const TypedTexts& texts)
     if (item >= 0)
         m_combo->setCurrentIndex(item); // as picked from the list
     m_combo->setEditText(kind);         // as typed
-    const std::pair<QLineEdit*, const std::string*> boxes[] = {
-            {m_ks, &texts.ks}, {m_text1, &texts.text1}, {m_text2, &texts.text2}, {m_text3, &texts.text3}};
+    const std::pair<QLineEdit*, const std::string*> boxes[] = {{m_ks, &texts.ks},
+                                                               {m_text1, &texts.text1},
+                                                               {m_text2, &texts.text2},
+                                                               {m_text3, &texts.text3}};
     for (const auto& [box, text] : boxes) {
         const QSignalBlocker quiet(box);
         box->setText(toQ(*text));
     }
     setRecord(record);
+    // A refused keystroke after this puts back what the file put there.
+    for (BoxGuard* guard : m_guards)
+        guard->recheck();
 }
 
 } // namespace krivel

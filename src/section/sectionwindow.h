@@ -21,6 +21,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -28,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace krivel {
+class BoxGuard;
 class Shell;
 
 class SectionWindow : public QWidget {
@@ -83,6 +85,9 @@ private:
     void build();
 
     Shell& m_shell;
+    // The keystroke guards of the text boxes, told when the boxes are
+    // filled from a file.
+    std::vector<BoxGuard*> m_guards;
     SectionProblem m_problem;
 
     QComboBox* m_combo = nullptr;

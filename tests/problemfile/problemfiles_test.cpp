@@ -266,6 +266,39 @@ TEST_F(ProblemFilesTest, AFileOpensInTheWindowOfItsTask)
     EXPECT_EQ(other.child<QLineEdit>(other.beam, "lo")->text(), "0");
 }
 
+TEST_F(ProblemFilesTest, ARefusedKeyAfterOpeningPutsBackWhatTheFilePutThere)
+{
+    Program run(settings());
+    run.enterBeam(); // the length 10
+    ASSERT_TRUE(run.files.save(*run.beam, path("b.krivel")));
+    run.enterSection(); // ks 2, Text1 12
+    ASSERT_TRUE(run.files.save(*run.section, path("s.krivel")));
+    run.type(run.beam, "lo", "8");
+    run.type(run.section, "Text1", "7");
+    ASSERT_TRUE(run.files.open(path("b.krivel")));
+    ASSERT_TRUE(run.files.open(path("s.krivel")));
+
+    // A letter after the opened text is refused: the box shows the opened
+    // text again, not the one typed before the file came in.
+    const struct {
+        QWidget* window;
+        const char* box;
+        const char* opened;
+    } cases[] = {{run.beam, "lo", "10"}, {run.section, "Text1", "12"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = run.child<QLineEdit>(c.window, c.box);
+        ASSERT_EQ(box->text().toStdString(), c.opened);
+        box->setFocus();
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_X);
+        EXPECT_EQ(box->text().toStdString(), c.opened);
+        EXPECT_EQ(run.shell.scripted.messages().size(), 1u);
+        run.shell.scripted.clearLog();
+    }
+    EXPECT_EQ(run.beam->problem().lo, "10");
+}
+
 TEST_F(ProblemFilesTest, ABadFileChangesNothingAndIsToldOnce)
 {
     Program run(settings());

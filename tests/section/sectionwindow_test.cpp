@@ -177,6 +177,13 @@ TEST_F(SectionWindowTest, TypingIsValidatedKeyByKey)
                       "\nДопустимо: число от 0 до 25 (дробное округляется до целого), "
                       "десятичный разделитель на этом компьютере «.».");
     EXPECT_EQ(child<QLineEdit>("ks")->text(), "0");
+    // Ix keeps a fraction, so its second line does not speak of rounding.
+    shell.scripted.clearLog();
+    type("Text1", "x");
+    EXPECT_EQ(shell.scripted.messages(),
+              std::vector<std::string>{std::string(kBad) +
+                                       "\nДопустимо: число от 0 до 32767 (дробное сохраняется), "
+                                       "десятичный разделитель на этом компьютере «.»."});
 }
 
 // Keys typed one by one: a refused key leaves the text and the record as they
