@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full beam build as "Построить стержень" makes it on the drawing window:
 // 10 forces, 10 couples and 10 distributed loads on two hinges (solve, both
 // walks, both beam rows, both diagrams, labels), then a repaint; and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The problems the benchmarks measure: a beam of 30 loads on two hinges
 // (10 forces, 10 couples, 10 distributed loads, both directions).

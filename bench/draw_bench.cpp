@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing window under the load of a diagram sheet: 15 000 one-twip lines
 // (a diagram traced sample by sample) and one repaint; and the resident memory
 // over 1000 such sheets drawn one over the other, as the program does.

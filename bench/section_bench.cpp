@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full section build as "Построить сечение" makes it on the drawing
 // window: the worked rectangle with 25 forces (solve, outline, marks, couples,
 // neutral line, labels), then a repaint. The window's main() lives in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solves alone, without any drawing: the beam of 30 loads (reactions,
 // the walk over 7001 samples, the extremes) beside its lower bound, and a
 // section of 25 forces.

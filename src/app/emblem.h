@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's emblem: a beam on two supports under a force, with its moment
 // diagram, 85 x 71 pixels. It is the splash picture and the window icon; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krivel: the teaching calculator for the strength-of-materials course.
 // Starts with the splash countdown; the run ends with a "ВЫХОД", a completed
 // printout, or the last visible window closed (exit status 0 each time).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MenuWindow (Form5): the main menu. All its controls stand in Frame1; the
 // buttons only say what was chosen (the program opens the windows):

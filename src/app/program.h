@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program: the running program. It owns every window, makes the task windows
 // on demand and implements Shell for them:

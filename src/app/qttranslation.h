@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own Russian texts (standard buttons, the line edit's context menu),
 // whatever the system language: qtbase_ru.qm from Qt's translations folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SplashWindow (Form1): the start-up window. It counts down "10", "9", ...
 // "0" in Label2, one step at each tick of Timer1 (100 ms), and at the tenth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 16-bit arithmetic of the user's entries. Every sum and product is formed in
 // a wider type and checked, so that an overflow is reported as "no value"

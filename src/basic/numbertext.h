@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number text: how every number is shown on screen and on paper.
 //   single  -> C's %.7G   (0.5, 10.66667, 1.234568E+07, 1E-05)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text -> number, as every text box and input box of the program reads it.
 // Accepted: blanks around, an optional '+' or '-', digits with at most one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt side of number semantics: the system locale's decimal separator, and
 // UTF-8 <-> QString for the core's texts.

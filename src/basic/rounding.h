@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions from floating values to integers as the program uses them:
 // rounding to nearest with halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),

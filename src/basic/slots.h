@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one slot table of both tasks: 25 slots numbered 1..25, every access
 // checked, and the one count rule that says how many leading slots a count

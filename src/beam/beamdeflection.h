@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slopes and deflections of the beam by the method of initial parameters.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BeamProblem: a statically determinate beam as the beam window states it.
 // Lengths are in L (from the left end of the beam), forces in q*L, moments in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "beam/beamsheet.h"
 
 #include "basic/int16.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The beam sheets: the loaded beam (row 1), the beam with its reactions
 // (row 2), the Qy and Mx diagrams with their extremes in red.

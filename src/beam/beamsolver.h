@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // solveBeam: reactions, shear force Qy and bending moment Mx of a statically
 // determinate beam, sampled once per twip of its drawn length.

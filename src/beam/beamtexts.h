@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the beam task: the nine-line load listing of the table window
 // and the result lines of the printed report. Lines are joined by "\r\n",

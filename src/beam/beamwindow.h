@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BeamWindow (Form2): the beam bending input window. It keeps the beam's
 // texts in its text boxes and the three load tables in its own state; the

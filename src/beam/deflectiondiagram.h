@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The slope and deflection diagrams of a beam, drawn in the manner of the
 // sheet's Qy and Mx: the beam with its supports, then under it the EI*theta

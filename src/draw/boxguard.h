@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // BoxGuard: a text box checked on every change of its text, so that a
 // refused keystroke never leaves a plausible wrong number behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour numbers as the sheets use them: 32 bits, red in the low byte.
 #include <cstdint>

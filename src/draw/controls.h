@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows made from their control table (draw/controltable.h): the window
 // takes its object name, caption and client area from the table, and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control table: every window of the program is described by one list of
 // rows, each a control with its object name, kind, text, place in twips (in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DrawingWindow (Form3): the window every screen sheet draws on.
 // Its client area is 8580 x 8580 twips when the screen has room for it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DrawTarget: the surface every sheet draws on, the drawing window or the
 // printer page. Coordinates are twips (1/1440 inch) from the top-left corner,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load glyphs of a beam sheet, drawn with lines in the target's current
 // colour. Anchors are twips on the target. The screen and printer forms have

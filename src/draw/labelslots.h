@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eight text slots of the drawing window: Label1..Label6, maq, mam.
 // A slot has a caption, the place of its top-left corner (twips) and a text

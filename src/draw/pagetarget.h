@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer page: a DrawTarget painting on a set-up QPrinter.
 //

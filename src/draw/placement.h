@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window opens so that it covers nothing the student needs next:
 // beside the window it belongs to, never over it, and always within the

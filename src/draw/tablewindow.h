@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TableWindow (Form4): the shared table window. Its one text field `znach`
 // holds the beam load listing, the section data table or the beam report;

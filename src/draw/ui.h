@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout helpers of the windows: places and sizes are given in twips
 // (1/1440 inch) and turned into logical pixels (15 twips a pixel at 96 dpi);

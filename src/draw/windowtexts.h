@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that more than one window shows, written once. The texts only one
 // window shows stand in that window's control table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages the program writes from what it knows, as rich text (HTML):
 // the messages page from the message catalogue, and the about page from the

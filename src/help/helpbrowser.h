@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpBrowser: the page view of the help. Pages live at "help:/<id>.html":
 // the shipped ones are read from the resources (":/help/<id>.html"), the

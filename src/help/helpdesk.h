@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpDesk: the help as the program offers it. It makes the help window on
 // demand (made afresh after the student closed it) and opens it on a page;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of the help, in the order of its contents. A page is a rich-text
 // (HTML subset) file shipped in the program's resources, ":/help/<id>.html",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the help, drawn by the program's own routines: the load
 // glyphs as the beam sheet draws them, and whole sheets of small example

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A help page on paper, through the printer road of the sheets: one page, the
 // title in 14 pt bold at the top, then the page's text in 10 pt, wrapped at

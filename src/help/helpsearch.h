@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search of the help: pages found by their words. A query is split into
 // words; a page is found when every query word begins one of the page's words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which help page F1 opens, from what the student is looking at: a window
 // (its object name, and for the shared drawing window its caption), an input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HelpWindow: the help of the program. The contents on the left (every page,
 // by branch), the page on the right; above them the search field, which keeps

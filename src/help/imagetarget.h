@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ImageTarget: a DrawTarget that paints into a QImage, as the drawing window
 // paints its sheet: 15 twips a pixel, lines with the pen width in pixels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box the program can show, with what caused it and what to do.
 // It is written from the places the messages live: the solvers' refusal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small strict JSON reader and the writing helpers of the problem file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The problem file: one task window's entries as a small JSON text (UTF-8,
 // extension .krivel), so that a problem survives the run. The format is

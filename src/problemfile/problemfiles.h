@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProblemFiles: the task windows' problems in files. It gives the beam and
 // section windows a menu bar with «Файл»:

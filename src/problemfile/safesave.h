@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a file so that nothing is ever half written: the bytes go to a
 // temporary file in the same folder, which replaces the old file by a rename

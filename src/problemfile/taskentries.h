@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entries of a task window as a problem file holds them, and back: what
 // the student typed into the boxes, the check boxes, the zoom and the slots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SectionProblem: the eccentric tension-compression problem as the section
 // window (Form6) holds it for the whole run. It starts with every number 0 and

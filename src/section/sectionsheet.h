@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The section sheet: the section of one kind with its x and y axes, a mark at
 // every force, the marks of N and of the two couples Mx and My, the neutral

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // solveSection: eccentric tension-compression of a bar, textbook theory.
 //

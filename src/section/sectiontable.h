@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The section data table: one paragraph that lists the problem as stored, for
 // the shared table window's field `znach`. Nothing is computed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SectionWindow (Form6): the eccentric tension-compression input window.
 //

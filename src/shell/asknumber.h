@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The prompt series of the task windows ask each number the same way: an
 // input box until its answer reads as a number, the message "Введите

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs: the modal boxes of the program. Boxes without a title of their own
 // show the application's title "КРИВЕЛЬ"; only the frame sketch's input boxes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer policy: QtPagePrinter opens a page on the default printer; with
 // no printer at all the page goes to a PDF file in the user's documents folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing work that may block on the print scheduler to a thread of its own.
 // The window's thread waits for it with its event loop running (windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing seen from the sheets: a PagePrinter opens one page (a DrawTarget);
 // handOver() gives it to the printer (or, with no printer, to a PDF file) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every Russian text of the printer road below the student's messages
 // (those are in printing.h), in one place. %1, %2 are filled in with QString::arg.

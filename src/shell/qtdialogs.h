@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // QtDialogs: the real modal boxes, with the application title "КРИВЕЛЬ" and
 // Russian buttons whatever the system language.

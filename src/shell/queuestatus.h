@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The queue-status probe: what the print scheduler answered to the last job
 // handed over on this thread, whether a queue is paused, and the undoing of a

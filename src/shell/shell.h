@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shell: what a task window needs of the program around it: the dialogs, the
 // shared drawing window (Form3) and table window (Form4), created on demand

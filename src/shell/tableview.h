@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TableView: the shared table window's one text field `znach`, as the tasks
 // see it. Writing creates the window if needed without showing it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // lain: the frame sketch's one command, "line". It asks five questions and
 // yields at most one straight line, in window twips (x to the right, y

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SketchWindow (Form8, "Р А М А"): the frame sketch. A drawing area with a
 // one-line command line `comstr` at its bottom and the button `Command1`

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The beam's worked solution as a document, in the order the course writes
 // it: the sign rule, the scheme, the resultants of the distributed loads, the

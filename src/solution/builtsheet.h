@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last sheet built, beam or section, and the one place that reaches into
 // the tasks' sheet routines and solvers for it: redrawing the sheet onto any

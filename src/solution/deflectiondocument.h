@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The deflection step of the beam's worked solution: the universal equation
 // of the method of initial parameters with the beam's own numbers, the

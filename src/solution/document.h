@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SolutionDocument: a worked solution as structured content, free of any
 // toolkit, so that it can be checked without a display and rendered by the

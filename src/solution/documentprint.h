@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer road of a text document (the worked solution), as the sheets
 // take it: the default printer; with no printer at all a dated PDF in the

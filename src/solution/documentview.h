@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solution document as rich text: headings, sentences, formulas with
 // their sub- and superscripts, tables, and every picture painted into an

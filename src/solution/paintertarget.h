@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PainterTarget: a DrawTarget on any QPainter (an image, an SVG or PDF
 // generator), twips scaled by a factor to the painter's units. Texts are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture: a DrawTarget that keeps what is drawn on it as a list of
 // operations, so that a drawing made once (by the program's own sheet and

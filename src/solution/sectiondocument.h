@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The section's worked solution as a document, in the order the course
 // writes it: the properties, N, Mx and My force by force with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The worked solution of an eccentrically loaded section, exact in double
 // from the problem's values (the sheet keeps singles and pi = 3.14; the

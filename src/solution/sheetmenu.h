@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SheetMenu: the «Лист» menu bar of the drawing window (Form3).
 //   «Решение…»           Ctrl+R  the worked solution of the last sheet built

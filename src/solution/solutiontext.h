@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the solution writes its numbers and terms: the program's number text
 // (up to 7 significant digits, the locale's decimal separator) for values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SolutionWindow «Решение»: the worked solution of the last sheet as rich
 // text. Above it optional fields, empty at first: q (кН/м), L (м) and [σ]

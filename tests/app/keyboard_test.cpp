@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program driven by the keyboard alone: Tab through each window by rows,
 // Enter on a focused button, the Alt letters of the main buttons, the zoom
 // set with the scroll bar's keys or as a number typed into an input box.

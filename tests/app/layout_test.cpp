@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a student sees it, checked against the control table it is
 // made from: each row a control of its kind at its place in twips, with its
 // text, font and colour; every control within its window, every text whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows open: the table window beside its task window, the print
 // question beside the sheet, every input box of a series at one place over
 // its task window, and all of them within the screen's available area.

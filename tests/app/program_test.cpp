@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around the windows: the splash countdown, the menu's choices,
 // windows made on demand and kept, and the end of the run.
 #include "app/emblem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing window shows the whole sheet: a label or a line beyond its
 // 8580 twips grows the sheet and its backing image, and scroll bars bring it
 // into view; the student may make the window smaller and scroll both ways.

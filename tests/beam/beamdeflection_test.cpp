@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Slopes and deflections against the textbook's closed forms (EI = 1,
 // upwards positive), and over random beams against the Mx the sheet samples.
 #include "beam/beamdeflection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small builders of beam problems for the beam tests.
 #include "beam/beamproblem.h"

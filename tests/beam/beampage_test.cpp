@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of a beam of many loads, through Qt's own PDF output read
 // back with poppler: every item of the report's listing on the paper, and the
 // diagrams of a large manual zoom kept to their own part of the page, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed beam page through Qt's own PDF output, read back with
 // pdftotext -bbox: the headings, a reaction label and the report lines stand
 // where the sheet puts them. With KRIVEL_BEAM_SHOTS set to a folder the test

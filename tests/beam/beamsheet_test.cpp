@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam sheets on a RecordingTarget: the order of the steps, the curves,
 // the extremes in red, the label slots on the screen and what the page prints.
 #include "beam/beamsheet.h"

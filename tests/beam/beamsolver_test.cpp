@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam solver: reactions, samples and extremes against the worked beams,
 // its refusals, and textbook statics on mixed beams.
 #include "beam/beamsolver.h"

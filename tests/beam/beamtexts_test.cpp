@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load listing and the report lines, as exact texts.
 #include "beam/beamtexts.h"
 

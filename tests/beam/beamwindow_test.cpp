@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam window and the table window driven through their controls with
 // scripted dialogs: validation, the prompt series, the build, printing, and
 // the load listing.

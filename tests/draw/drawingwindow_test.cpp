@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing window Form3 on the offscreen platform: the glyphs' pixels,
 // pen widths and colours, the backing image, the label slots and the
 // window's life.

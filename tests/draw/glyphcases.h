@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every glyph in both directions, with the lines it must draw written out by
 // hand (twips, from the anchor). The recording, window and page tests all walk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyphs as exact operations on a RecordingTarget.
 #include "draw/glyphs.h"
 #include "glyphcases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer page: glyphs, pen widths and texts read back from Qt's own PDF
 // output (pdftoppm pixels, pdftotext boxes), the page that goes to a file when
 // there is no printer, and a real job through the private CUPS queue.

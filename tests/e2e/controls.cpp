@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // krivel-controls: prints every window's control table for the end-to-end
 // driver, one line a control:
 //   FORM NAME LEFT TOP WIDTH HEIGHT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a beam problem as a student can state it — texts typed into the
 // boxes and answers given to the prompts (each read as the window reads it,
 // an unreadable answer leaving its slot as it was) — solved and drawn on the

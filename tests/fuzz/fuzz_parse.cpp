@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: text -> number in every form the program reads (text boxes,
 // input boxes, the sketch's answers), with both decimal separators.
 // Invariants: a parse never crashes; a 16-bit result is the rounded double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a problem file, read with both decimal
 // separators. Invariants: the reader never crashes; it yields entries or a
 // message, never both and never neither; entries it yields write out as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a section problem as a student can state it — the combo text,
 // the count box, the own values typed, the answers to the dimension and force
 // prompts — solved and drawn on the screen and on the page. Every problem must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the five answers of the frame sketch's "line" command, typed
 // as any text. The command either draws one line with finite whole-twip ends
 // or nothing; it never asks more than five questions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets that draw: the texts a student may type, and the
 // check that no recorded operation carries a coordinate that is not a finite

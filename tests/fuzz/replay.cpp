@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target without libFuzzer: the entry point runs once on the
 // empty input (as libFuzzer starts) and then on every file named on the
 // command line, or found in a folder named there (in name order). Exit 0 when

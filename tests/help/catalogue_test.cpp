@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages page lists every message the program can show: the refusals of
 // both tasks asked of the solvers, the windows' own messages found in their
 // sources, the printer road's texts.

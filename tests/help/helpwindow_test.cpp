@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window in the running program: the menu's button, F1 in every
 // window and box, links, search, Back / Forward, printing.
 #include "app/menuwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's pictures are the program's own drawings: each draws exactly what
 // the glyph or sheet routine draws, and its image is that drawing's image.
 #include "beam/beamsheet.h"

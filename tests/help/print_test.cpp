@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help page on paper: wrapped lines, one page, the rest said to be in the
 // help; printed through the printer road without ending the run.
 #include "help/helpprint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's search: words, letter case, beginnings of words, title first.
 #include "help/helpsearch.h"
 

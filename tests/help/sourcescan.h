@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program's own sources: the string constants they define and the
 // argument texts of the calls they make, so a test can say what every window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens the page of what the student looks at: a window, an input box of a
 // prompt series, a message box.
 #include "help/helppages.h"

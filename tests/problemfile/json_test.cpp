@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON reader under the problem file: what RFC 8259 allows reads, what it
 // does not is refused at the byte where it stops fitting.
 #include "problemfile/json.h"

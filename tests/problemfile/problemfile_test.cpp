@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem file: what is written comes back as the same entries and the
 // same sheets; a bad file is refused with its own message and yields nothing.
 #include "problemfile/problemfile.h"

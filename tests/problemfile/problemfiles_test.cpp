@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file menu of the task windows, driven as a student drives it: entries
 // typed and answered, saved, opened into a fresh window, built; the recent
 // list; saves that fail; the recovery offered at the next start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The problem files in the whole program: a file opens the window of its task
 // (made and shown as the menu would), and the end of the run keeps the
 // problems that the next start offers back.

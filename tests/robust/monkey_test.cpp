@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey on the windows: thousands of random edits, clicks, answers to the
 // input boxes, scroll values and combo texts on every window of the real
 // program (its dialogs scripted, its printer recording). Afterwards every

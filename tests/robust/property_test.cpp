@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random problems through the core: every beam and section problem the
 // windows can hand over is solved and drawn on the screen and on the page.
 // Each ends in a sheet or in one of the program's refusals; nothing crashes,

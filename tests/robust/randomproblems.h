@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random beam and section problems across the whole range the windows let a
 // student type: the 16-bit ends, small realistic values, texts that are no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every robustness run shares: the seed (fixed, or KRIVEL_SEED to repeat
 // a failure), the scale of the run (KRIVEL_ROBUST_SCALE, e.g. 0.1 under a

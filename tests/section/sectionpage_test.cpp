@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed section sheet on the real page, as Qt's own PDF: the texts land
 // at their places (20 twips a point, from the page margin). With
 // KRIVEL_SECTION_SHOTS set to a folder the test also leaves there the page

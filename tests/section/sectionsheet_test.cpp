@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section sheets on a recording target: every line, circle, mark and
 // text of the worked examples, on the screen and on the page.
 #include "section/sectionsheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section solver: section properties, resultants, the neutral line and
 // corner A against worked figures and the textbook stress formula.
 #include "section/sectionsolver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section data table text, piece by piece.
 #include "section/sectiontable.h"
 

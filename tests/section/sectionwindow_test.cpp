@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section window Form6 driven through its controls with scripted dialogs.
 #include "section/sectionwindow.h"
 

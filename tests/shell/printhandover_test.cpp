@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handing a page to a print scheduler that may not answer: the window's event
 // loop keeps running under a modal note, the wait ends at its time limit, and
 // a given-up job neither freezes the program nor prints later. The real

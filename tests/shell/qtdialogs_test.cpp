@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real modal boxes as the student meets them: their title, their Russian
 // buttons, the default button, the empty answer field, and what each button
 // gives back.

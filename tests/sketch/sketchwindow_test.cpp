@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame sketch window driven through its controls: the "line" command's
 // questions, the points it draws, and what it refuses.
 #include "sketch/sketchwindow.h"

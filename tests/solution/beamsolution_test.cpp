@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam's worked solution against hand-solved beams: reactions,
 // Q and M at the segment ends, zero-shear points, extremes and sizes.
 #include "basic/numbertext.h"

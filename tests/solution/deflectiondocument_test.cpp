@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deflection step of the worked solution: its universal equation gives
 // the same elastic line as the segments, and the step shows the textbook's
 // numbers of a uniformly loaded span.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's formula markup and the picture's replay.
 #include "solution/document.h"
 #include "solution/picture.h"

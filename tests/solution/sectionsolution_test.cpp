@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section's worked solution against hand-solved sections: properties,
 // resultants, stresses at the corners, the neutral line, the kern.
 #include "solution/sectiondocument.h"

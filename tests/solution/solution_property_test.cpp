@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Over thousands of random beams and sections: the worked solution agrees
 // with what the sheet computes and shows, and its equilibrium holds.
 #include "robust/randomproblems.h"

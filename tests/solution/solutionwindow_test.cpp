@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The «Лист» menu of the drawing window and the solution window, driven
 // through the real program: entries enabled by a build, the solution of the
 // last build of either task, the optional fields, and the saved pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FakeTable: the table window for tests, keeping only its text and how often
 // it was shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a PDF page back (poppler-utils), for the tests that print:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel probes shared by the window and page tests: whether ink of a kind
 // lies near a point of a rendered image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of the Qt test executables: one QApplication for the whole run,
 // then GoogleTest. The offscreen platform is set by CTest; it is set here too
 // so that a test binary started by hand needs no display either.

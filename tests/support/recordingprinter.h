@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RecordingPrinter: a PagePrinter for tests. Each page records into `page`
 // (a RecordingTarget the test reads) and finishes with the outcome the test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RecordingTarget: a DrawTarget that keeps every operation in order, so a test
 // can assert the exact lines, widths, colours and texts of a sheet. It also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ScriptedDialogs: Dialogs for tests. Answers come from queues; every box
 // shown is recorded in order. A box asked for with its queue empty is answered

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small section problems for the tests: a kind with its dimensions, and
 // forces added one after another into the next slot (the ks text follows).

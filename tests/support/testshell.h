@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TestShell: the program around a window, for GUI tests on the offscreen
 // platform. Scripted dialogs, a real drawing window made on demand, a table

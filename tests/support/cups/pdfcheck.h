@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for tests that print for real: under tests/support/cups/with-cups,
 // find the pages the private PDF queue wrote (read them with pdfread.h).
