@@ -16,14 +16,14 @@ using K = ControlKind;
 
 // Every control stands in Frame1; the buttons at x 600 within it, 3135 x 495,
 // in bold.
-constexpr ControlSpec menuButton(const char* name, const char* text, double top, char16_t altKey,
-                                 unsigned flags = kNoFlags)
+constexpr ControlRow menuButton(const char* name, const char* text, double top, char16_t altKey,
+                                unsigned flags = kNoFlags)
 {
     return {name,  K::Button, text,  {600, top, 3135, 495}, kFormBold, kStyleColor,
             flags, "Frame1",  altKey};
 }
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold},
         {"Label1",
          K::Label,
@@ -40,7 +40,7 @@ constexpr ControlSpec kRows[] = {
         menuButton("Command1", kSketchTitle, 3480, 0, kHidden),
         menuButton("exzt", kExitCaption, 4200, kExitAltKey),
 };
-constexpr WindowSpec kWindow = windowSpec("Form5", kAppTitle, 4680, 6375, kRows);
+constexpr WindowForm kWindow = windowForm("Form5", kAppTitle, 4680, 6375, kRows);
 constexpr std::size_t kFrame1 = rowOf(kRows, "Frame1", K::Frame);
 constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kIzg = rowOf(kRows, "izg", K::Button);
@@ -50,7 +50,7 @@ constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
 constexpr std::size_t kExzt = rowOf(kRows, "exzt", K::Button);
 } // namespace
 
-const WindowSpec& MenuWindow::controlTable() { return kWindow; }
+const WindowForm& MenuWindow::controlTable() { return kWindow; }
 
 MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent)
 {
@@ -60,7 +60,7 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent)
 
 void MenuWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_frame1 = controls.at<QGroupBox>(kFrame1);
     m_label1 = controls.at<QLabel>(kLabel1);

@@ -24,7 +24,7 @@ public:
     explicit MenuWindow(QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
 signals:
     void beamChosen();

@@ -16,13 +16,13 @@ namespace krivel {
 namespace {
 using K = ControlKind;
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"Label1", K::Label, kAppTitle, {720, 240, 1935, 375}, {FontFace::Serif, 14.25, true}},
         {"Image1", K::Image, nullptr, {960, 840, 1275, 1065}, {}, kStyleColor, kTopLeft},
         {"Label2", K::Label, "10", {1440, 2040, 615, 495}, {FontFace::Sans, 18, true}},
         {"Label3", K::Label, "Учебная программа", {960, 2520, 0, 0}, kFormFont},
 };
-constexpr WindowSpec kWindow = windowSpec("Form1", kAppTitle, 3180, 2865, kRows);
+constexpr WindowForm kWindow = windowForm("Form1", kAppTitle, 3180, 2865, kRows);
 constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kImage1 = rowOf(kRows, "Image1", K::Image);
 constexpr std::size_t kLabel2 = rowOf(kRows, "Label2", K::Label);
@@ -31,7 +31,7 @@ constexpr std::size_t kLabel3 = rowOf(kRows, "Label3", K::Label);
 constexpr int kTickMs = 100;
 } // namespace
 
-const WindowSpec& SplashWindow::controlTable() { return kWindow; }
+const WindowForm& SplashWindow::controlTable() { return kWindow; }
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 {
@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent)
 
 void SplashWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_label1 = controls.at<QLabel>(kLabel1);
     m_image1 = controls.at<QLabel>(kImage1);

@@ -22,7 +22,7 @@ public:
     explicit SplashWindow(QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     QTimer* timer() const { return m_timer1; }
 

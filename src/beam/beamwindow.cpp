@@ -57,7 +57,7 @@ constexpr unsigned kText = kWrap | kTopLeft;
 constexpr ControlFont kTitleFont{FontFace::Sans, 18, true};
 constexpr ControlFont kSubtitleFont{FontFace::Mono, 12, true};
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"Label1", K::Label, kBendingTitle, {2520, 240, 2295, 495}, kTitleFont, kStyleColor, kText},
         {"Label2",
          K::Label,
@@ -207,8 +207,8 @@ constexpr ControlSpec kRows[] = {
          nullptr,
          kExitAltKey},
 };
-constexpr WindowSpec kWindow =
-        windowSpec("Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690, kRows);
+constexpr WindowForm kWindow =
+        windowForm("Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690, kRows);
 
 constexpr std::size_t kCheck1 = rowOf(kRows, "Check1", K::CheckBox);
 constexpr std::size_t kCheck2 = rowOf(kRows, "Check2", K::CheckBox);
@@ -239,7 +239,7 @@ constexpr std::size_t kCommandRows[] = {
 
 } // namespace
 
-const WindowSpec& BeamWindow::controlTable() { return kWindow; }
+const WindowForm& BeamWindow::controlTable() { return kWindow; }
 
 BeamWindow::BeamWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
@@ -250,7 +250,7 @@ BeamWindow::BeamWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell
 
 void BeamWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_check1 = controls.at<QCheckBox>(kCheck1);
     m_check1->setChecked(true);

@@ -30,7 +30,7 @@ public:
     explicit BeamWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     // The problem as the controls and the tables hold it now.
     BeamProblem problem() const;

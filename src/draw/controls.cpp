@@ -35,21 +35,21 @@ QFont controlFont(const ControlFont& font)
     return QFont();
 }
 
-void applyWindowSpec(QWidget* window, const WindowSpec& spec, Sizing sizing)
+void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing)
 {
-    window->setObjectName(QString::fromLatin1(spec.name));
-    window->setWindowTitle(toQ(spec.caption));
+    window->setObjectName(QString::fromLatin1(form.name));
+    window->setWindowTitle(toQ(form.caption));
     if (sizing == Sizing::Fixed)
-        setClientTwips(window, spec.width, spec.height);
+        setClientTwips(window, form.width, form.height);
     else
-        window->resize(twipsToPx(spec.width), twipsToPx(spec.height));
+        window->resize(twipsToPx(form.width), twipsToPx(form.height));
 }
 
 namespace {
 
-QString textOf(const ControlSpec& row) { return row.text ? toQ(row.text) : QString(); }
+QString textOf(const ControlRow& row) { return row.text ? toQ(row.text) : QString(); }
 
-QWidget* make(const ControlSpec& row, QWidget* parent)
+QWidget* make(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Label: {
@@ -90,9 +90,9 @@ QWidget* make(const ControlSpec& row, QWidget* parent)
 
 // A table whose row names a parent that is not an earlier row is a fault of
 // the program, found by the first test that makes the window.
-[[noreturn]] void badTable(const WindowSpec& spec, const ControlSpec& row)
+[[noreturn]] void badTable(const WindowForm& form, const ControlRow& row)
 {
-    std::fprintf(stderr, "krivel: control table of %s: %s stands in no earlier row\n", spec.name,
+    std::fprintf(stderr, "krivel: control table of %s: %s stands in no earlier row\n", form.name,
                  row.name);
     std::abort();
 }
@@ -151,12 +151,12 @@ void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
 }
 
 // The row's place in window twips (a row in a frame is moved by the frame's place).
-TwipsRect inWindow(const WindowSpec& spec, const ControlSpec& row)
+TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
 {
     TwipsRect r = row.rect;
     for (const char* parent = row.parent; parent;) {
-        const ControlSpec* p = nullptr;
-        for (const ControlSpec& c : spec)
+        const ControlRow* p = nullptr;
+        for (const ControlRow& c : form)
             if (detail::sameName(c.name, parent))
                 p = &c;
         if (!p)
@@ -170,18 +170,18 @@ TwipsRect inWindow(const WindowSpec& spec, const ControlSpec& row)
 
 } // namespace
 
-ControlSet::ControlSet(QWidget* window, const WindowSpec& spec)
+ControlSet::ControlSet(QWidget* window, const WindowForm& form)
 {
-    m_widgets.reserve(spec.count);
-    for (const ControlSpec& row : spec) {
+    m_widgets.reserve(form.count);
+    for (const ControlRow& row : form) {
         QWidget* parent = window;
         if (row.parent) {
             parent = nullptr;
             for (std::size_t i = 0; i < m_widgets.size() && !parent; ++i)
-                if (detail::sameName(spec.rows[i].name, row.parent))
+                if (detail::sameName(form.rows[i].name, row.parent))
                     parent = m_widgets[i];
             if (!parent)
-                badTable(spec, row);
+                badTable(form, row);
         }
         QWidget* w = make(row, parent);
         w->setObjectName(QString::fromLatin1(row.name));
@@ -215,9 +215,9 @@ ControlSet::ControlSet(QWidget* window, const WindowSpec& spec)
     for (std::size_t i = 0; i < m_widgets.size(); ++i)
         if (m_widgets[i]->focusPolicy() & Qt::TabFocus)
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&spec](std::size_t a, std::size_t b) {
-        const TwipsRect ra = inWindow(spec, spec.rows[a]);
-        const TwipsRect rb = inWindow(spec, spec.rows[b]);
+    std::stable_sort(order.begin(), order.end(), [&form](std::size_t a, std::size_t b) {
+        const TwipsRect ra = inWindow(form, form.rows[a]);
+        const TwipsRect rb = inWindow(form, form.rows[b]);
         return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
     });
     for (std::size_t k = 1; k < order.size(); ++k)

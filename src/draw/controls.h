@@ -21,14 +21,14 @@ QFont controlFont(const ControlFont& font);
 // Sets the window's object name, caption and client area: fixed, or (for a
 // window the student may resize) its size to begin with.
 enum class Sizing { Fixed, Resizable };
-void applyWindowSpec(QWidget* window, const WindowSpec& spec, Sizing sizing = Sizing::Fixed);
+void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing = Sizing::Fixed);
 
 // The controls of one window, made in table order, with the Tab order by
 // rows, Enter pressing a focused button as Space does, and each button's Alt
 // letter (with the key of the same place on a Latin keyboard).
 class ControlSet {
 public:
-    ControlSet(QWidget* window, const WindowSpec& spec);
+    ControlSet(QWidget* window, const WindowForm& form);
 
     // The control of row `row`; it is of the class its kind makes.
     template <class T>

@@ -55,7 +55,7 @@ enum ControlFlag : unsigned {
 // The style's own text colour (the row sets none).
 inline constexpr Color kStyleColor = -1;
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     const char* text; // nullptr: none
@@ -72,15 +72,15 @@ struct ControlSpec {
 // One window: its object name, caption, client area and controls in the
 // order they are made. The Tab key goes through them by rows: top to bottom,
 // and left to right within a row.
-struct WindowSpec {
+struct WindowForm {
     const char* name;
     const char* caption;
     double width, height; // client area, twips
-    const ControlSpec* rows;
+    const ControlRow* rows;
     std::size_t count;
 
-    const ControlSpec* begin() const { return rows; }
-    const ControlSpec* end() const { return rows + count; }
+    const ControlRow* begin() const { return rows; }
+    const ControlRow* end() const { return rows + count; }
 };
 
 namespace detail {
@@ -97,7 +97,7 @@ constexpr bool sameName(const char* a, const char* b)
 // The index of the row named `name` of kind `kind`. Used in a constant
 // expression, a name or kind missing from the table stops the build.
 template <std::size_t N>
-constexpr std::size_t rowOf(const ControlSpec (&rows)[N], const char* name, ControlKind kind)
+constexpr std::size_t rowOf(const ControlRow (&rows)[N], const char* name, ControlKind kind)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (detail::sameName(rows[i].name, name) && rows[i].kind == kind)
@@ -106,10 +106,10 @@ constexpr std::size_t rowOf(const ControlSpec (&rows)[N], const char* name, Cont
 }
 
 template <std::size_t N>
-constexpr WindowSpec windowSpec(const char* name, const char* caption, double width, double height,
-                                const ControlSpec (&rows)[N])
+constexpr WindowForm windowForm(const char* name, const char* caption, double width, double height,
+                                const ControlRow (&rows)[N])
 {
-    return WindowSpec{name, caption, width, height, rows, N};
+    return WindowForm{name, caption, width, height, rows, N};
 }
 
 } // namespace krivel

@@ -45,11 +45,11 @@ QImage blankImage(QSize logical, qreal dpr)
 }
 } // namespace
 
-const WindowSpec& DrawingWindow::controlTable()
+const WindowForm& DrawingWindow::controlTable()
 {
-    static const std::vector<ControlSpec> rows = [] {
+    static const std::vector<ControlRow> rows = [] {
         const LabelSlots design;
-        std::vector<ControlSpec> r;
+        std::vector<ControlRow> r;
         for (int i = 0; i < kSlotCount; ++i) {
             const Slot s = static_cast<Slot>(i);
             r.push_back({slotName(s),
@@ -59,9 +59,9 @@ const WindowSpec& DrawingWindow::controlTable()
         }
         return r;
     }();
-    static const WindowSpec spec{"Form3",      kBeamSheetCaption, kClientTwips,
+    static const WindowForm form{"Form3",      kBeamSheetCaption, kClientTwips,
                                  kClientTwips, rows.data(),       rows.size()};
-    return spec;
+    return form;
 }
 
 DrawingWindow::DrawingWindow(QWidget* parent)
@@ -89,9 +89,9 @@ DrawingWindow::DrawingWindow(QWidget* parent)
 
 void DrawingWindow::createControls()
 {
-    const WindowSpec& spec = controlTable();
-    applyWindowSpec(this, spec, Sizing::Resizable);
-    const ControlSet controls(this, spec);
+    const WindowForm& form = controlTable();
+    applyWindowForm(this, form, Sizing::Resizable);
+    const ControlSet controls(this, form);
     // The table's rows are the slots, in slot order.
     for (int i = 0; i < kSlotCount; ++i) {
         m_labels[i] = controls.at<QLabel>(i);

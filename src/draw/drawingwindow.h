@@ -43,7 +43,7 @@ public:
 
     // The window and its labels as they are made (the labels at their
     // design places, in slot order).
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     void line(float x1, float y1, float x2, float y2) override;
     void circle(float cx, float cy, float r) override;

@@ -13,7 +13,7 @@ namespace krivel {
 namespace {
 using K = ControlKind;
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"Label1",
          K::Label,
          "ТАБЛИЦА ЗНАЧЕНИЙ",
@@ -27,12 +27,12 @@ constexpr ControlSpec kRows[] = {
          kStyleColor,
          kWrap | kTopLeft | kPlainText},
 };
-constexpr WindowSpec kWindow = windowSpec("Form4", "Таблица значений ", 8490, 7035, kRows);
+constexpr WindowForm kWindow = windowForm("Form4", "Таблица значений ", 8490, 7035, kRows);
 constexpr std::size_t kTitle = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kZnach = rowOf(kRows, "znach", K::Label);
 } // namespace
 
-const WindowSpec& TableWindow::controlTable() { return kWindow; }
+const WindowForm& TableWindow::controlTable() { return kWindow; }
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 {
@@ -42,7 +42,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 
 void TableWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_title = controls.at<QLabel>(kTitle);
     m_znach = controls.at<QLabel>(kZnach);

@@ -22,7 +22,7 @@ public:
     explicit TableWindow(QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     void showTable() override;
     void setTableText(const std::string& text) override;

@@ -42,7 +42,7 @@ constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
 // Wrapped labels break their text at word boundaries from their top-left corner.
 constexpr unsigned kText = kWrap | kTopLeft;
 
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"Label1",
          K::Label,
          "ВНЕЦЕНТРЕННОЕ РАСТЯЖЕНИЕ - СЖАТИЕ",
@@ -141,8 +141,8 @@ constexpr ControlSpec kRows[] = {
          nullptr,
          kExitAltKey},
 };
-constexpr WindowSpec kWindow =
-        windowSpec("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
+constexpr WindowForm kWindow =
+        windowForm("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
 
 constexpr std::size_t kCombo1 = rowOf(kRows, "Combo1", K::ComboBox);
 constexpr std::size_t kKs = rowOf(kRows, "ks", K::TextBox);
@@ -175,7 +175,7 @@ const Segment kSketch[] = {
 std::string withNumber(const char* prompt, int i) { return prompt + intText(i); }
 } // namespace
 
-const WindowSpec& SectionWindow::controlTable() { return kWindow; }
+const WindowForm& SectionWindow::controlTable() { return kWindow; }
 
 SectionWindow::SectionWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
@@ -187,7 +187,7 @@ SectionWindow::SectionWindow(Shell& shell, QWidget* parent) : QWidget(parent), m
 
 void SectionWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_combo = controls.at<QComboBox>(kCombo1);
     m_combo->setInsertPolicy(QComboBox::NoInsert);

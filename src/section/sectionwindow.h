@@ -39,7 +39,7 @@ public:
     explicit SectionWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     // The record as it stands (the window's state).
     const SectionProblem& problem() const { return m_problem; }

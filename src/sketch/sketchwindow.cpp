@@ -20,12 +20,12 @@ using K = ControlKind;
 
 // comstr is made first so that it is first in the tab order and has the
 // focus when the window opens.
-constexpr ControlSpec kRows[] = {
+constexpr ControlRow kRows[] = {
         {"comstr", K::TextBox, nullptr, {1800, 6360, 4695, 315}, kFormFont},
         {"Label1", K::Label, "Командная строка:", {120, 6360, 1575, 255}, kFormFont},
         {"Command1", K::Button, "ENTER", {6720, 6360, 1455, 375}, kFormFont},
 };
-constexpr WindowSpec kWindow = windowSpec("Form8", kSketchTitle, 8400, 6840, kRows);
+constexpr WindowForm kWindow = windowForm("Form8", kSketchTitle, 8400, 6840, kRows);
 constexpr std::size_t kComstr = rowOf(kRows, "comstr", K::TextBox);
 constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
@@ -33,7 +33,7 @@ constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
 const char* const kLineCommand = "line";
 } // namespace
 
-const WindowSpec& SketchWindow::controlTable() { return kWindow; }
+const WindowForm& SketchWindow::controlTable() { return kWindow; }
 
 SketchWindow::SketchWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
@@ -44,7 +44,7 @@ SketchWindow::SketchWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_s
 
 void SketchWindow::createControls()
 {
-    applyWindowSpec(this, kWindow);
+    applyWindowForm(this, kWindow);
     const ControlSet controls(this, kWindow);
     m_comstr = controls.at<QLineEdit>(kComstr);
     m_label1 = controls.at<QLabel>(kLabel1);

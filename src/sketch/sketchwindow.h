@@ -31,7 +31,7 @@ public:
     explicit SketchWindow(Shell& shell, QWidget* parent = nullptr);
 
     // The window and its controls as they are made.
-    static const WindowSpec& controlTable();
+    static const WindowForm& controlTable();
 
     // The lines drawn so far, in window twips, oldest first.
     const std::vector<SketchLine>& lines() const { return m_lines; }

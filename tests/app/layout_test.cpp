@@ -43,10 +43,10 @@ protected:
         program.splash()->timer()->stop(); // the ticks are the test's
         program.start();
     }
-    // The window made from `spec`, shown; the splash still at its first count.
-    QWidget* window(const WindowSpec& spec)
+    // The window made from `form`, shown; the splash still at its first count.
+    QWidget* window(const WindowForm& form)
     {
-        const std::string n = spec.name;
+        const std::string n = form.name;
         QWidget* w = nullptr;
         if (n == "Form1") {
             w = program.splash();
@@ -84,7 +84,7 @@ protected:
 
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
-const WindowSpec* const kWindows[] = {
+const WindowForm* const kWindows[] = {
         &SplashWindow::controlTable(), &MenuWindow::controlTable(), &DrawingWindow::controlTable(),
         &TableWindow::controlTable(),  &BeamWindow::controlTable(), &SectionWindow::controlTable(),
         &SketchWindow::controlTable(),
@@ -152,30 +152,30 @@ QRect clientGeometry(const QWidget* w)
 }
 
 // The control of `row` in window `top`.
-QWidget* controlOf(QWidget* top, const ControlSpec& row)
+QWidget* controlOf(QWidget* top, const ControlRow& row)
 {
     return top->findChild<QWidget*>(QString::fromLatin1(row.name));
 }
 
 TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
 {
-    for (const WindowSpec* spec : kWindows) {
-        SCOPED_TRACE(spec->name);
-        QWidget* top = window(*spec);
+    for (const WindowForm* form : kWindows) {
+        SCOPED_TRACE(form->name);
+        QWidget* top = window(*form);
         ASSERT_NE(top, nullptr);
-        EXPECT_EQ(top->objectName(), QString::fromLatin1(spec->name));
-        EXPECT_EQ(top->windowTitle(), QString::fromUtf8(spec->caption));
+        EXPECT_EQ(top->objectName(), QString::fromLatin1(form->name));
+        EXPECT_EQ(top->windowTitle(), QString::fromUtf8(form->caption));
         EXPECT_EQ(top->contentsRect().size(),
-                  QSize(twipsToPx(spec->width), twipsToPx(spec->height)));
+                  QSize(twipsToPx(form->width), twipsToPx(form->height)));
         std::set<std::string> names;
-        for (const ControlSpec& row : *spec) {
+        for (const ControlRow& row : *form) {
             SCOPED_TRACE(row.name);
             EXPECT_TRUE(names.insert(row.name).second) << "two rows of one name";
             QWidget* w = controlOf(top, row);
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(isOfKind(w, row.kind)) << w->metaObject()->className();
             EXPECT_EQ(w->parentWidget()->objectName(),
-                      QString::fromLatin1(row.parent ? row.parent : spec->name));
+                      QString::fromLatin1(row.parent ? row.parent : form->name));
 
             const TwipsRect& r = row.rect;
             if (r.sizedToText()) {
@@ -271,12 +271,12 @@ TEST_F(LayoutTest, PlacesThatMatter)
     };
     for (const Place& p : places) {
         SCOPED_TRACE(std::string(p.window) + "." + p.control);
-        const WindowSpec* spec = nullptr;
-        for (const WindowSpec* s : kWindows)
+        const WindowForm* form = nullptr;
+        for (const WindowForm* s : kWindows)
             if (s->name == std::string(p.window))
-                spec = s;
-        ASSERT_NE(spec, nullptr);
-        QWidget* w = window(*spec)->findChild<QWidget*>(QString::fromLatin1(p.control));
+                form = s;
+        ASSERT_NE(form, nullptr);
+        QWidget* w = window(*form)->findChild<QWidget*>(QString::fromLatin1(p.control));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(clientGeometry(w), twipsRect(p.left, p.top, p.width, p.height));
         EXPECT_EQ(textOf(w), QString::fromUtf8(p.text));
@@ -291,13 +291,13 @@ TEST_F(LayoutTest, PlacesThatMatter)
 
 TEST_F(LayoutTest, NothingClippedNothingOutsideItsWindow)
 {
-    for (const WindowSpec* spec : kWindows) {
-        QWidget* top = window(*spec);
-        for (const ControlSpec& row : *spec) {
+    for (const WindowForm* form : kWindows) {
+        QWidget* top = window(*form);
+        for (const ControlRow& row : *form) {
             QWidget* w = controlOf(top, row);
             if (!w->isVisibleTo(top))
                 continue;
-            SCOPED_TRACE(std::string(spec->name) + "." + row.name);
+            SCOPED_TRACE(std::string(form->name) + "." + row.name);
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
             if (!row.text)
                 continue;
@@ -334,18 +334,18 @@ TEST_F(LayoutTest, NoControlCoversAnother)
     // Neighbours may share the one row or column of pixels where they meet
     // (three pairs do: the splash count and credit, the beam's scheme row and
     // the line under it, "Заделка слева !!!" and "( если есть )"); no more.
-    for (const WindowSpec* spec : kWindows) {
-        QWidget* top = window(*spec);
-        for (std::size_t i = 0; i < spec->count; ++i) {
-            for (std::size_t j = i + 1; j < spec->count; ++j) {
-                const ControlSpec& a = spec->rows[i];
-                const ControlSpec& b = spec->rows[j];
+    for (const WindowForm* form : kWindows) {
+        QWidget* top = window(*form);
+        for (std::size_t i = 0; i < form->count; ++i) {
+            for (std::size_t j = i + 1; j < form->count; ++j) {
+                const ControlRow& a = form->rows[i];
+                const ControlRow& b = form->rows[j];
                 QWidget* wa = controlOf(top, a);
                 QWidget* wb = controlOf(top, b);
                 if (wa->parentWidget() != wb->parentWidget() || !wa->isVisibleTo(top) ||
                     !wb->isVisibleTo(top))
                     continue;
-                SCOPED_TRACE(std::string(spec->name) + ": " + a.name + " and " + b.name);
+                SCOPED_TRACE(std::string(form->name) + ": " + a.name + " and " + b.name);
                 const QRect both = wa->geometry() & wb->geometry();
                 EXPECT_TRUE(both.isEmpty() || both.width() <= 1 || both.height() <= 1)
                         << both.width() << "x" << both.height();

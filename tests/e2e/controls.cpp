@@ -18,17 +18,17 @@
 
 namespace {
 
-using krivel::ControlSpec;
+using krivel::ControlRow;
 using krivel::TwipsRect;
-using krivel::WindowSpec;
+using krivel::WindowForm;
 
 // The row's place in window twips.
-TwipsRect inWindow(const WindowSpec& spec, const ControlSpec& row)
+TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
 {
     TwipsRect r = row.rect;
     for (const char* parent = row.parent; parent;) {
-        const ControlSpec* p = nullptr;
-        for (const ControlSpec& c : spec)
+        const ControlRow* p = nullptr;
+        for (const ControlRow& c : form)
             if (std::strcmp(c.name, parent) == 0)
                 p = &c;
         if (!p)
@@ -40,12 +40,12 @@ TwipsRect inWindow(const WindowSpec& spec, const ControlSpec& row)
     return r;
 }
 
-void print(const WindowSpec& spec)
+void print(const WindowForm& form)
 {
-    std::printf("%s . 0 0 %g %g\n", spec.name, spec.width, spec.height);
-    for (const ControlSpec& row : spec) {
-        const TwipsRect r = inWindow(spec, row);
-        std::printf("%s %s %g %g %g %g\n", spec.name, row.name, r.left, r.top, r.width, r.height);
+    std::printf("%s . 0 0 %g %g\n", form.name, form.width, form.height);
+    for (const ControlRow& row : form) {
+        const TwipsRect r = inWindow(form, row);
+        std::printf("%s %s %g %g %g %g\n", form.name, row.name, r.left, r.top, r.width, r.height);
     }
 }
 
@@ -54,10 +54,10 @@ void print(const WindowSpec& spec)
 int main()
 {
     using namespace krivel;
-    for (const WindowSpec* spec :
+    for (const WindowForm* form :
          {&SplashWindow::controlTable(), &MenuWindow::controlTable(), &BeamWindow::controlTable(),
           &SectionWindow::controlTable(), &SketchWindow::controlTable(),
           &DrawingWindow::controlTable(), &TableWindow::controlTable()})
-        print(*spec);
+        print(*form);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -72,7 +72,7 @@ protected:
 // the table does not say.
 TEST_F(SectionWindowTest, ControlsStandAtTheirPlaces)
 {
-    for (const ControlSpec& row : SectionWindow::controlTable()) {
+    for (const ControlRow& row : SectionWindow::controlTable()) {
         SCOPED_TRACE(row.name);
         QWidget* w = child(row.name);
         ASSERT_NE(w, nullptr);
