@@ -4,14 +4,16 @@
 // paints its sheet: 15 twips a pixel, lines with the pen width in pixels,
 // texts of the label slots at their top-left corners in the window's label
 // font and the slot's colour. The help shows the program's own drawings with
-// it. `view` is the part of the sheet (twips) the image shows.
+// it. `view` is the part of the sheet (twips) the image shows. The painting
+// itself is the drawing seam's PainterTarget on the image.
 #include "draw/drawtarget.h"
+#include "draw/paintertarget.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 
-#include <array>
+#include <memory>
 
 namespace krivel {
 
@@ -25,25 +27,22 @@ public:
     // Ends painting and hands the image over.
     QImage take();
 
-    void line(float x1, float y1, float x2, float y2) override;
-    void circle(float cx, float cy, float r) override;
-    void setDrawWidth(int16_t width) override;
-    void setForeColor(Color color) override;
-    void text(Slot slot, float left, float top, const std::string& text) override;
-    void setSlotColor(Slot slot, Color color) override;
+    void line(float x1, float y1, float x2, float y2) override { m_target->line(x1, y1, x2, y2); }
+    void circle(float cx, float cy, float r) override { m_target->circle(cx, cy, r); }
+    void setDrawWidth(int16_t width) override { m_target->setDrawWidth(width); }
+    void setForeColor(Color color) override { m_target->setForeColor(color); }
+    void text(Slot slot, float left, float top, const std::string& text) override
+    {
+        m_target->text(slot, left, top, text);
+    }
+    void setSlotColor(Slot slot, Color color) override { m_target->setSlotColor(slot, color); }
     void setFontSize(float) override { }
     void setFontBold(bool) override { }
 
 private:
-    QPointF toImage(double x, double y) const;
-    void applyPen();
-
-    QRectF m_view;
     QImage m_image;
     QPainter m_painter;
-    int16_t m_width = 1;
-    Color m_color = kBlack;
-    std::array<Color, kSlotCount> m_slotColors{};
+    std::unique_ptr<PainterTarget> m_target;
 };
 
 } // namespace krivel

@@ -2,7 +2,7 @@
 #include "solution/documentview.h"
 
 #include "basic/qtext.h"
-#include "solution/paintertarget.h"
+#include "draw/paintertarget.h"
 
 #include <QPainter>
 #include <QTextDocument>

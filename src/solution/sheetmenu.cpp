@@ -5,7 +5,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
 #include "shell/pageprinter.h"
-#include "solution/paintertarget.h"
+#include "draw/paintertarget.h"
 #include "solution/solutionmessages.h"
 #include "solution/solutionwindow.h"
 

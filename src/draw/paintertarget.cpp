@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solution/paintertarget.h"
+#include "draw/paintertarget.h"
 
 #include "basic/qtext.h"
 
