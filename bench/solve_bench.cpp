@@ -7,6 +7,7 @@
 // per sample, each term in double and each partial sum rounded to float, the
 // two sums stored, nothing else. It must give the solve's samples to the bit;
 // the ratio of the two times is what the solve spends beyond its sums.
+#include "basic/vectorstate.h"
 #include "beam/beamsolver.h"
 #include "benchproblems.h"
 #include "section/sectionsolver.h"
@@ -59,6 +60,7 @@ struct LowerBound {
     void walk(float* shear, float* moment) const
     {
         const auto add = [](float& sum, double term) { sum = float(double(sum) + term); };
+        clearUpperVectorState(); // as the solve does before its walk
         for (int c = 0; c <= n; ++c) {
             const double s = length - c;
             const double sInt = (s + 6755399441055744.0) - 6755399441055744.0; // half to even
@@ -111,6 +113,38 @@ void BM_BeamSolve(benchmark::State& state)
         benchmark::DoNotOptimize(solveBeam(p));
 }
 BENCHMARK(BM_BeamSolve)->Unit(benchmark::kMillisecond);
+
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// What some library routines leave behind: the upper halves of the vector
+// registers in use. Written in assembly, since a compiled function clears
+// them on its way out.
+asm(".text\n"
+    ".type krivelLeaveUpperHalvesInUse, @function\n"
+    "krivelLeaveUpperHalvesInUse:\n"
+    "    vpcmpeqd %ymm8, %ymm8, %ymm8\n"
+    "    ret\n"
+    ".size krivelLeaveUpperHalvesInUse, .-krivelLeaveUpperHalvesInUse\n");
+extern "C" void krivelLeaveUpperHalvesInUse();
+bool canLeaveUpperHalvesInUse() { return __builtin_cpu_supports("avx"); }
+#else
+void krivelLeaveUpperHalvesInUse() { }
+bool canLeaveUpperHalvesInUse() { return false; }
+#endif
+
+// The solve right after such a routine: as fast as the solve alone.
+void BM_BeamSolveAfterWideVectors(benchmark::State& state)
+{
+    if (!canLeaveUpperHalvesInUse()) {
+        state.SkipWithError("no 256-bit vectors on this processor");
+        return;
+    }
+    const BeamProblem p = bench::thirtyLoads();
+    for (auto _ : state) {
+        krivelLeaveUpperHalvesInUse();
+        benchmark::DoNotOptimize(solveBeam(p));
+    }
+}
+BENCHMARK(BM_BeamSolveAfterWideVectors)->Unit(benchmark::kMillisecond);
 
 // Both in one run, alternating, so that the ratio is taken under the same
 // conditions: solve_ms, bound_ms and ratio = solve / bound.

@@ -4,6 +4,7 @@
 #include "basic/int16.h"
 #include "basic/numbertext.h"
 #include "basic/rounding.h"
+#include "basic/vectorstate.h"
 #include "beam/beamtexts.h"
 #include "draw/glyphs.h"
 
@@ -258,6 +259,7 @@ public:
         const float zoom = shear ? m_r.zoomQ : m_r.zoomM;
         const float bf = static_cast<float>(base);
         float px = static_cast<float>(round16(end())), py = bf;
+        clearUpperVectorState();
         for (int c = 0; c <= m_r.samples; ++c) {
             const float x = static_cast<float>(round16(end() - c));
             const float y =

@@ -4,6 +4,7 @@
 #include "basic/int16.h"
 #include "basic/parse.h"
 #include "basic/rounding.h"
+#include "basic/vectorstate.h"
 
 #include <cmath>
 
@@ -310,6 +311,7 @@ void walk(BeamResult& r, float manualZoom)
     r.moment.resize(n + 1);
     float* shear = r.shear.data();
     float* moment = r.moment.data();
+    clearUpperVectorState(); // the allocations above may have left them in use
     float Qmax = 0, Mmax = 0;
     int cQ = 0, cM = 0;
     for (int c = 0; c <= r.samples; ++c) {
