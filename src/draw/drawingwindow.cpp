@@ -116,14 +116,14 @@ QPen DrawingWindow::pen() const
 
 void DrawingWindow::line(float x1, float y1, float x2, float y2)
 {
-    if (m_pending.isEmpty())
+    if (m_pending.empty())
         update(); // one repaint request per batch, not per line
-    m_pending.append(QLineF(toPx(x1, y1), toPx(x2, y2)));
+    m_pending.emplace_back(x1 * m_pxPerTwip, y1 * m_pxPerTwip, x2 * m_pxPerTwip, y2 * m_pxPerTwip);
 }
 
 void DrawingWindow::flush()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.empty())
         return;
     qreal right = 0, bottom = 0;
     for (const QLineF& l : m_pending) {
@@ -133,7 +133,7 @@ void DrawingWindow::flush()
     growSheet(QSize(int(right) + 2, int(bottom) + 2));
     QPainter p(&m_image);
     p.setPen(pen());
-    p.drawLines(m_pending);
+    p.drawLines(m_pending.data(), static_cast<int>(m_pending.size()));
     m_pending.clear(); // keeps its capacity for the next batch
 }
 

@@ -25,10 +25,10 @@
 #include <QImage>
 #include <QLineF>
 #include <QPen>
-#include <QVector>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QScrollBar;
@@ -100,7 +100,7 @@ private:
 
     QImage m_image;
     double m_pxPerTwip;
-    QVector<QLineF> m_pending;
+    std::vector<QLineF> m_pending;
     int16_t m_width = 1;
     Color m_color = kBlack;
     LabelSlots m_slots;

@@ -609,8 +609,9 @@ TEST(PageSheet, WideListingLinesWrapUnderTheirFirstItem)
         ASSERT_EQ(printed.kind, DrawOp::Kind::Text);
         EXPECT_EQ(printed.a, 500);
         const std::vector<std::string> lines = linesOf(printed.text);
-        if (c.wrappedLines == 0)
+        if (c.wrappedLines == 0) {
             EXPECT_EQ(printed.text, table.text);
+        }
 
         // Each given line is its printed line and the continuations under it;
         // every printed line fits the 8500 twips right of x 500.
