@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solves alone, without any drawing: the beam of 30 loads (reactions,
-// the walk over 7001 samples, the extremes) beside its lower bound, and a
+// the walk over 7001 samples, the extremes) beside its lower bound, the same
+// beam right after code that leaves the vector registers' upper halves in use
+// (as some of Qt's does: twice as slow if the walk did not clear them), and a
 // section of 25 forces.
 //
 // The lower bound is the least a walk with the program's arithmetic can do:
