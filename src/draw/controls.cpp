@@ -150,24 +150,6 @@ void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
     }
 }
 
-// The row's place in window twips (a row in a frame is moved by the frame's place).
-TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
-{
-    TwipsRect r = row.rect;
-    for (const char* parent = row.parent; parent;) {
-        const ControlRow* p = nullptr;
-        for (const ControlRow& c : form)
-            if (detail::sameName(c.name, parent))
-                p = &c;
-        if (!p)
-            break;
-        r.left += p->rect.left;
-        r.top += p->rect.top;
-        parent = p->parent;
-    }
-    return r;
-}
-
 } // namespace
 
 ControlSet::ControlSet(QWidget* window, const WindowForm& form)

@@ -105,6 +105,25 @@ constexpr std::size_t rowOf(const ControlRow (&rows)[N], const char* name, Contr
     throw "no such control in the table";
 }
 
+// The row's place in window twips: a row in a frame is moved by the frame's
+// place (and the frame's by its own frame's).
+constexpr TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
+{
+    TwipsRect r = row.rect;
+    for (const char* parent = row.parent; parent;) {
+        const ControlRow* p = nullptr;
+        for (const ControlRow& c : form)
+            if (detail::sameName(c.name, parent))
+                p = &c;
+        if (!p)
+            break;
+        r.left += p->rect.left;
+        r.top += p->rect.top;
+        parent = p->parent;
+    }
+    return r;
+}
+
 template <std::size_t N>
 constexpr WindowForm windowForm(const char* name, const char* caption, double width, double height,
                                 const ControlRow (&rows)[N])

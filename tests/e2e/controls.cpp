@@ -8,37 +8,20 @@
 #include "app/menuwindow.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
+#include "draw/controltable.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
 using krivel::ControlRow;
+using krivel::inWindow;
 using krivel::TwipsRect;
 using krivel::WindowForm;
-
-// The row's place in window twips.
-TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
-{
-    TwipsRect r = row.rect;
-    for (const char* parent = row.parent; parent;) {
-        const ControlRow* p = nullptr;
-        for (const ControlRow& c : form)
-            if (std::strcmp(c.name, parent) == 0)
-                p = &c;
-        if (!p)
-            break;
-        r.left += p->rect.left;
-        r.top += p->rect.top;
-        parent = p->parent;
-    }
-    return r;
-}
 
 void print(const WindowForm& form)
 {
