@@ -149,19 +149,26 @@ private:
             if (!value(item, depth))
                 return false;
             v.members.emplace_back(std::move(key), std::move(item));
-            skipBlanks();
-            if (atEnd())
-                return fail("");
-            if (peek() == ',') {
-                advance();
-                continue;
-            }
-            if (peek() == '}') {
-                advance();
+            bool closed = false;
+            if (!afterItem('}', "ожидалась запятая или «}»", closed))
+                return false;
+            if (closed)
                 return true;
-            }
-            return fail("ожидалась запятая или «}»");
         }
+    }
+
+    // After an item of an object or an array: a comma goes on to the next
+    // item, `close` ends the container (`closed`); anything else fails.
+    bool afterItem(char close, const char* expected, bool& closed)
+    {
+        skipBlanks();
+        if (atEnd())
+            return fail("");
+        closed = peek() == close;
+        if (!closed && peek() != ',')
+            return fail(expected);
+        advance();
+        return true;
     }
 
     bool array(Value& v, int depth)
@@ -181,18 +188,11 @@ private:
             if (!value(item, depth))
                 return false;
             v.items.push_back(std::move(item));
-            skipBlanks();
-            if (atEnd())
-                return fail("");
-            if (peek() == ',') {
-                advance();
-                continue;
-            }
-            if (peek() == ']') {
-                advance();
+            bool closed = false;
+            if (!afterItem(']', "ожидалась запятая или «]»", closed))
+                return false;
+            if (closed)
                 return true;
-            }
-            return fail("ожидалась запятая или «]»");
         }
     }
 
