@@ -325,7 +325,7 @@ TEST(CupsPrint, SheetReachesThePdfQueue)
     if (!test::underPrivateCups())
         GTEST_SKIP() << "needs tests/support/cups/with-cups";
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), QStringLiteral("PDF"));
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    const test::PdfFolderState before = test::pdfFolderState(test::cupsPdfDir());
 
     QtPagePrinter printer;
     ScriptedDialogs dialogs;
@@ -339,7 +339,7 @@ TEST(CupsPrint, SheetReachesThePdfQueue)
 
     QString why;
     ASSERT_TRUE(test::waitForCupsJobs(1, 30, &why)) << why.toStdString();
-    const QStringList pdfs = test::pdfsSince(test::cupsPdfDir(), since);
+    const QStringList pdfs = test::pdfsWrittenSince(test::cupsPdfDir(), before);
     ASSERT_EQ(pdfs.size(), 1) << "cups-pdf wrote " << pdfs.join(' ').toStdString() << " into "
                               << test::cupsPdfDir().toStdString();
     EXPECT_EQ(test::pdfPageCount(pdfs[0]), 1);
@@ -364,7 +364,7 @@ TEST(CupsPrint, RejectingQueueIsReportedNotPrinted)
     struct Accept {
         ~Accept() { test::runTool(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}); }
     } acceptAgain;
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    const test::PdfFolderState before = test::pdfFolderState(test::cupsPdfDir());
 
     QtPagePrinter printer;
     ScriptedDialogs dialogs;
@@ -373,7 +373,7 @@ TEST(CupsPrint, RejectingQueueIsReportedNotPrinted)
     const std::string msg = dialogs.messages()[0];
     EXPECT_EQ(msg.rfind(std::string(kNotPrintedMessage) + "принтер «PDF» не принял лист (", 0), 0u)
             << msg;
-    EXPECT_TRUE(test::pdfsSince(test::cupsPdfDir(), since).isEmpty());
+    EXPECT_TRUE(test::pdfsWrittenSince(test::cupsPdfDir(), before).isEmpty());
 }
 
 } // namespace

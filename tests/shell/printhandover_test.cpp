@@ -247,7 +247,6 @@ TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
     const pid_t cupsd = privateScheduler();
     ASSERT_GT(cupsd, 0);
     const TemporaryHome home;
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
     struct Case {
         const char* name;
         bool stopWhileDrawing; // else before the print: the printer list does not come

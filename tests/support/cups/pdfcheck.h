@@ -6,7 +6,9 @@
 //   underPrivateCups()        true inside with-cups
 //   cupsPdfDir()              where cups-pdf writes this user's pages
 //   waitForCupsJobs(n, s, &why)  no job pending and n completed, within s seconds
-//   pdfsSince(dir, t)         PDFs in dir written at or after t
+//   pdfFolderState(dir)       the PDFs in dir and when each was written
+//   pdfsWrittenSince(dir, s)  PDFs in dir that are new or written over since
+//                             state s was taken
 //
 // Header only, so any test executable with Qt can use it.
 #include "support/pdfread.h"
@@ -14,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -51,13 +54,28 @@ inline bool waitForCupsJobs(int completed, int seconds, QString* why = nullptr)
     return ok;
 }
 
-inline QStringList pdfsSince(const QString& dir, const QDateTime& since)
+// The tests under the private scheduler take turns, and each scheduler
+// numbers its jobs from 1: a page may be written over a file of the run
+// before, and the run before may have written its last page a moment ago. So
+// a page is found by comparing with the folder as it was, not by the clock.
+using PdfFolderState = QMap<QString, QDateTime>;
+
+inline PdfFolderState pdfFolderState(const QString& dir)
 {
-    QStringList found;
+    PdfFolderState state;
     const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
     for (const QFileInfo& f : files)
-        if (f.lastModified() >= since)
-            found << f.absoluteFilePath();
+        state.insert(f.absoluteFilePath(), f.lastModified());
+    return state;
+}
+
+inline QStringList pdfsWrittenSince(const QString& dir, const PdfFolderState& before)
+{
+    QStringList found;
+    const PdfFolderState now = pdfFolderState(dir);
+    for (auto f = now.cbegin(); f != now.cend(); ++f)
+        if (!before.contains(f.key()) || before.value(f.key()) != f.value())
+            found << f.key();
     return found;
 }
 
