@@ -86,11 +86,10 @@ struct Walk {
     Sum shear(int c) const
     {
         const double s = length - c;
-        const double sInt = roundedHalfEven(s); // 0 <= s <= 7000
         const double z = s / scale;
         Sum q;
         for (const SignedForce& f : forces)
-            if (f.at >= sInt)
+            if (f.at >= s)
                 q.add(f.shear);
         for (const SignedSpan& d : spans) {
             if (s <= d.at1)
@@ -103,7 +102,7 @@ struct Walk {
                 q.add(R1);
             if (s <= vsAt)
                 q.add(R2);
-        } else if (sInt < 1) {
+        } else if (s <= 0) {
             q.add(R0);
         }
         return q;
@@ -113,14 +112,13 @@ struct Walk {
     Sum moment(int c) const
     {
         const double s = length - c;
-        const double sInt = roundedHalfEven(s);
         const double z = s / scale;
         Sum m;
         for (const SignedForce& f : forces)
-            if (f.at >= sInt)
+            if (f.at >= s)
                 m.add((f.pos - z) * -f.shear);
         for (const SignedCouple& k : couples)
-            if (k.at >= sInt)
+            if (k.at >= s)
                 m.add(k.value);
         for (const SignedSpan& d : spans) {
             if (s <= d.at1)
@@ -133,7 +131,7 @@ struct Walk {
                 m.add(-(ps - z) * R1);
             if (s <= vsAt)
                 m.add(-(vs - z) * R2);
-        } else if (sInt < 1) {
+        } else if (s <= 0) {
             m.add(-static_cast<double>(M0));
         }
         return m;
@@ -365,6 +363,17 @@ SampleMagnitudes sampleMagnitudes(const BeamResult& r)
     for (int c = 0; c <= r.samples; ++c) {
         out.shear.push_back(w.shear<SingleSum>(c).magnitude);
         out.moment.push_back(w.moment<SingleSum>(c).magnitude);
+    }
+    return out;
+}
+
+SampleSums sampleSums(const BeamResult& r)
+{
+    const Walk w = walkOf(r);
+    SampleSums out;
+    for (int c = 0; c <= r.samples; ++c) {
+        out.shear.push_back(w.shear<ValueSum>(c).value);
+        out.moment.push_back(w.moment<ValueSum>(c).value);
     }
     return out;
 }
