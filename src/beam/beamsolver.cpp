@@ -479,57 +479,71 @@ SampleSums sampleSums(const BeamResult& r)
     return out;
 }
 
-BeamSolution solveBeam(const BeamProblem& p)
+namespace {
+
+// Everything of the solve before its walk: the texts read, the loads with
+// their 16-bit products, the reactions, the screen's places checked.
+BeamRefusal prepare(const BeamProblem& p, BeamResult& r)
 {
-    BeamSolution out;
-    BeamResult& r = out.result;
     r.scheme = p.scheme;
-    const auto refuse = [&out](BeamRefusal why) {
-        out.refusal = why;
-        return out;
-    };
     const auto lo = parseNumber(p.lo, p.separator);
     const auto loRounded = lo ? roundToInt32(*lo) : std::nullopt;
     if (!loRounded || *loRounded <= 0)
-        return refuse(BeamRefusal::LengthNotPositive);
+        return BeamRefusal::LengthNotPositive;
     if (*loRounded > kBeamTwips)
-        return refuse(BeamRefusal::LengthTooLong);
+        return BeamRefusal::LengthTooLong;
     r.scale = static_cast<int16_t>(idiv(kBeamTwips, *loRounded));
     r.length = *lo * r.scale;
     if (r.length > kBeamTwips)
-        return refuse(BeamRefusal::LengthNotWhole);
+        return BeamRefusal::LengthNotWhole;
     const auto n = roundToInt16(r.length);
     if (!n)
-        return refuse(BeamRefusal::Overflow);
+        return BeamRefusal::Overflow;
     r.samples = *n;
-
-    float manualZoom = 0; // 0 = automatic
-    if (p.zoom != 0) {
-        const auto shown = parseSingle(p.uv, p.separator);
-        manualZoom = shown ? *shown : static_cast<float>(p.zoom);
-    }
 
     if (r.scheme == SupportScheme::TwoHinges) {
         const auto ps = parseNumber(p.ps, p.separator);
         const auto vs = parseNumber(p.vs, p.separator);
         if (!ps || !vs)
-            return refuse(BeamRefusal::HingeNotNumber);
+            return BeamRefusal::HingeNotNumber;
         r.ps = *ps;
         r.vs = *vs;
     }
     BeamRefusal why = BeamRefusal::None;
     if (!readLoads(p, r, why))
-        return refuse(why);
+        return why;
     if (r.scheme == SupportScheme::TwoHinges) {
         why = solveHinges(r);
         if (why != BeamRefusal::None)
-            return refuse(why);
+            return why;
     } else {
         solveFixedEnd(r);
     }
     if (!screenPlacesFit(r))
-        return refuse(BeamRefusal::Overflow);
-    walk(r, manualZoom);
+        return BeamRefusal::Overflow;
+    return BeamRefusal::None;
+}
+
+} // namespace
+
+BeamRefusal beamRefusal(const BeamProblem& p)
+{
+    BeamResult r;
+    return prepare(p, r);
+}
+
+BeamSolution solveBeam(const BeamProblem& p)
+{
+    BeamSolution out;
+    out.refusal = prepare(p, out.result);
+    if (!out.ok())
+        return out;
+    float manualZoom = 0; // 0 = automatic
+    if (p.zoom != 0) {
+        const auto shown = parseSingle(p.uv, p.separator);
+        manualZoom = shown ? *shown : static_cast<float>(p.zoom);
+    }
+    walk(out.result, manualZoom);
     return out;
 }
 

@@ -138,6 +138,10 @@ struct BeamSolution {
 // scheme: every sample, the reactions and the extremes, or why it cannot be.
 BeamSolution solveBeam(const BeamProblem& problem);
 
+// Why solveBeam would refuse the problem (None when it builds), found without
+// its walk over the samples: for a consumer that needs the verdict only.
+BeamRefusal beamRefusal(const BeamProblem& problem);
+
 // The sums of the magnitudes of the terms of Qy and of Mx at every sample of
 // a solved beam: the yardsticks of their float noise, for comparing the
 // samples with another model.

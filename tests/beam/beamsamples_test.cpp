@@ -236,6 +236,7 @@ TEST(BeamSamples, EverySampleIsTheExactBeamAtItsPlace)
     for (int i = 0; i < 1500; ++i) {
         const BeamProblem p = randomProblem(rnd, i % 3 != 0);
         const BeamSolution solved = solveBeam(p);
+        ASSERT_EQ(beamRefusal(p), solved.refusal) << "beam " << i;
         if (!solved.ok())
             continue;
         ++beams;
