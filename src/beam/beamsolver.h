@@ -32,12 +32,13 @@
 //    section counts as lying right of it), the wall's reaction and moment when
 //    s <= 0; a distributed load from at1 to at2 counts whole when s <= at1 and
 //    with its part (at2 - s) right of the section when at1 < s < at2. With a
-//    whole lo every s is a whole twip, so the samples lie on the loads; with a
-//    fractional one (3.519: s = 6158.25 - c) none does, and each sample is the
-//    beam's own state a fraction of a twip beside them. (Deciding the point
-//    loads by round(s) and the load edges by s once counted the forces at 3
-//    but not the loads ending there at s = 5250.25, a state found nowhere on
-//    the beam.)
+//    whole lo (and many a fractional one: 3.6 draws 6300 twips) every s is a
+//    whole twip and the samples lie on the loads; otherwise (3.519:
+//    s = 6158.25 - c) they lie a fraction of a twip beside them, and each
+//    shows the beam's own state there, the last one too unless it lies at or
+//    left of the wall. (Deciding the point loads by round(s) and the load
+//    edges by s once counted the forces at 3 but not the loads ending there at
+//    s = 5250.25, a state found nowhere on the beam.)
 //  - The walk fills the samples load by load: the loads in the order the sums
 //    take them, each over the samples where it counts and those only. Each
 //    sample's sum then receives the same terms in the same order as when it is
