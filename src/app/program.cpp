@@ -18,7 +18,13 @@
 #include "solution/builtsheet.h"
 #include "solution/sheetmenu.h"
 
-#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QSessionManager>
+#include <QShortcut>
+
+#include <cstdio>
 
 namespace krivel {
 
@@ -30,6 +36,9 @@ void bringUp(QWidget* w)
     w->raise();
     w->activateWindow();
 }
+
+// Told when the end of the run could not keep the problems.
+const char* const kRecoveryNotKept = "Задача не сохранена для восстановления: ";
 } // namespace
 
 Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> endHook)
@@ -47,6 +56,15 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
                                   [this] { return openSection(), sectionWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
+    // The ends that do not pass through end(): the last window closed (the
+    // event loop quits by itself) and the session manager's request.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_ending)
+            keepProblems(Told::Student);
+    });
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { keepProblems(Told::Terminal); });
 }
 
 Program::~Program()
@@ -79,6 +97,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
+        quitFrom(m_menu);
     }
     bringUp(m_menu);
     m_files->afterStartSoon();
@@ -88,6 +107,7 @@ void Program::openBeam()
 {
     if (!m_beam) {
         m_beam = new BeamWindow(*this);
+        m_beam->installEventFilter(this);
         m_files->attach(*m_beam);
     }
     bringUp(m_beam);
@@ -98,6 +118,7 @@ void Program::openSection()
 {
     if (!m_section) {
         m_section = new SectionWindow(*this);
+        m_section->installEventFilter(this);
         m_files->attach(*m_section);
     }
     bringUp(m_section);
@@ -106,8 +127,10 @@ void Program::openSection()
 
 void Program::openSketch()
 {
-    if (!m_sketch)
+    if (!m_sketch) {
         m_sketch = new SketchWindow(*this);
+        quitFrom(m_sketch);
+    }
     bringUp(m_sketch);
 }
 
@@ -123,6 +146,7 @@ DrawingWindow& Program::drawingWindow()
 {
     if (!m_drawing) {
         m_drawing = new DrawingWindow;
+        quitFrom(m_drawing);
         m_sheetMenu = new SheetMenu(*m_drawing, *m_dialogs);
         if (m_lastSheet)
             m_sheetMenu->sheetBuilt(*m_lastSheet);
@@ -132,8 +156,10 @@ DrawingWindow& Program::drawingWindow()
 
 TableView& Program::tableView()
 {
-    if (!m_table)
+    if (!m_table) {
         m_table = new TableWindow;
+        quitFrom(m_table);
+    }
     return *m_table;
 }
 
@@ -164,9 +190,58 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
 
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
-void Program::end()
+void Program::quitFrom(QWidget* window)
 {
-    m_files->keepRecovery(m_beam, m_section);
+    // Ctrl+Q in the windows without a «Файл» menu (the task windows have
+    // «Выход» there, with the same key).
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+    quit->setObjectName(QStringLiteral("quit"));
+    connect(quit, &QShortcut::activated, this, &Program::end);
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    // A task window about to close leaves its entries for the end of the
+    // run, should it be destroyed before then.
+    if (event->type() == QEvent::Close) {
+        if (m_beam && watched == m_beam)
+            m_files->noteClosing(*m_beam);
+        else if (m_section && watched == m_section)
+            m_files->noteClosing(*m_section);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::keepProblems(Told told)
+{
+    const QString reason = m_files->keepRecovery(m_beam, m_section);
+    if (reason.isEmpty() || m_toldNotKept)
+        return;
+    m_toldNotKept = true;
+    const std::string text = kRecoveryNotKept + fromQ(reason);
+    if (told == Told::Student)
+        m_dialogs->message(text);
+    else
+        std::fprintf(stderr, "krivel: %s\n", text.c_str());
+}
+
+void Program::end() { finish(0, Told::Student); }
+
+void Program::endBySignal(int signal) { finish(128 + signal, Told::Terminal); }
+
+int Program::exitStatus() const { return m_exitStatus; }
+
+void Program::finish(int status, Told told)
+{
+    m_exitStatus = status;
+    if (m_ending) {
+        // A signal while the end waits (its message box): leave at once.
+        if (!m_endHook)
+            QCoreApplication::exit(status);
+        return;
+    }
+    m_ending = true;
+    keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
     QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
@@ -174,10 +249,12 @@ void Program::end()
         if (w)
             w->close();
     m_help->close();
-    if (m_endHook)
+    if (m_endHook) {
         m_endHook();
-    else
-        QCoreApplication::exit(0);
+        m_ending = false; // a test's end: the program lives on for the next case
+    } else {
+        QCoreApplication::exit(m_exitStatus);
+    }
 }
 
 } // namespace krivel
