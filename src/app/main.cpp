@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "app/qttranslation.h"
 #include "app/signalend.h"
+#include "app/utf8locale.h"
 #include "basic/localfilename.h"
 #include "problemfile/problemfiles.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
     QApplication app(qtArgc, qtArgv.data());
+    // Window titles readable by every window manager under LANG=C too.
+    krivel::useUtf8CharacterTypes();
     // The window class (WM_CLASS) and the Wayland app id are the executable's
     // ASCII name, the one of the desktop entry (StartupWMClass=krivel), so the
     // desktop ties the running windows to the menu's entry. Every window and
