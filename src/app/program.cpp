@@ -10,14 +10,18 @@
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
 #include "help/helpdesk.h"
+#include "help/helpwindow.h"
 #include "problemfile/problemfiles.h"
+#include "problemfile/problemmessages.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/builtsheet.h"
 #include "solution/sheetmenu.h"
+#include "solution/solutionwindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -36,9 +40,6 @@ void bringUp(QWidget* w)
     w->raise();
     w->activateWindow();
 }
-
-// Told when the end of the run could not keep the problems.
-const char* const kRecoveryNotKept = "Задача не сохранена для восстановления: ";
 } // namespace
 
 Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> endHook)
@@ -65,6 +66,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { keepProblems(Told::Terminal); });
+    // Sees every window of the program as it closes or shows.
+    qApp->installEventFilter(this);
 }
 
 Program::~Program()
@@ -97,7 +100,6 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
-        quitFrom(m_menu);
     }
     bringUp(m_menu);
     m_files->afterStartSoon();
@@ -107,7 +109,6 @@ void Program::openBeam()
 {
     if (!m_beam) {
         m_beam = new BeamWindow(*this);
-        m_beam->installEventFilter(this);
         m_files->attach(*m_beam);
     }
     bringUp(m_beam);
@@ -118,7 +119,6 @@ void Program::openSection()
 {
     if (!m_section) {
         m_section = new SectionWindow(*this);
-        m_section->installEventFilter(this);
         m_files->attach(*m_section);
     }
     bringUp(m_section);
@@ -127,10 +127,8 @@ void Program::openSection()
 
 void Program::openSketch()
 {
-    if (!m_sketch) {
+    if (!m_sketch)
         m_sketch = new SketchWindow(*this);
-        quitFrom(m_sketch);
-    }
     bringUp(m_sketch);
 }
 
@@ -146,7 +144,6 @@ DrawingWindow& Program::drawingWindow()
 {
     if (!m_drawing) {
         m_drawing = new DrawingWindow;
-        quitFrom(m_drawing);
         m_sheetMenu = new SheetMenu(*m_drawing, *m_dialogs);
         if (m_lastSheet)
             m_sheetMenu->sheetBuilt(*m_lastSheet);
@@ -156,10 +153,8 @@ DrawingWindow& Program::drawingWindow()
 
 TableView& Program::tableView()
 {
-    if (!m_table) {
+    if (!m_table)
         m_table = new TableWindow;
-        quitFrom(m_table);
-    }
     return *m_table;
 }
 
@@ -190,20 +185,42 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
 
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
+bool Program::owns(const QWidget* window) const
+{
+    const QWidget* const windows[] = {m_splash, m_menu,    m_beam,  m_section,
+                                      m_sketch, m_drawing, m_table, m_help->window()};
+    for (const QWidget* w : windows)
+        if (w && w == window)
+            return true;
+    return m_sheetMenu && window == m_sheetMenu->solutionWindow();
+}
+
 void Program::quitFrom(QWidget* window)
 {
-    // Ctrl+Q in the windows without a «Файл» menu (the task windows have
-    // «Выход» there, with the same key).
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window);
+    // Ctrl+Q in every window of the program. A window that has it already
+    // (the task windows' «Файл» → «Выход») keeps its own: two would make
+    // the key ambiguous, and neither would act. Qt's shortcuts also match
+    // the key under a Cyrillic layout (Ctrl+Й).
+    const QKeySequence quitKey(Qt::CTRL | Qt::Key_Q);
+    if (window->findChild<QShortcut*>(QStringLiteral("quit"), Qt::FindDirectChildrenOnly))
+        return;
+    for (const QAction* action : window->findChildren<QAction*>())
+        if (action->shortcuts().contains(quitKey))
+            return;
+    auto* quit = new QShortcut(quitKey, window);
     quit->setObjectName(QStringLiteral("quit"));
     connect(quit, &QShortcut::activated, this, &Program::end);
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event)
 {
-    // A task window about to close leaves its entries for the end of the
-    // run, should it be destroyed before then.
-    if (event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && !w->isModal() && owns(w))
+            quitFrom(w);
+    } else if (event->type() == QEvent::Close) {
+        // A task window about to close leaves its entries for the end of
+        // the run, should it be destroyed before then.
         if (m_beam && watched == m_beam)
             m_files->noteClosing(*m_beam);
         else if (m_section && watched == m_section)

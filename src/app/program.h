@@ -15,7 +15,8 @@
 //
 // The end of the run keeps both tasks' problems for the recovery offer of
 // the next start, however the run ends:
-//   end()            «ВЫХОД», a printout, Ctrl+Q (any window): the problems
+//   end()            «ВЫХОД», a printout, Ctrl+Q (in any window of the
+//                    program, the help and «Решение» too): the problems
 //                    kept, every window closed, the event loop left with
 //                    exit status 0; tests pass their own end hook
 //   endBySignal(n)   SIGTERM, SIGHUP, SIGINT: the same end, exit status 128 + n
@@ -110,6 +111,7 @@ private:
     void setSheetCaption(const char* caption);
     void finish(int status, Told told);
     void keepProblems(Told told);
+    bool owns(const QWidget* window) const;
     void quitFrom(QWidget* window);
 
     std::unique_ptr<Dialogs> m_ownDialogs;

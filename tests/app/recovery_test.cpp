@@ -9,16 +9,21 @@
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
+#include "help/helpdesk.h"
+#include "help/helpwindow.h"
 #include "problemfile/problemfiles.h"
 #include "section/sectionwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,7 +87,10 @@ struct OneRun {
     }
     QString length() { return box(program.beamWindow(), "lo")->text(); }
     QString forces() { return box(program.sectionWindow(), "ks")->text(); }
-    static void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void deleteClosed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     Dialogs2 dialogs;
     RecordingPrinter recorder;
@@ -114,13 +122,16 @@ TEST(RecoveryTest, EveryEndKeepsBothTasksProblemsForTheNextStart)
     const Case cases[] = {
             {"exit_button",
              [](OneRun& r) {
-                 QTest::mouseClick(r.program.menu()->findChild<QPushButton*>(QStringLiteral("exzt")),
-                                   Qt::LeftButton);
+                 QTest::mouseClick(
+                         r.program.menu()->findChild<QPushButton*>(QStringLiteral("exzt")),
+                         Qt::LeftButton);
              },
              0},
             {"beam_windows_exit_button",
              [](OneRun& r) {
-                 r.program.beamWindow()->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+                 r.program.beamWindow()
+                         ->findChild<QPushButton*>(QStringLiteral("Command5"))
+                         ->click();
              },
              0},
             {"ctrl_q_in_the_menu", [](OneRun& r) { ctrlQ(r.program.menu()); }, 0},
@@ -136,6 +147,13 @@ TEST(RecoveryTest, EveryEndKeepsBothTasksProblemsForTheNextStart)
                  ctrlQ(r.program.tableWindow());
              },
              0},
+            {"ctrl_q_in_the_help",
+             [](OneRun& r) {
+                 r.program.help().open();
+                 ctrlQ(r.program.help().window());
+             },
+             0},
+            {"ctrl_q_in_the_beam_window", [](OneRun& r) { ctrlQ(r.program.beamWindow()); }, 0},
             {"sigterm", [](OneRun& r) { r.program.endBySignal(SIGTERM); }, 128 + SIGTERM},
             {"sighup", [](OneRun& r) { r.program.endBySignal(SIGHUP); }, 128 + SIGHUP},
     };
@@ -160,6 +178,28 @@ TEST(RecoveryTest, EveryEndKeepsBothTasksProblemsForTheNextStart)
         EXPECT_EQ(second.length(), "12");
         EXPECT_EQ(second.forces(), "3");
     }
+}
+
+TEST(RecoveryTest, AWindowWithItsOwnCtrlQKeepsIt)
+{
+    // The task windows' «Файл» → «Выход» carries Ctrl+Q itself: the program
+    // adds no second one, which would make the key ambiguous.
+    QTemporaryDir dir;
+    OneRun run(dir);
+    run.start();
+    run.program.openBeam();
+    BeamWindow* beam = run.program.beamWindow();
+    beam->hide();
+    delete beam->findChild<QShortcut*>(QStringLiteral("quit"));
+    auto* own = new QAction(beam);
+    own->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    beam->addAction(own);
+    QSignalSpy triggered(own, &QAction::triggered);
+    run.program.openBeam();
+    EXPECT_EQ(beam->findChild<QShortcut*>(QStringLiteral("quit")), nullptr);
+    ctrlQ(beam);
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_EQ(run.ended, 0);
 }
 
 TEST(RecoveryTest, ClosingTheMenuThenTheLastTaskWindowKeepsWhatWasTyped)
