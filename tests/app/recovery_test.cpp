@@ -6,6 +6,7 @@
 #include "app/menuwindow.h"
 #include "app/program.h"
 #include "app/splashwindow.h"
+#include "basic/localfilename.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -280,6 +282,29 @@ TEST(RecoveryTest, AStartWithAFileOffersTheOtherTasksKeptProblemAndKeepsItsOwnFo
     OneRun fourth(dir);
     fourth.start();
     EXPECT_TRUE(fourth.dialogs.log().empty());
+}
+
+TEST(RecoveryTest, AStartFileWhoseNameIsNotUtf8Opens)
+{
+    QTemporaryDir dir;
+    {
+        OneRun other(dir, dir.filePath("other-data"));
+        other.start();
+        other.type("10", "0");
+        ASSERT_TRUE(other.program.problemFiles().save(*other.program.beamWindow(),
+                                                      dir.filePath("beam.krivel")));
+    }
+    // The name as the command line gives it: Latin-1 bytes.
+    const std::string bytes = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9.krivel";
+    ASSERT_EQ(
+            std::rename(QFile::encodeName(dir.filePath("beam.krivel")).constData(), bytes.c_str()),
+            0);
+    OneRun run(dir);
+    run.program.problemFiles().setStartFiles({fileNameFromLocal(bytes)});
+    run.start();
+    EXPECT_TRUE(run.dialogs.log().empty());
+    ASSERT_NE(run.program.beamWindow(), nullptr);
+    EXPECT_EQ(run.length(), "10");
 }
 
 TEST(RecoveryTest, ABeamChangedAfterItsFileOpenedIsKeptInPlaceOfTheOlderOne)
