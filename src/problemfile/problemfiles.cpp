@@ -205,11 +205,15 @@ bool ProblemFiles::open(const QString& fileToOpen)
 
 void ProblemFiles::fill(const ProblemFile& file)
 {
+    // What a file put in is on the disk already (the recovery's m_opened).
     if (file.task == ProblemTask::Beam) {
-        if (BeamWindow* w = m_windows.beam ? m_windows.beam() : nullptr)
+        if (BeamWindow* w = m_windows.beam ? m_windows.beam() : nullptr) {
             enterBeam(*w, file.beam);
+            m_opened[0] = writeProblem(beamEntries(*w));
+        }
     } else if (SectionWindow* w = m_windows.section ? m_windows.section() : nullptr) {
         enterSection(*w, file.section);
+        m_opened[1] = writeProblem(sectionEntries(*w));
     }
 }
 
@@ -257,14 +261,7 @@ void ProblemFiles::afterStart()
         const ProblemRead peek = readProblemFile(localPath(startFile), m_shell.decimalSeparator());
         if (!open(startFile) || !peek.file)
             continue;
-        const int task = peek.file->task == ProblemTask::Beam ? 0 : 1;
-        filled[task] = true;
-        const BeamWindow* beam = task == 0 && m_windows.beam ? m_windows.beam() : nullptr;
-        const SectionWindow* section =
-                task == 1 && m_windows.section ? m_windows.section() : nullptr;
-        m_opened[task] = beam ? writeProblem(beamEntries(*beam))
-                : section     ? writeProblem(sectionEntries(*section))
-                              : std::string();
+        filled[peek.file->task == ProblemTask::Beam ? 0 : 1] = true;
     }
     offerRecovery(filled);
 }
@@ -296,18 +293,20 @@ QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* 
     if (section)
         noteClosing(*section);
     const std::string fresh[] = {writeProblem(BeamEntries{}), writeProblem(SectionEntries{})};
+    const QDir dir(m_recoveryFolder);
     bool worthKeeping[2];
     for (int i = 0; i < 2; ++i) {
         // A window left as it started holds nothing worth offering; nor does
-        // one that still holds just what the start file put in while an older
-        // problem of its task waits to be offered.
+        // one that still holds just what the last file opened put in while an
+        // older problem of its task waits to be offered.
         const std::string& text = m_noted[i];
+        const bool waiting = !m_settled[i] &&
+                QFileInfo::exists(dir.filePath(QString::fromLatin1(kRecoveryFiles[i])));
         worthKeeping[i] = !text.empty() && text != fresh[i] &&
-                (m_settled[i] || m_opened[i].empty() || text != m_opened[i]);
+                !(waiting && !m_opened[i].empty() && text == m_opened[i]);
     }
     QString error;
     const bool folderThere = QDir().mkpath(m_recoveryFolder);
-    const QDir dir(m_recoveryFolder);
     for (int i = 0; i < 2; ++i) {
         const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
         if (!worthKeeping[i]) {

@@ -19,9 +19,9 @@
 // kept problem leaves the folder only once the student answered. A file given
 // at the start fills its task's window first; the kept problem of the other
 // task is still offered, and the kept problem of the same task waits for a
-// start that can offer it: the end of this run leaves it in place unless the
-// student changed what the file put in the window (the newer entries are
-// kept then).
+// start that can offer it: until it is offered, the end of a run leaves it in
+// place unless the student changed what the last file opened put in the
+// window (the newer entries are kept then).
 #include "problemfile/safesave.h"
 
 #include <QObject>
@@ -128,7 +128,7 @@ private:
     QString m_lastOf[2]; // the same of the beam and of the section task
     bool m_started = false;
     // Per task (0 beam, 1 section), for the recovery: the entries noted at a
-    // window's close; the entries the start file put in; whether this run
+    // window's close; the entries the last file opened put in; whether this run
     // has answered for or written the kept file (until then it is left as
     // the last run kept it).
     std::string m_noted[2];
