@@ -56,7 +56,17 @@ public:
         }
         return ScriptedDialogs::question(text);
     }
+    void message(const std::string& text) override
+    {
+        if (duringMessage) {
+            auto run = std::move(duringMessage);
+            duringMessage = nullptr;
+            run();
+        }
+        ScriptedDialogs::message(text);
+    }
     std::function<void()> duringQuestion;
+    std::function<void()> duringMessage;
 };
 
 // One run of the program, with its own data folder in `dir`.
@@ -394,6 +404,18 @@ TEST(RecoveryTest, ARecoveryThatCannotBeWrittenIsToldOnce)
         EXPECT_EQ(run.dialogs.messages(),
                   Strs{"Задача не сохранена для восстановления: запись файла «last-beam.krivel» "
                        "не удалась (нет места на диске?). Прежний файл не тронут."});
+    }
+    {
+        // A signal while that box is up: the run ends at once, with the
+        // signal's status.
+        OneRun run(dir, folder);
+        run.start();
+        run.type("12", "3");
+        run.dialogs.duringMessage = [&] { run.program.endBySignal(SIGTERM); };
+        run.program.end();
+        EXPECT_EQ(run.dialogs.messages().size(), 1u);
+        EXPECT_EQ(run.ended, 1);
+        EXPECT_EQ(run.program.exitStatus(), 128 + SIGTERM);
     }
     {
         // A signal's end says it on the standard error, not in a box.
