@@ -49,7 +49,7 @@ double sectionScale(const SectionProblem& problem, const SectionResult& result);
 double neutralLineRise(const SectionResult& r, double k, double dx);
 
 // The text of N's label (Label1) without its unit: |sigmaN*A| as the kind
-// forms it from the single sigmaN (the circle in double: 99.9999996185303
+// forms it from the single sigmaN (the circle in double: 100.000001490116
 // for N = 100 on D = 10).
 std::string sectionForceText(const SectionProblem& problem, const SectionResult& result);
 

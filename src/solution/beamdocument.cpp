@@ -83,10 +83,10 @@ public:
         if (s.spans.empty())
             return;
         doc.heading("2. Равнодействующие распределённых нагрузок");
-        doc.text("Каждая распределённая нагрузка заменяется силой W = q·(l_{2} − l_{1}), "
-                 "приложенной в середине её участка.");
+        doc.text("Каждая распределённая нагрузка q_{i} заменяется равнодействующей "
+                 "F_{qi} = q_{i}·(l_{2} − l_{1}), приложенной в середине её участка.");
         for (const auto& d : s.spans)
-            doc.formula("W_{" + intText(d.index) + "} = " + a(d.q) + "·(" + n(d.l2) + " − " +
+            doc.formula("F_{q" + intText(d.index) + "} = " + a(d.q) + "·(" + n(d.l2) + " − " +
                         n(d.l1) + ") = " + a(d.W) + kF + ", " + upDown(d.W) +
                         ", при z = " + n(d.centre) + kL);
     }
@@ -120,14 +120,20 @@ public:
         return out;
     }
 
+    // The found reaction as a magnitude with its direction in words; its sign
+    // says whether it acts as assumed.
     void reaction(const std::string& name, double v, const char* unit, bool moment)
     {
         if (v == 0 || std::abs(v) <= 1e-12 * scaleF()) {
             doc.text(name + " = 0: " + (moment ? "момента" : "реакции") + " нет.");
             return;
         }
-        doc.text(std::string(v > 0 ? "Знак плюс: " : "Знак минус: ") + name + " = " + a(v) + unit +
-                 " направлен" + (moment ? " " : "а ") + (moment ? turn(v) : upDown(v)) + ".");
+        const std::string what = moment ? "Момент " : "Реакция ";
+        const std::string directed = moment ? std::string(", направлен ") + turn(v)
+                                            : std::string(", направлена ") + upDown(v);
+        doc.text(what + name + ": " + a(v) + unit + directed +
+                 (v > 0 ? " (знак плюс: как принято)."
+                        : " (знак минус: противоположно принятому направлению)."));
     }
 
     // The sheet's label shows its own single-precision sums: when their 7
@@ -176,13 +182,14 @@ public:
         sheetLabels({{s.RA, s.sheet.R1}, {s.RB, s.sheet.R2}});
         bool first = true;
         std::string check = "ΣY = " + loadForces(first);
-        check += SolutionText::term(s.RA < 0, "R_{A}", first);
-        check += SolutionText::term(s.RB < 0, "R_{B}", false);
+        check += SolutionText::term(false, "R_{A}", first);
+        check += SolutionText::term(false, "R_{B}", false);
         check += " = ";
         first = true;
         check += loadForces(first);
-        check += SolutionText::term(s.RA < 0, a(s.RA), first);
-        check += SolutionText::term(s.RB < 0, a(s.RB), false);
+        // The reactions signed as found: a negative one in brackets.
+        check += SolutionText::term(false, t.factor(s.RA, scaleF()), first);
+        check += SolutionText::term(false, t.factor(s.RB, scaleF()), false);
         check += " = " + n(s.residualY) + " — проверка выполнена.";
         doc.formula(check);
     }

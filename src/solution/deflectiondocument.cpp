@@ -221,6 +221,12 @@ public:
         doc.formula("[v] = l/" + t.num(u.n) + " = " + t.num(p.limitMm) + " мм: условие жёсткости " +
                     (p.stiffEnough ? "выполнено" : "не выполнено") + " (|v|_{max} " +
                     (p.stiffEnough ? "≤" : ">") + " [v])");
+        // The small-deflection theory holds only for v far below the span.
+        const double spanMm = p.limitMm * u.n; // [v] = l/n
+        if (std::fabs(p.vMaxMm) > spanMm)
+            doc.text("Прогиб больше длины стержня (l = " + t.num(spanMm) +
+                     " мм): стержень слишком гибок, теория малых прогибов к нему неприменима, и "
+                     "найденное число показывает лишь, что жёсткость недостаточна во много раз.");
     }
 
     void physical(const DeflectionUnits& u)

@@ -204,6 +204,54 @@ TEST(SectionSolution, ForceInsideTheTrianglesKernStressesItOneWay)
     EXPECT_NE(t.find("Во всех точках сечения σ > 0: всё сечение сжато."), std::string::npos);
 }
 
+// Where the sheet shows a figure that is not the exact one, the solution
+// gives the exact one and says why: the circle's N label is sigmaN (a
+// single) times the area in double (100.000001490116 for 100 N on D = 10); fi is taken with 180/3.14 and rounded
+// down (arctg(-1) shows as -46, exactly -45.00°).
+TEST(SectionDocument, SaysWhyTheSheetsFiguresDiffer)
+{
+    SectionProblem c = section("Круг", 0, 0, 10);
+    force(c, 100, 0, 0, 1);
+    const std::string circle =
+            sectionDocument(solveSectionExactly(c, SectionShape::Circle), c, {}, '.').plainText();
+    for (const char* expected : {"На листе N показана как 100.000001490116 H", "точно |N| = 100 Н",
+                                 "Во всех точках сечения σ > 0: всё сечение сжато.",
+                                 "σmax = 1.273885 Па (сжатие)", "σmin = 1.273885 Па (сжатие)"})
+        EXPECT_NE(circle.find(expected), std::string::npos) << expected << "\n" << circle;
+
+    // A square 2 x 2 with a force at (1; 1): slope -1.
+    SectionProblem r = section("Прямоугольник", 2, 2);
+    force(r, 10, 1, 1, 0);
+    const SectionWorked s = solveSectionExactly(r, SectionShape::Rectangle);
+    EXPECT_EQ(*s.sheet.fi, -46);
+    const std::string square = sectionDocument(s, r, {}, '.').plainText();
+    for (const char* expected : {"φ = arctg(−1) = −45.00°", "На листе fi = −46 гр.",
+                                 "множителем 180/3,14 и округляет вниз"})
+        EXPECT_NE(square.find(expected), std::string::npos) << expected << "\n" << square;
+    // A rectangle's label agrees with the exact N: no word about it.
+    EXPECT_EQ(square.find("N показана как"), std::string::npos) << square;
+}
+
+// Large stresses in the unit that keeps 1..4 digits before the separator,
+// never in E-notation.
+TEST(SectionDocument, StressesInKiloAndMegapascals)
+{
+    SectionProblem p = section("Прямоугольник", 1, 1);
+    p.decimalSeparator = ',';
+    force(p, 30000, 0.1f, 0.2f, 0);
+    const std::string t =
+            sectionDocument(solveSectionExactly(p, SectionShape::Rectangle), p, {}, ',')
+                    .plainText();
+    // sigma = -30000 - 30000*0.2*12*y - 30000*0.1*12*x: -84 kPa at the top right.
+    EXPECT_NE(t.find("σmin = −84 кПа (растяжение), верхний правый угол (0,5; 0,5)"),
+              std::string::npos)
+            << t;
+    EXPECT_NE(t.find("σ, кПа"), std::string::npos) << t;
+    EXPECT_EQ(t.find("E+"), std::string::npos) << t;
+    // The minus sign is U+2212 (after the title, which names the task).
+    EXPECT_EQ(t.find("-", t.find('\n')), std::string::npos) << t;
+}
+
 TEST(SectionDocument, OwnSectionHasNoKernAndStrengthCheckSaysTheMargin)
 {
     SectionProblem own = section("Свой Ix", 0, 0);
