@@ -304,6 +304,7 @@ void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int st
     shown.separator = separator;
     Picture picture;
     drawDeflectionDiagrams(picture, shown, d);
+    picture.keepTextsInside(0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight);
     doc.picture(std::move(picture), 0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight);
     w.physical(units);
 }

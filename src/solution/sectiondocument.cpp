@@ -407,6 +407,9 @@ public:
         doc.heading(intText(step) + ". Рисунок");
         doc.text("Сечение, как на листе; красным — ядро сечения и точка равнодействующей (×), "
                  "синим — нейтральная линия.");
+        // The sheet's labels stand where the sheet puts them unless that is
+        // beyond the part shown (a far neutral line's fi, a long My).
+        pic.keepTextsInside(800, 400, 800 + 6600, 400 + 6800);
         doc.picture(std::move(pic), 800, 400, 6600, 6800);
     }
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Over thousands of random beams and sections: the worked solution agrees
 // with what the sheet computes and shows, and its equilibrium holds.
+#include "beam/deflectiondiagram.h"
 #include "robust/randomproblems.h"
 #include "solution/beamdocument.h"
 #include "solution/beamsolution.h"
+#include "solution/deflectiondocument.h"
 #include "solution/sectiondocument.h"
 #include "solution/sectionsolution.h"
 
@@ -273,6 +275,92 @@ TEST(SolutionProperty, RightTriangleAgreesWithPolygonIntegration)
             ASSERT_TRUE(quarter) << "kern vertex " << k;
         }
     }
+}
+
+// Every text of a picture lies inside the part of it the document shows.
+void expectTextsInside(const Block& b, const char* what)
+{
+    for (const PictureOp& op : b.picture.ops()) {
+        if (op.kind != PictureOp::Kind::Text)
+            continue;
+        const TextBox box = textBox(op);
+        ASSERT_GE(box.left, b.left) << what << " «" << op.text << "»";
+        ASSERT_GE(box.top, b.top) << what << " «" << op.text << "»";
+        ASSERT_LE(box.right, b.left + b.width) << what << " «" << op.text << "»";
+        ASSERT_LE(box.bottom, b.top + b.height) << what << " «" << op.text << "»";
+    }
+}
+
+// l 12, hinges at 2 and 10, F 2 down at 0, F 1 up at 12, m 4 clockwise at 6,
+// q 2 down on 3..9: EIθ's extreme is at z = l, and its label «42.33333 q·L³»
+// ran past the picture's right edge.
+TEST(SolutionPictures, ExtremeAtTheRightEndKeepsItsLabelInside)
+{
+    BeamProblem p;
+    p.lo = "12";
+    p.ps = "2";
+    p.vs = "10";
+    p.ks = "2";
+    p.forces.at(1) = {0, 2, 0};
+    p.forces.at(2) = {12, 1, 1};
+    p.km = "1";
+    p.moments.at(1) = {6, 4, 0};
+    p.krn = "1";
+    p.spanLoads.at(1) = {3, 9, 2, 0};
+    const BeamDeflection d = solveDeflection(p);
+    ASSERT_TRUE(d.ok());
+    EXPECT_NEAR(d.zTheta, 12, 1e-9);
+    Block b;
+    b.kind = Block::Kind::Picture;
+    drawDeflectionDiagrams(b.picture, p, d);
+    b.width = kDeflectionPictureWidth;
+    b.height = kDeflectionPictureHeight;
+    bool caption = false;
+    for (const PictureOp& op : b.picture.ops())
+        caption = caption ||
+                (op.kind == PictureOp::Kind::Text && op.text.find("q·L³") != std::string::npos);
+    EXPECT_TRUE(caption);
+    expectTextsInside(b, "EIθ");
+}
+
+TEST(SolutionPictures, EveryLabelOfEveryPictureLiesInside)
+{
+    Rng rng(robust::runSeed() + 3);
+    const int cases = robust::scaled(1500);
+    int pictures = 0;
+    for (int i = 0; i < cases; ++i) {
+        const BeamProblem p = robust::randomBeam(rng);
+        SCOPED_TRACE(robust::describe(p));
+        const BeamDeflection d = solveDeflection(p);
+        if (d.ok()) {
+            // The diagram itself, before any document keeps its texts in.
+            Block b;
+            drawDeflectionDiagrams(b.picture, p, d);
+            b.width = kDeflectionPictureWidth;
+            b.height = kDeflectionPictureHeight;
+            expectTextsInside(b, "deflection diagram");
+            ++pictures;
+        }
+        SolutionDocument doc;
+        addDeflectionStep(doc, p, 7, DeflectionUnits{}, p.separator);
+        for (const Block& b : doc.blocks)
+            if (b.kind == Block::Kind::Picture)
+                expectTextsInside(b, "deflection step");
+    }
+    for (int i = 0; i < cases; ++i) {
+        const SectionProblem p = robust::randomSection(rng, robust::Reach::Near);
+        const auto shape = p.shape();
+        if (!shape)
+            continue;
+        SCOPED_TRACE(robust::describe(p));
+        const SectionWorked s = solveSectionExactly(p, *shape);
+        for (const Block& b : sectionDocument(s, p, {}, p.decimalSeparator).blocks)
+            if (b.kind == Block::Kind::Picture) {
+                expectTextsInside(b, "section");
+                ++pictures;
+            }
+    }
+    EXPECT_GT(pictures, cases / 4);
 }
 
 } // namespace
