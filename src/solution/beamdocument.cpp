@@ -87,7 +87,7 @@ public:
                  "F_{qi} = q_{i}·(l_{2} − l_{1}), приложенной в середине её участка.");
         for (const auto& d : s.spans)
             doc.formula("F_{q" + intText(d.index) + "} = " + a(d.q) + "·(" + n(d.l2) + " − " +
-                        n(d.l1) + ") = " + a(d.W) + kF + ", " + upDown(d.W) +
+                        t.factor(d.l1, scaleF()) + ") = " + a(d.W) + kF + ", " + upDown(d.W) +
                         ", при z = " + n(d.centre) + kL);
     }
 
@@ -140,9 +140,8 @@ public:
     // digits differ from the exact value's, say why, once.
     void sheetLabels(const std::vector<std::pair<double, float>>& pairs)
     {
-        const char sep = t.separator();
         for (const auto& [exact, shown] : pairs) {
-            if (singleText(std::abs(shown), sep) != a(exact)) {
+            if (t.single(std::abs(shown)) != a(exact)) {
                 doc.text("На листе подписи реакций в последних цифрах иные: лист складывает "
                          "слагаемые в числах одинарной точности (7 значащих цифр), здесь "
                          "они сложены точно.");
@@ -259,18 +258,15 @@ public:
         doc.heading(intText(step) + ". Наибольшие значения");
         doc.formula("|Q|_{max} = " + a(s.Qext) + kF + " при z = " + n(s.zQ) + kL);
         doc.formula("|M|_{max} = " + a(s.Mext) + kM + " при z = " + n(s.zM) + kL);
-        const char sep = t.separator();
-        const bool qDiffers =
-                singleText(s.sheet.Qmax < 0 ? -s.sheet.Qmax : s.sheet.Qmax, sep) != a(s.Qext);
-        const bool mDiffers =
-                singleText(s.sheet.Mmax < 0 ? -s.sheet.Mmax : s.sheet.Mmax, sep) != a(s.Mext);
+        const bool qDiffers = t.single(std::abs(s.sheet.Qmax)) != a(s.Qext);
+        const bool mDiffers = t.single(std::abs(s.sheet.Mmax)) != a(s.Mext);
         if (qDiffers || mDiffers) {
             std::string shown;
             if (qDiffers)
-                shown += "|Q|max = " + singleText(std::abs(s.sheet.Qmax), sep) + " q·L";
+                shown += "|Q|max = " + t.single(std::abs(s.sheet.Qmax)) + " q·L";
             if (mDiffers)
                 shown += std::string(qDiffers ? ", " : "") +
-                        "|M|max = " + singleText(std::abs(s.sheet.Mmax), sep) + " q·L^{2}";
+                        "|M|max = " + t.single(std::abs(s.sheet.Mmax)) + " q·L^{2}";
             doc.text("На листе " + shown + ": лист вычисляет Q и M в точках через 1/" +
                      intText(s.sheet.scale) +
                      " L (один твип чертежа) и берёт наибольшее из них, а точный экстремум "

@@ -78,19 +78,20 @@ public:
     void properties()
     {
         doc.heading("1. Геометрические характеристики сечения");
-        const std::string B = n(s.B), H = n(s.H), D = n(s.D);
+        // In products a negative dimension (the window lets one through) is bracketed.
+        const std::string B = factor(s.B), H = factor(s.H), D = factor(s.D);
         switch (s.shape) {
         case SectionShape::Rectangle:
-            doc.text("Прямоугольник B × H = " + B + " × " + H + " м.");
+            doc.text("Прямоугольник B × H = " + n(s.B) + " × " + n(s.H) + " м.");
             doc.formula("A = B·H = " + B + "·" + H + " = " + n(s.A) + " м^{2}");
             doc.formula("I_{x} = B·H^{3}/12 = " + B + "·" + H + "^{3}/12 = " + n(s.Ix) + " м^{4}");
             doc.formula("I_{y} = H·B^{3}/12 = " + H + "·" + B + "^{3}/12 = " + n(s.Iy) + " м^{4}");
             break;
         case SectionShape::Triangle:
-            triangle(B, H);
+            triangle(n(s.B), n(s.H), B, H);
             break;
         case SectionShape::Circle:
-            doc.text("Круг диаметром D = " + D + " м (π = " + n(3.14) + ", как на листе).");
+            doc.text("Круг диаметром D = " + n(s.D) + " м (π = " + n(3.14) + ", как на листе).");
             doc.formula("A = π·D^{2}/4 = " + n(3.14) + "·" + D + "^{2}/4 = " + n(s.A) + " м^{2}");
             doc.formula("I_{x} = I_{y} = π·D^{4}/64 = " + n(3.14) + "·" + D +
                         "^{4}/64 = " + n(s.Ix) + " м^{4}");
@@ -105,9 +106,11 @@ public:
 
     // The right triangle: its axes parallel to the legs are central but not
     // principal, so the product of inertia and the principal axes are shown.
-    void triangle(const std::string& B, const std::string& H)
+    void triangle(const std::string& legB, const std::string& legH, const std::string& B,
+                  const std::string& H)
     {
-        doc.text("Прямоугольный треугольник: катет B = " + B + " м вдоль оси x, катет H = " + H +
+        doc.text("Прямоугольный треугольник: катет B = " + legB +
+                 " м вдоль оси x, катет H = " + legH +
                  " м вдоль оси y, прямой угол внизу слева. Оси x и y проходят через центр "
                  "тяжести (на B/3 правее вертикального катета и на H/3 выше горизонтального) "
                  "параллельно катетам.");
@@ -120,7 +123,7 @@ public:
                  "внизу слева): оси x и y не главные. Главные центральные оси u и v повёрнуты "
                  "относительно x и y на угол α_{0} (против часовой стрелки, если α_{0} > 0):");
         doc.formula("tg 2α_{0} = 2·I_{xy}/(I_{y} − I_{x}) = 2·" + factor(s.Ixy) + "/(" + n(s.Iy) +
-                    " − " + n(s.Ix) + ")" +
+                    " − " + factor(s.Ix) + ")" +
                     (s.Iy != s.Ix ? " = " + n(2 * s.Ixy / (s.Iy - s.Ix)) : std::string()) +
                     ",  α_{0} = " + fixed(*s.alpha0, 2) + "°");
         doc.formula("I_{u} = I_{x}·cos^{2}α_{0} + I_{y}·sin^{2}α_{0} − I_{xy}·sin 2α_{0} = " +
@@ -175,7 +178,8 @@ public:
                      (s.N > 0 ? "> 0: продольная сила сжимает стержень."
                               : "< 0: продольная сила растягивает стержень."));
         const std::string shown = sectionForceText(problem, s.sheet);
-        if (shown != t.abs(s.N) && shown != singleText(float(std::abs(s.N)), t.separator()))
+        if (SolutionText::typeset(shown) != t.abs(s.N) &&
+            SolutionText::typeset(shown) != t.single(float(std::abs(s.N))))
             doc.text("На листе N показана как " + shown +
                      " H: лист хранит σ_{N} = N/A с "
                      "точностью 7 знаков (single) и умножает его снова на A; точно |N| = " +
@@ -193,23 +197,25 @@ public:
     void stresses()
     {
         doc.heading("3. Нормальные напряжения");
-        doc.formula("σ_{N} = N/A = " + n(s.N) + "/" + n(s.A) + " = " + sg(s.sigmaN) +
+        doc.formula("σ_{N} = N/A = " + n(s.N) + "/" + factor(s.A) + " = " + sg(s.sigmaN) +
                     " — напряжение от продольной силы");
         const std::string u = std::string(" (") + unit.name + ", x и y в м)";
         const double k = unit.pascals;
         if (s.shape == SectionShape::Triangle) {
             doc.text("Оси x и y не главные, поэтому напряжение считается по общей формуле:");
-            doc.formula("σ = σ_{N} + k_{y}·y + k_{x}·x,  D = I_{x}·I_{y} − I_{xy}^{2} = " +
+            doc.formula("σ = σ_{N} + k_{y}·y + k_{x}·x,  Δ = I_{x}·I_{y} − I_{xy}^{2} = " +
                         n(s.Ix * s.Iy - s.Ixy * s.Ixy) + " м^{8}");
-            doc.formula("k_{y} = (M_{x}·I_{y} − M_{y}·I_{xy})/D = (" + n(s.Mx) + "·" + n(s.Iy) +
-                        " − " + factor(s.My) + "·" + factor(s.Ixy) + ")/D = " + sg(s.ky) + "/м");
-            doc.formula("k_{x} = (M_{y}·I_{x} − M_{x}·I_{xy})/D = (" + n(s.My) + "·" + n(s.Ix) +
-                        " − " + factor(s.Mx) + "·" + factor(s.Ixy) + ")/D = " + sg(s.kx) + "/м");
+            doc.formula("k_{y} = (M_{x}·I_{y} − M_{y}·I_{xy})/Δ = (" + n(s.Mx) + "·" +
+                        factor(s.Iy) + " − " + factor(s.My) + "·" + factor(s.Ixy) +
+                        ")/Δ = " + sg(s.ky) + "/м");
+            doc.formula("k_{x} = (M_{y}·I_{x} − M_{x}·I_{xy})/Δ = (" + n(s.My) + "·" +
+                        factor(s.Ix) + " − " + factor(s.Mx) + "·" + factor(s.Ixy) +
+                        ")/Δ = " + sg(s.kx) + "/м");
         } else {
             doc.formula("σ = σ_{N} + M_{x}·y/I_{x} + M_{y}·x/I_{y}");
-            doc.formula("σ = " + n(s.N) + "/" + n(s.A) +
-                        SolutionText::term(s.Mx < 0, a(s.Mx), false) + "·y/" + n(s.Ix) +
-                        SolutionText::term(s.My < 0, a(s.My), false) + "·x/" + n(s.Iy));
+            doc.formula("σ = " + n(s.N) + "/" + factor(s.A) +
+                        SolutionText::term(s.Mx < 0, a(s.Mx), false) + "·y/" + factor(s.Ix) +
+                        SolutionText::term(s.My < 0, a(s.My), false) + "·x/" + factor(s.Iy));
         }
         doc.formula("σ = " + n(s.sigmaN / k) + SolutionText::term(s.ky < 0, a(s.ky / k), false) +
                     "·y" + SolutionText::term(s.kx < 0, a(s.kx / k), false) + "·x" + u);
@@ -242,8 +248,7 @@ public:
         else if (hi.sigma == 0 && lo.sigma == 0)
             doc.text("Во всех точках сечения σ = 0.");
         if (s.shape == SectionShape::Rectangle && s.sheet.sigmaA)
-            doc.text("На листе у точки A показано |σ| = " +
-                     singleText(*s.sheet.sigmaA, t.separator()) +
+            doc.text("На листе у точки A показано |σ| = " + t.single(*s.sheet.sigmaA) +
                      " Па: лист считает в числах single (7 знаков).");
     }
 

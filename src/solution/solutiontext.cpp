@@ -10,9 +10,10 @@ namespace krivel {
 
 namespace {
 constexpr const char* kMinus = "−"; // U+2212
+} // namespace
 
 // "-1.5E-08" -> "−1.5·10^{−8}", "2E+10" -> "2·10^{10}", "-3" -> "−3".
-std::string typeset(const std::string& text)
+std::string SolutionText::typeset(const std::string& text)
 {
     std::string mantissa = text, power;
     const std::size_t e = text.find('E');
@@ -27,7 +28,8 @@ std::string typeset(const std::string& text)
         mantissa = kMinus + mantissa.substr(1);
     return mantissa + power;
 }
-} // namespace
+
+std::string SolutionText::single(float v) const { return typeset(singleText(v, m_sep)); }
 
 std::string SolutionText::num(double v, double scale) const
 {

@@ -18,6 +18,11 @@ public:
     std::string num(double v, double scale = 0) const;
     // |v|
     std::string abs(double v, double scale = 0) const;
+    // A figure the sheet shows (its single or double number text), typeset
+    // like the solution's own numbers: "1,094742E+08" -> "1,094742·10^{8}".
+    std::string single(float v) const;
+    static std::string typeset(const std::string& numberText);
+
     // A factor in a product: a negative one in brackets, "(−2)".
     std::string factor(double v, double scale = 0) const;
 

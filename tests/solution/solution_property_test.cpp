@@ -363,5 +363,50 @@ TEST(SolutionPictures, EveryLabelOfEveryPictureLiesInside)
     EXPECT_GT(pictures, cases / 4);
 }
 
+// A teacher's typography in every line after the title: the minus sign
+// U+2212 (no hyphen-minus), no E-notation, a negative factor in brackets
+// (never "·−2", "/−2" or "+ −2"), and no "W" for a load's resultant.
+void expectTypography(const SolutionDocument& doc)
+{
+    const std::string t = doc.plainText();
+    const std::string body = t.substr(t.find('\n') + 1);
+    for (const char* bad : {"-", "E+", "E−", "·−", "/−", "+ −", "− −", "W1", "W2"}) {
+        const std::size_t at = body.find(bad);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t from = body.rfind('\n', at) + 1, to = body.find('\n', at);
+        FAIL() << "«" << bad << "» in: " << body.substr(from, to - from);
+    }
+}
+
+TEST(SolutionProperty, EveryDocumentIsTypesetAsATeacherWritesIt)
+{
+    Rng rng(robust::runSeed() + 4);
+    const int cases = robust::scaled(1500);
+    for (int i = 0; i < cases; ++i) {
+        const BeamProblem p = robust::randomBeam(rng);
+        SCOPED_TRACE(robust::describe(p));
+        const BeamWorked s = solveBeamExactly(p);
+        if (!s.ok())
+            continue;
+        SolutionDocument doc = beamDocument(s, BeamUnits{10, 2, 160}, p.separator);
+        DeflectionUnits units;
+        units.q = 10, units.L = 2, units.I = 0.5;
+        addDeflectionStep(doc, p, nextStepNumber(doc), units, p.separator);
+        expectTypography(doc);
+    }
+    for (int i = 0; i < cases; ++i) {
+        const SectionProblem p = robust::randomSection(rng, robust::Reach::Near);
+        const auto shape = p.shape();
+        if (!shape)
+            continue;
+        SCOPED_TRACE(robust::describe(p));
+        const SectionWorked s = solveSectionExactly(p, *shape);
+        if (!s.ok())
+            continue;
+        expectTypography(sectionDocument(s, p, SectionUnits{160}, p.decimalSeparator));
+    }
+}
+
 } // namespace
 } // namespace krivel
