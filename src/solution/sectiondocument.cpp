@@ -237,10 +237,8 @@ public:
         doc.table(rows);
         const StressPoint& hi = *s.high;
         const StressPoint& lo = *s.low;
-        doc.formula("σ_{max} = " + sg(hi.sigma) + " (" + kind(hi.sigma) + "), " + hi.name + " " +
-                    point(hi.x, hi.y));
-        doc.formula("σ_{min} = " + sg(lo.sigma) + " (" + kind(lo.sigma) + "), " + lo.name + " " +
-                    point(lo.x, lo.y));
+        doc.formula("σ_{max} = " + sg(hi.sigma) + " (" + kind(hi.sigma) + "), " + where(hi));
+        doc.formula("σ_{min} = " + sg(lo.sigma) + " (" + kind(lo.sigma) + "), " + where(lo));
         if (lo.sigma > 0)
             doc.text("Во всех точках сечения σ > 0: всё сечение сжато.");
         else if (hi.sigma < 0)
@@ -250,6 +248,19 @@ public:
         if (s.shape == SectionShape::Rectangle && s.sheet.sigmaA)
             doc.text("На листе у точки A показано |σ| = " + t.single(*s.sheet.sigmaA) +
                      " Па: лист считает в числах single (7 знаков).");
+    }
+
+    // Every point where sigma takes the extreme's value (two vertices may share it).
+    std::string where(const StressPoint& extreme) const
+    {
+        double scale = 0;
+        for (const StressPoint& p : s.points)
+            scale = std::max(scale, std::abs(p.sigma));
+        std::string out;
+        for (const StressPoint& p : s.points)
+            if (std::abs(p.sigma - extreme.sigma) <= 1e-12 * scale)
+                out += (out.empty() ? "" : "; ") + p.name + " " + point(p.x, p.y);
+        return out;
     }
 
     void line()
@@ -287,8 +298,8 @@ public:
             doc.formula("φ = arctg(" + n(*s.slope) + ") = " + fixed(*s.angle, 2) + "°");
             if (s.sheet.fi)
                 doc.text("На листе fi = " + fixed(*s.sheet.fi, 0) +
-                         " гр.: лист переводит радианы в градусы множителем 180/3,14 и "
-                         "округляет вниз до целого градуса.");
+                         " гр.: лист переводит радианы в градусы множителем 180/" + n(3.14) +
+                         " и округляет вниз до целого градуса.");
         }
     }
 

@@ -226,7 +226,7 @@ TEST(SectionDocument, SaysWhyTheSheetsFiguresDiffer)
     EXPECT_EQ(*s.sheet.fi, -46);
     const std::string square = sectionDocument(s, r, {}, '.').plainText();
     for (const char* expected : {"φ = arctg(−1) = −45.00°", "На листе fi = −46 гр.",
-                                 "множителем 180/3,14 и округляет вниз"})
+                                 "множителем 180/3.14 и округляет вниз"})
         EXPECT_NE(square.find(expected), std::string::npos) << expected << "\n" << square;
     // A rectangle's label agrees with the exact N: no word about it.
     EXPECT_EQ(square.find("N показана как"), std::string::npos) << square;
