@@ -275,6 +275,32 @@ public:
         }
     }
 
+    // A force (kN) or a moment (kN·m) in the unit that keeps 1..4 digits
+    // before the separator: Н, кН, МН, ГН.
+    std::string scaled(double v, const char* const names[4]) const
+    {
+        const double a = std::abs(v);
+        int i = 1;
+        double unit = 1;
+        if (a != 0 && a < 1)
+            i = 0, unit = 1e-3;
+        else if (a >= 1e7)
+            i = 3, unit = 1e6;
+        else if (a >= 1e4)
+            i = 2, unit = 1e3;
+        return t.num(v / unit) + " " + names[i];
+    }
+    std::string kN(double v) const
+    {
+        static const char* const names[4] = {"Н", "кН", "МН", "ГН"};
+        return scaled(v, names);
+    }
+    std::string kNm(double v) const
+    {
+        static const char* const names[4] = {"Н·м", "кН·м", "МН·м", "ГН·м"};
+        return scaled(v, names);
+    }
+
     void units(const BeamUnits& u)
     {
         if (!u.q || !u.L)
@@ -283,18 +309,18 @@ public:
         doc.heading("Значения в единицах СИ (q = " + t.num(q) + " кН/м, L = " + t.num(L) + " м)");
         const double F = q * L, M = q * L * L;
         if (s.scheme == SupportScheme::TwoHinges) {
-            doc.formula("R_{A} = " + a(s.RA) + "·q·L = " + t.num(std::abs(s.RA) * F) + " кН, " +
+            doc.formula("R_{A} = " + a(s.RA) + "·q·L = " + kN(std::abs(s.RA) * F) + ", " +
                         upDown(s.RA));
-            doc.formula("R_{B} = " + a(s.RB) + "·q·L = " + t.num(std::abs(s.RB) * F) + " кН, " +
+            doc.formula("R_{B} = " + a(s.RB) + "·q·L = " + kN(std::abs(s.RB) * F) + ", " +
                         upDown(s.RB));
         } else {
-            doc.formula("R_{0} = " + a(s.R0) + "·q·L = " + t.num(std::abs(s.R0) * F) + " кН, " +
+            doc.formula("R_{0} = " + a(s.R0) + "·q·L = " + kN(std::abs(s.R0) * F) + ", " +
                         upDown(s.R0));
-            doc.formula("M_{0} = " + a(s.M0) + "·q·L^{2} = " + t.num(std::abs(s.M0) * M) +
-                        " кН·м, " + turn(s.M0));
+            doc.formula("M_{0} = " + a(s.M0) + "·q·L^{2} = " + kNm(std::abs(s.M0) * M) + ", " +
+                        turn(s.M0));
         }
-        doc.formula("|Q|_{max} = " + t.num(std::abs(s.Qext) * F) +
-                    " кН,  |M|_{max} = " + t.num(std::abs(s.Mext) * M) + " кН·м");
+        doc.formula("|Q|_{max} = " + kN(std::abs(s.Qext) * F) +
+                    ",  |M|_{max} = " + kNm(std::abs(s.Mext) * M));
         const auto d = beamDesign(s, u);
         if (!d)
             return;

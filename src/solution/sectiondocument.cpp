@@ -245,9 +245,18 @@ public:
             doc.text("Во всех точках сечения σ < 0: всё сечение растянуто.");
         else if (hi.sigma == 0 && lo.sigma == 0)
             doc.text("Во всех точках сечения σ = 0.");
-        if (s.shape == SectionShape::Rectangle && s.sheet.sigmaA)
-            doc.text("На листе у точки A показано |σ| = " + t.single(*s.sheet.sigmaA) +
-                     " Па: лист считает в числах single (7 знаков).");
+        if (s.shape == SectionShape::Rectangle && s.sheet.sigmaA) {
+            std::string shown =
+                    "На листе у точки A показано |σ| = " + t.single(*s.sheet.sigmaA) + " Па";
+            double exact = 0;
+            for (const StressPoint& p : s.points)
+                if (p.name == cornerName(s.sheet.corner))
+                    exact = std::abs(p.sigma);
+            if (t.single(*s.sheet.sigmaA) != t.abs(exact))
+                shown += " (точно " + t.abs(exact) +
+                        " Па): лист считает в числах одинарной точности, 7 значащих цифр";
+            doc.text(shown + ".");
+        }
     }
 
     // Every point where sigma takes the extreme's value (two vertices may share it).

@@ -285,6 +285,27 @@ TEST(BeamDocument, ZeroShearPointAndSizes)
     EXPECT_FALSE(beamDesign(exact, BeamUnits{1, 1, 0}));
 }
 
+// SI values in the unit that keeps 1..4 digits before the separator.
+TEST(BeamDocument, SiValuesInTheirUnits)
+{
+    BeamProblem p = beam(SupportScheme::TwoHinges, "10", "0", "10");
+    force(p, 5, 1, 0);
+    const struct {
+        double q, L;
+        const char *reaction, *moment;
+    } cases[] = {
+            {10, 2, "RA = 0.5·q·L = 10 кН, вверх", "|M|max = 100 кН·м"},
+            {0.01, 1, "RA = 0.5·q·L = 5 Н, вверх", "|M|max = 25 Н·м"},
+            {10000, 10, "RA = 0.5·q·L = 50 МН, вверх", "|M|max = 2500 МН·м"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const std::string t = textOf(p, BeamUnits{c.q, c.L, std::nullopt});
+        EXPECT_NE(t.find(c.reaction), std::string::npos) << t;
+        EXPECT_NE(t.find(c.moment), std::string::npos) << t;
+    }
+}
+
 // Hinges at 4 and 10, q = 1 down on the overhang 0..4: Q = -z reaches zero
 // only at the free end z = 0, where it does not change sign, so M has no
 // extreme there (M(0) = 0); |M|max = q*4²/2 = 8 over the support A.
