@@ -383,7 +383,7 @@ public:
         const double allowed = *u.sigma * 1e6;
         const bool holds = big <= allowed;
         doc.formula("|σ|_{max} = " + t.stress(big) + " " + (holds ? "≤" : ">") +
-                    " [σ] = " + t.stress(allowed));
+                    " [σ] = " + t.num(*u.sigma) + " МПа");
         const double margin = (allowed - big) / allowed * 100;
         if (holds)
             doc.text("Условие прочности выполнено, запас " + n(margin) + " %.");
