@@ -124,7 +124,8 @@ public:
                  "относительно x и y на угол α_{0} (против часовой стрелки, если α_{0} > 0):");
         doc.formula("tg 2α_{0} = 2·I_{xy}/(I_{y} − I_{x}) = 2·" + factor(s.Ixy) + "/(" + n(s.Iy) +
                     " − " + factor(s.Ix) + ")" +
-                    (s.Iy != s.Ix ? " = " + n(2 * s.Ixy / (s.Iy - s.Ix)) : std::string()) +
+                    (s.Iy != s.Ix ? " = " + n(2 * s.Ixy / (s.Iy - s.Ix))
+                                  : std::string(" → −∞ (I_{x} = I_{y}), 2α_{0} = −90°")) +
                     ",  α_{0} = " + fixed(*s.alpha0, 2) + "°");
         doc.formula("I_{u} = I_{x}·cos^{2}α_{0} + I_{y}·sin^{2}α_{0} − I_{xy}·sin 2α_{0} = " +
                     n(s.Iu) + " м^{4}");

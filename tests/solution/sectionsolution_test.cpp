@@ -187,6 +187,22 @@ TEST(SectionSolution, RightTriangleHasItsProductOfInertiaAndPrincipalAxes)
     }
 }
 
+// An isosceles right triangle (B = H): Ix = Iy, so tg 2α0 has no finite
+// value and the principal axes lie at −45°: I_max,min = Ix ± |Ixy|, the
+// minimum about u, which runs along the hypotenuse.
+TEST(SectionSolution, IsoscelesRightTrianglesAxesAreAtFortyFiveDegrees)
+{
+    SectionProblem p = section("Пр. треугольник", 6, 6);
+    force(p, 10, 0, 0, 1);
+    const SectionWorked s = solveSectionExactly(p, SectionShape::Triangle);
+    EXPECT_DOUBLE_EQ(*s.alpha0, -45);
+    EXPECT_NEAR(s.Iu, 36 - 18, 1e-9); // Ix = 6^4/36 = 36, Ixy = -6^4/72 = -18
+    EXPECT_NEAR(s.Iv, 36 + 18, 1e-9);
+    const std::string t = sectionDocument(s, p, {}, '.').plainText();
+    EXPECT_NE(t.find("2α0 = −90°,  α0 = −45.00°"), std::string::npos) << t;
+    EXPECT_NE(t.find("Iu = Imin, Iv = Imax"), std::string::npos) << t;
+}
+
 // A force inside the triangle's kern (a quarter of the way to the top
 // vertex, slightly in) compresses the whole section.
 TEST(SectionSolution, ForceInsideTheTrianglesKernStressesItOneWay)
