@@ -22,6 +22,16 @@ constexpr int kHatchEvery = 5;    // traced points between hatch lines (100 twip
 
 float f(double v) { return static_cast<float>(v); }
 
+// The width a caption takes beside its leader: a generous 135 twips a
+// character (a UTF-8 code point) of the picture's 9 to 10 point font.
+double captionWidth(const std::string& caption)
+{
+    double chars = 0;
+    for (const char c : caption)
+        chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return chars * 135;
+}
+
 void heavy(DrawTarget& t, double y)
 {
     t.setDrawWidth(2);
@@ -56,8 +66,13 @@ void diagram(DrawTarget& t, double base, double lo, Value value, double extreme,
     t.setForeColor(kRed);
     t.line(f(x), f(base), f(x), f(y));
     const double half = base - extreme * zoom / 2;
-    t.line(f(x), f(half), f(x + 200), f(up ? half - 400 : half + 500));
-    t.text(Slot::Label1, f(x + 300), f(up ? half - 600 : half + 500), caption);
+    // The caption stands on the side of the beam's wider half, so that an
+    // extreme at either end keeps it inside the picture.
+    const bool right = x <= kX0 + kWidth / 2;
+    const double lead = right ? x + 200 : x - 200;
+    t.line(f(x), f(half), f(lead), f(up ? half - 400 : half + 500));
+    const double left = right ? x + 300 : x - 300 - captionWidth(caption);
+    t.text(Slot::Label1, f(left), f(up ? half - 600 : half + 500), caption);
     t.setForeColor(kBlack);
 }
 

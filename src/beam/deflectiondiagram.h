@@ -4,7 +4,9 @@
 // sheet's Qy and Mx: the beam with its supports, then under it the EI*theta
 // and the EI*v diagrams, each on a heavy baseline, traced from the exact
 // elastic line, hatched every 100 twips, and the largest value marked in red
-// with its magnitude (and, for v, the word «вверх» or «вниз»).
+// with its magnitude (and, for v, the word «вверх» or «вниз»), the caption
+// right of its red line in the left half of the beam and left of it in the
+// right half, so that it stays inside the picture.
 //
 // Layout, twips, y downwards: the beam from x = 700 to 7700 at y = 600; the
 // theta baseline at y = 2100, the v baseline at y = 3900; positive ordinates

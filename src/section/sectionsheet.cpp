@@ -137,18 +137,23 @@ void rectangleOutline(Sheet& s, double k, double B, double H)
     s.line(c, 3500 - hh, 4100, 3600 - hh);
 }
 
+// The right triangle the solve computes: the right angle at the bottom left,
+// leg B along x and leg H along y, the centroid (cx, 4000) B/3 right of the
+// left leg and H/3 above the bottom one; the x axis from the left leg to
+// beyond the right vertex, the y axis up from the bottom leg, with arrows.
 void triangleOutline(Sheet& s, double k, double B, double H)
 {
     const double b = Int(k * B), h = Int(k * H), b3 = Int(k * B / 3), c = 4000;
+    const double bottom = c + Int(k * H / 3), top = bottom - h;
+    s.line(c, bottom, c, top);
+    s.line(c, bottom, c + b, bottom);
+    s.line(c, top, c + b, bottom);
     s.line(c, c, 4500 + b, c);
     s.line(4500 + b, c, 4400 + b, 3900);
     s.line(4500 + b, c, 4400 + b, 4100);
-    s.line(c, c + h, c, c - h);
-    s.line(c, c - h, c + b, c);
-    s.line(c, c + h, c + b, c);
-    s.line(c + b3, c + h, c + b3, 3500 - h);
-    s.line(c + b3, 3500 - h, 4100 + b3, 3600 - h);
-    s.line(c + b3, 3500 - h, 3900 + b3, 3600 - h);
+    s.line(c + b3, bottom, c + b3, top - 500);
+    s.line(c + b3, top - 500, 4100 + b3, top - 400);
+    s.line(c + b3, top - 500, 3900 + b3, top - 400);
 }
 
 // The outline radius is the true radius at the scale the forces use, k*D/2.
@@ -169,23 +174,27 @@ void circleOutline(Sheet& s, double k, double D)
 // 796.9999). The products here are about N itself, well inside the range.
 float product(double a, double b, double c = 1) { return static_cast<float>(a * b * c); }
 
+} // namespace
+
 // |sigmaN*A| as the kind shows it in Label1: |B*sigmaN*H| for the rectangle,
 // the circle's area and product in double.
-std::string forceText(const Sheet& s, const SectionProblem& p, const SectionResult& r)
+std::string sectionForceText(const SectionProblem& p, const SectionResult& r)
 {
+    const char sep = p.decimalSeparator;
     switch (r.shape) {
     case SectionShape::Rectangle:
-        return s.single(std::fabs(product(r.B, r.sigmaN, r.H)));
+        return singleText(std::fabs(product(r.B, r.sigmaN, r.H)), sep);
     case SectionShape::Triangle:
-        return s.single(std::fabs(product(r.sigmaN, static_cast<float>(r.A))));
+        return singleText(std::fabs(product(r.sigmaN, static_cast<float>(r.A))), sep);
     case SectionShape::Circle:
-        return s.dbl(std::fabs(static_cast<double>(p.D) * p.D * 3.14 / 4 * r.sigmaN));
+        return doubleText(std::fabs(static_cast<double>(p.D) * p.D * 3.14 / 4 * r.sigmaN), sep);
     case SectionShape::Own:
-        return s.single(std::fabs(product(r.sigmaN, p.S)));
+        return singleText(std::fabs(product(r.sigmaN, p.S)), sep);
     }
     return {};
 }
 
+namespace {
 // The window: the slot shows the text, in red when asked.
 void showInSlot(DrawTarget& t, const SectionMedium&, Slot s, float left, float top,
                 const std::string& text, bool red)
@@ -252,7 +261,7 @@ SectionRefusal drawSection(const SectionProblem& p, const SectionSolution& sol, 
         s.intoMark(cx, kCy);
     else if (r.sigmaN < 0)
         s.outMark(cx, kCy);
-    s.label(Slot::Label1, cx + 200, 3800, forceText(s, p, r) + kForceUnit);
+    s.label(Slot::Label1, cx + 200, 3800, sectionForceText(p, r) + kForceUnit);
 
     // The couples of Mx (about the x axis, marks above and below) and My.
     s.couple(r.Mx, cx, 2500, cx, 5500);
@@ -266,9 +275,9 @@ SectionRefusal drawSection(const SectionProblem& p, const SectionSolution& sol, 
         const double yR = kCy - neutralLineRise(r, k, 1200);
         s.line(cx - 1000, yL, cx + 1200, yR);
         s.label(Slot::Label4, cx - 800, yL, kFiPrefix + s.dbl(*r.fi) + kFiUnit);
-    } else if (r.Mx != 0) {
+    } else if (r.lineAlongX()) {
         s.line(cx - 1000, kCy, cx + 1000, kCy);
-    } else if (r.My != 0) {
+    } else if (r.lineAlongY()) {
         s.line(cx, 5000, cx, 3000);
     }
 
@@ -316,6 +325,8 @@ double sectionScale(const SectionProblem& p, const SectionResult& r)
 
 double neutralLineRise(const SectionResult& r, double k, double dx)
 {
+    if (r.shape == SectionShape::Triangle)
+        return Int(k * ((r.kx * (-dx)) / (k * r.ky) - r.sigmaN / r.ky));
     const double Ix = r.Ix, Iy = r.Iy, Mx = r.Mx, My = r.My, sN = r.sigmaN;
     return Int(k * ((My * Ix * (-dx)) / (k * (Iy * Mx)) - sN * Ix / Mx));
 }

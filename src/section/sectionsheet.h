@@ -43,9 +43,15 @@ double sectionScale(const SectionProblem& problem, const SectionResult& result);
 // The neutral line on the sheet, from the result in metres: k*y(dx/k) rounded
 // down, where dx is a horizontal offset in twips from the centre and k the
 // scale in twips per metre, formed as
-//     Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)).
+//     Int(k*((My*Ix*(-dx)) / (k*(Iy*Mx)) - sigmaN*Ix/Mx)),
+// the triangle's from its gradient as Int(k*((kx*(-dx)) / (k*ky) - sigmaN/ky)).
 // Only for a result with a neutral line.
 double neutralLineRise(const SectionResult& r, double k, double dx);
+
+// The text of N's label (Label1) without its unit: |sigmaN*A| as the kind
+// forms it from the single sigmaN (the circle in double: 100.000001490116
+// for N = 100 on D = 10).
+std::string sectionForceText(const SectionProblem& problem, const SectionResult& result);
 
 // The page's shift of every x coordinate: 1500, or 700 for the triangle.
 double pageShift(SectionShape shape);

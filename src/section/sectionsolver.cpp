@@ -16,6 +16,7 @@ struct Properties {
     double A = 0;
     float Ix = 0;
     float Iy = 0;
+    float Ixy = 0;
 };
 
 Properties properties(const SectionProblem& p, SectionShape shape)
@@ -27,14 +28,16 @@ Properties properties(const SectionProblem& p, SectionShape shape)
         return {static_cast<float>(bh), static_cast<float>(H * H * H * B / 12),
                 static_cast<float>(B * B * B * H / 12)};
     case SectionShape::Triangle:
+        // The right angle at the bottom left: the centroid's quadrants II and
+        // IV hold more area than I and III, so Ixy < 0.
         return {static_cast<float>(bh) / 2.0f, static_cast<float>(H * H * H * B / 36),
-                static_cast<float>(B * B * B * H / 36)};
+                static_cast<float>(B * B * B * H / 36), static_cast<float>(-(B * B * H * H) / 72)};
     case SectionShape::Circle: {
         const float I = static_cast<float>(D * D * D * D * kPi / 64);
-        return {D * D * kPi / 4, I, I};
+        return {D * D * kPi / 4, I, I, 0};
     }
     case SectionShape::Own:
-        return {p.S, p.Ix, p.Iy};
+        return {p.S, p.Ix, p.Iy, 0};
     }
     return {};
 }
@@ -99,6 +102,7 @@ SectionSolution solveSection(const SectionProblem& p)
     r.A = prop.A;
     r.Ix = prop.Ix;
     r.Iy = prop.Iy;
+    r.Ixy = prop.Ixy;
 
     // 2. Resultants, each new partial sum rounded to single.
     for (int i = 1; i <= *count; ++i) {
@@ -134,14 +138,26 @@ SectionSolution solveSection(const SectionProblem& p)
         return {SectionRefusal::TooLarge, {}};
     r.sigmaN = *sigmaN;
 
-    // 4. Neutral line.
-    if (r.hasNeutralLine()) {
+    // 4. The triangle's stress gradient about its non-principal axes.
+    if (shape == SectionShape::Triangle) {
+        const double Ix = r.Ix, Iy = r.Iy, Ixy = r.Ixy, Mx = r.Mx, My = r.My;
+        const double det = Ix * Iy - Ixy * Ixy; // B^4*H^4/1728 > 0
+        r.ky = (Mx * Iy - My * Ixy) / det;
+        r.kx = (My * Ix - Mx * Ixy) / det;
+        if (!std::isfinite(r.ky) || !std::isfinite(r.kx))
+            return {SectionRefusal::TooLarge, {}};
+    }
+
+    // 5. Neutral line.
+    if (shape == SectionShape::Triangle && r.hasNeutralLine()) {
+        r.fi = Int(std::atan(-r.kx / r.ky) * 180 / kPi);
+    } else if (r.hasNeutralLine()) {
         const double slope =
                 -(static_cast<double>(r.My) * r.Ix) / (static_cast<double>(r.Iy) * r.Mx);
         r.fi = Int(std::atan(slope) * 180 / kPi);
     }
 
-    // 5. Corner A, rectangle only: sigma at the corner beyond the x axis from y0.
+    // 6. Corner A, rectangle only: sigma at the corner beyond the x axis from y0.
     if (shape == SectionShape::Rectangle && r.hasNeutralLine()) {
         const auto y0 = single(-(static_cast<double>(r.sigmaN) * r.Ix) / r.Mx);
         if (!y0)

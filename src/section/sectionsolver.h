@@ -5,14 +5,24 @@
 // The stress at a point (x, y) of the section (metres from its centre, x to
 // the right, y upwards) is
 //     sigma(x, y) = sigmaN + Mx*y/Ix + My*x/Iy,    sigmaN = N/A,
-// where N is the signed sum of the forces (into the section positive),
-// Mx = sum of +-F*Y and My = sum of +-F*X. The neutral line is sigma = 0:
+// where N is the signed sum of the forces (into the section positive, so
+// sigma > 0 is compression), Mx = sum of +-F*Y and My = sum of +-F*X. The
+// neutral line is sigma = 0:
 //     y(x) = -(My*Ix/(Iy*Mx))*x - sigmaN*Ix/Mx.
 // Pi is 3.14 throughout. Units: N, N*m, Pa, m^4.
 //
+// The right triangle has its right angle at the bottom left: legs B along x
+// and H along y, the centre at its centroid (B/3, H/3 from the legs). Its
+// central axes parallel to the legs are not principal (Ixy != 0), so its
+// stress takes the general form
+//     sigma(x, y) = sigmaN + ky*y + kx*x,    Dxy = Ix*Iy - Ixy^2,
+//     ky = (Mx*Iy - My*Ixy)/Dxy,    kx = (My*Ix - Mx*Ixy)/Dxy,
+// and its neutral line is y(x) = -(kx/ky)*x - sigmaN/ky. For the other
+// kinds Ixy = 0 and ky = Mx/Ix, kx = My/Iy.
+//
 // Section properties (B, H, D 16-bit integers; powers in double, kept as single):
 //     Rectangle  Ix = H^3*B/12   Iy = B^3*H/12   A = B*H
-//     Triangle   Ix = H^3*B/36   Iy = B^3*H/36   A = B*H/2
+//     Triangle   Ix = H^3*B/36   Iy = B^3*H/36   A = B*H/2   Ixy = -B^2*H^2/72
 //     Circle     Ix = Iy = D^4*3.14/64           A = D^2*3.14/4 (double)
 //     Own        the problem's Ix, Iy and S
 // B*H is formed in a wide integer, so large sections keep their true area.
@@ -56,6 +66,7 @@ struct SectionResult {
     double A = 0;     // area; a single's value except for the circle (double)
     float Ix = 0;     // m^4
     float Iy = 0;     // m^4
+    float Ixy = 0;    // m^4, the product of inertia: the triangle's -B^2*H^2/72, else 0
     float N = 0;      // N, into the section positive
     float Mx = 0;     // N*m, sum of +-F*Y
     float My = 0;     // N*m, sum of +-F*X
@@ -66,9 +77,26 @@ struct SectionResult {
     int16_t B = 0;
     int16_t H = 0;
 
-    // Mx != 0 and My != 0 only: the neutral line's slope -My*Ix/(Iy*Mx) and
-    // fi = Int(arctan(slope)*180/3.14), whole degrees rounded down.
-    bool hasNeutralLine() const { return Mx != 0 && My != 0; }
+    // The triangle's stress gradient (see above): sigma = sigmaN + ky*y + kx*x.
+    double ky = 0, kx = 0;
+
+    // Whether the neutral line leans against both axes: Mx != 0 and My != 0
+    // (the triangle: ky != 0 and kx != 0). Then its slope, -My*Ix/(Iy*Mx)
+    // (the triangle: -kx/ky), gives fi = Int(arctan(slope)*180/3.14), whole
+    // degrees rounded down.
+    bool hasNeutralLine() const
+    {
+        return shape == SectionShape::Triangle ? ky != 0 && kx != 0 : Mx != 0 && My != 0;
+    }
+    // A neutral line parallel to the x axis (only y enters sigma), or to the y axis.
+    bool lineAlongX() const
+    {
+        return !hasNeutralLine() && (shape == SectionShape::Triangle ? ky != 0 : Mx != 0);
+    }
+    bool lineAlongY() const
+    {
+        return !hasNeutralLine() && (shape == SectionShape::Triangle ? kx != 0 : My != 0);
+    }
     std::optional<double> fi;
 
     // Rectangle with a neutral line only: y0 = -sigmaN*Ix/Mx (single), the

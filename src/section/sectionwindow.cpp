@@ -75,7 +75,7 @@ constexpr ControlRow kRows[] = {
         {"Label13", K::Label, "H -", {4320, 3360, 255, 255}, kFormFont},
         {"Label6",
          K::Label,
-         " Введите силы, исходя из того, что главные оси всех сечений направлены   \"вверх\" и "
+         " Введите силы, исходя из того, что оси x и y всех сечений направлены   \"вверх\" и "
          "\"вправо\" !!! "
          "(аналогично и для произвольного сечения)",
          {120, 4080, 6855, 495},
@@ -164,12 +164,14 @@ constexpr std::size_t kCommandRows[] = {
 struct Segment {
     double x1, y1, x2, y2;
 };
-// The triangle as the sheet draws it, the Own square, and the frame round the own values.
+// The right triangle as the sheet draws it (the right angle at the bottom
+// left, leg B along x, leg H along y), the Own square, and the frame round
+// the own values.
 const Segment kSketch[] = {
-        {4680, 3360, 4680, 3840}, {5040, 3600, 4680, 3360}, {4680, 3840, 5040, 3600},
-        {4680, 3600, 5040, 3600}, {5400, 3360, 5880, 3360}, {5880, 3360, 5880, 3840},
-        {5880, 3840, 5400, 3840}, {5400, 3840, 5400, 3360}, {120, 5280, 3360, 5280},
-        {3360, 5280, 3360, 6000}, {3360, 6000, 120, 6000},  {120, 6000, 120, 5280},
+        {4680, 3360, 4680, 3840}, {4680, 3840, 5040, 3840}, {4680, 3360, 5040, 3840},
+        {5400, 3360, 5880, 3360}, {5880, 3360, 5880, 3840}, {5880, 3840, 5400, 3840},
+        {5400, 3840, 5400, 3360}, {120, 5280, 3360, 5280},  {3360, 5280, 3360, 6000},
+        {3360, 6000, 120, 6000},  {120, 6000, 120, 5280},
 };
 
 std::string withNumber(const char* prompt, int i) { return prompt + intText(i); }

@@ -83,11 +83,11 @@ public:
         if (s.spans.empty())
             return;
         doc.heading("2. Равнодействующие распределённых нагрузок");
-        doc.text("Каждая распределённая нагрузка заменяется силой W = q·(l_{2} − l_{1}), "
-                 "приложенной в середине её участка.");
+        doc.text("Каждая распределённая нагрузка q_{i} заменяется равнодействующей "
+                 "F_{qi} = q_{i}·(l_{2} − l_{1}), приложенной в середине её участка.");
         for (const auto& d : s.spans)
-            doc.formula("W_{" + intText(d.index) + "} = " + a(d.q) + "·(" + n(d.l2) + " − " +
-                        n(d.l1) + ") = " + a(d.W) + kF + ", " + upDown(d.W) +
+            doc.formula("F_{q" + intText(d.index) + "} = " + a(d.q) + "·(" + n(d.l2) + " − " +
+                        t.factor(d.l1, scaleF()) + ") = " + a(d.W) + kF + ", " + upDown(d.W) +
                         ", при z = " + n(d.centre) + kL);
     }
 
@@ -120,23 +120,28 @@ public:
         return out;
     }
 
+    // The found reaction as a magnitude with its direction in words; its sign
+    // says whether it acts as assumed.
     void reaction(const std::string& name, double v, const char* unit, bool moment)
     {
         if (v == 0 || std::abs(v) <= 1e-12 * scaleF()) {
             doc.text(name + " = 0: " + (moment ? "момента" : "реакции") + " нет.");
             return;
         }
-        doc.text(std::string(v > 0 ? "Знак плюс: " : "Знак минус: ") + name + " = " + a(v) + unit +
-                 " направлен" + (moment ? " " : "а ") + (moment ? turn(v) : upDown(v)) + ".");
+        const std::string what = moment ? "Момент " : "Реакция ";
+        const std::string directed = moment ? std::string(", направлен ") + turn(v)
+                                            : std::string(", направлена ") + upDown(v);
+        doc.text(what + name + ": " + a(v) + unit + directed +
+                 (v > 0 ? " (знак плюс: как принято)."
+                        : " (знак минус: противоположно принятому направлению)."));
     }
 
     // The sheet's label shows its own single-precision sums: when their 7
     // digits differ from the exact value's, say why, once.
     void sheetLabels(const std::vector<std::pair<double, float>>& pairs)
     {
-        const char sep = t.separator();
         for (const auto& [exact, shown] : pairs) {
-            if (singleText(std::abs(shown), sep) != a(exact)) {
+            if (t.single(std::abs(shown)) != a(exact)) {
                 doc.text("На листе подписи реакций в последних цифрах иные: лист складывает "
                          "слагаемые в числах одинарной точности (7 значащих цифр), здесь "
                          "они сложены точно.");
@@ -176,13 +181,14 @@ public:
         sheetLabels({{s.RA, s.sheet.R1}, {s.RB, s.sheet.R2}});
         bool first = true;
         std::string check = "ΣY = " + loadForces(first);
-        check += SolutionText::term(s.RA < 0, "R_{A}", first);
-        check += SolutionText::term(s.RB < 0, "R_{B}", false);
+        check += SolutionText::term(false, "R_{A}", first);
+        check += SolutionText::term(false, "R_{B}", false);
         check += " = ";
         first = true;
         check += loadForces(first);
-        check += SolutionText::term(s.RA < 0, a(s.RA), first);
-        check += SolutionText::term(s.RB < 0, a(s.RB), false);
+        // The reactions signed as found: a negative one in brackets.
+        check += SolutionText::term(false, t.factor(s.RA, scaleF()), first);
+        check += SolutionText::term(false, t.factor(s.RB, scaleF()), false);
         check += " = " + n(s.residualY) + " — проверка выполнена.";
         doc.formula(check);
     }
@@ -252,24 +258,47 @@ public:
         doc.heading(intText(step) + ". Наибольшие значения");
         doc.formula("|Q|_{max} = " + a(s.Qext) + kF + " при z = " + n(s.zQ) + kL);
         doc.formula("|M|_{max} = " + a(s.Mext) + kM + " при z = " + n(s.zM) + kL);
-        const char sep = t.separator();
-        const bool qDiffers =
-                singleText(s.sheet.Qmax < 0 ? -s.sheet.Qmax : s.sheet.Qmax, sep) != a(s.Qext);
-        const bool mDiffers =
-                singleText(s.sheet.Mmax < 0 ? -s.sheet.Mmax : s.sheet.Mmax, sep) != a(s.Mext);
+        const bool qDiffers = t.single(std::abs(s.sheet.Qmax)) != a(s.Qext);
+        const bool mDiffers = t.single(std::abs(s.sheet.Mmax)) != a(s.Mext);
         if (qDiffers || mDiffers) {
             std::string shown;
             if (qDiffers)
-                shown += "|Q|max = " + singleText(std::abs(s.sheet.Qmax), sep) + " q·L";
+                shown += "|Q|max = " + t.single(std::abs(s.sheet.Qmax)) + " q·L";
             if (mDiffers)
                 shown += std::string(qDiffers ? ", " : "") +
-                        "|M|max = " + singleText(std::abs(s.sheet.Mmax), sep) + " q·L^{2}";
+                        "|M|max = " + t.single(std::abs(s.sheet.Mmax)) + " q·L^{2}";
             doc.text("На листе " + shown + ": лист вычисляет Q и M в точках через 1/" +
                      intText(s.sheet.scale) +
                      " L (один твип чертежа) и берёт наибольшее из них, а точный экстремум "
                      "лежит между этими точками или у самого скачка, поэтому последние цифры "
                      "различаются.");
         }
+    }
+
+    // A force (kN) or a moment (kN·m) in the unit that keeps 1..4 digits
+    // before the separator: Н, кН, МН, ГН.
+    std::string scaled(double v, const char* const names[4]) const
+    {
+        const double a = std::abs(v);
+        int i = 1;
+        double unit = 1;
+        if (a != 0 && a < 1)
+            i = 0, unit = 1e-3;
+        else if (a >= 1e7)
+            i = 3, unit = 1e6;
+        else if (a >= 1e4)
+            i = 2, unit = 1e3;
+        return t.num(v / unit) + " " + names[i];
+    }
+    std::string kN(double v) const
+    {
+        static const char* const names[4] = {"Н", "кН", "МН", "ГН"};
+        return scaled(v, names);
+    }
+    std::string kNm(double v) const
+    {
+        static const char* const names[4] = {"Н·м", "кН·м", "МН·м", "ГН·м"};
+        return scaled(v, names);
     }
 
     void units(const BeamUnits& u)
@@ -280,18 +309,18 @@ public:
         doc.heading("Значения в единицах СИ (q = " + t.num(q) + " кН/м, L = " + t.num(L) + " м)");
         const double F = q * L, M = q * L * L;
         if (s.scheme == SupportScheme::TwoHinges) {
-            doc.formula("R_{A} = " + a(s.RA) + "·q·L = " + t.num(std::abs(s.RA) * F) + " кН, " +
+            doc.formula("R_{A} = " + a(s.RA) + "·q·L = " + kN(std::abs(s.RA) * F) + ", " +
                         upDown(s.RA));
-            doc.formula("R_{B} = " + a(s.RB) + "·q·L = " + t.num(std::abs(s.RB) * F) + " кН, " +
+            doc.formula("R_{B} = " + a(s.RB) + "·q·L = " + kN(std::abs(s.RB) * F) + ", " +
                         upDown(s.RB));
         } else {
-            doc.formula("R_{0} = " + a(s.R0) + "·q·L = " + t.num(std::abs(s.R0) * F) + " кН, " +
+            doc.formula("R_{0} = " + a(s.R0) + "·q·L = " + kN(std::abs(s.R0) * F) + ", " +
                         upDown(s.R0));
-            doc.formula("M_{0} = " + a(s.M0) + "·q·L^{2} = " + t.num(std::abs(s.M0) * M) +
-                        " кН·м, " + turn(s.M0));
+            doc.formula("M_{0} = " + a(s.M0) + "·q·L^{2} = " + kNm(std::abs(s.M0) * M) + ", " +
+                        turn(s.M0));
         }
-        doc.formula("|Q|_{max} = " + t.num(std::abs(s.Qext) * F) +
-                    " кН,  |M|_{max} = " + t.num(std::abs(s.Mext) * M) + " кН·м");
+        doc.formula("|Q|_{max} = " + kN(std::abs(s.Qext) * F) +
+                    ",  |M|_{max} = " + kNm(std::abs(s.Mext) * M));
         const auto d = beamDesign(s, u);
         if (!d)
             return;

@@ -136,8 +136,14 @@ void segments(BeamWorked& s)
         const RightPart r = rightPart(s, mid, mid);
         seg.Q = r.Q;
         seg.M = r.M;
-        if (seg.Q[1] != 0) {
-            const double z0 = -seg.Q[0] / seg.Q[1];
+        // Only a change of sign inside the segment makes an extreme of M: a
+        // Q that reaches zero at an end (the free end of an overhang, where
+        // Q = -q*z) only touches it, and the rounding of Q's coefficients
+        // must not turn that end into a point just inside.
+        const double qa = seg.shear(seg.from), qb = seg.shear(seg.to);
+        const double noise = 1e-12 * std::max({std::abs(qa), std::abs(qb), s.magnitude, 1e-300});
+        if ((qa > noise && qb < -noise) || (qa < -noise && qb > noise)) {
+            const double z0 = seg.from + (seg.to - seg.from) * qa / (qa - qb);
             if (z0 > seg.from && z0 < seg.to)
                 seg.z0 = z0;
         }

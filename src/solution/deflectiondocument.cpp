@@ -221,6 +221,12 @@ public:
         doc.formula("[v] = l/" + t.num(u.n) + " = " + t.num(p.limitMm) + " мм: условие жёсткости " +
                     (p.stiffEnough ? "выполнено" : "не выполнено") + " (|v|_{max} " +
                     (p.stiffEnough ? "≤" : ">") + " [v])");
+        // The small-deflection theory holds only for v far below the span.
+        const double spanMm = p.limitMm * u.n; // [v] = l/n
+        if (std::fabs(p.vMaxMm) > spanMm)
+            doc.text("Прогиб больше длины стержня (l = " + t.num(spanMm) +
+                     " мм): стержень слишком гибок, теория малых прогибов к нему неприменима, и "
+                     "найденное число показывает лишь, что жёсткость недостаточна во много раз.");
     }
 
     void physical(const DeflectionUnits& u)
@@ -298,6 +304,7 @@ void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int st
     shown.separator = separator;
     Picture picture;
     drawDeflectionDiagrams(picture, shown, d);
+    picture.keepTextsInside(0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight);
     doc.picture(std::move(picture), 0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight);
     w.physical(units);
 }

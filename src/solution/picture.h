@@ -21,6 +21,18 @@ struct PictureOp {
     std::string text;
 };
 
+// The room a text takes in a solution picture, in twips: a generous bound
+// for the picture's font (the application's sans of 9 to 10 points, drawn at
+// 15 twips a pixel): 9 pixels a character and 18 pixels a line.
+constexpr double kPictureCharTwips = 135;
+constexpr double kPictureLineTwips = 270;
+struct TextBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// The box of a Text operation (its lines split at "\r\n"; a character is
+// a UTF-8 code point).
+TextBox textBox(const PictureOp& text);
+
 class Picture : public DrawTarget {
 public:
     void line(float x1, float y1, float x2, float y2) override;
@@ -34,6 +46,11 @@ public:
 
     // Every operation again, in order, onto `target`.
     void replay(DrawTarget& target) const;
+
+    // Moves every text whose box reaches beyond the rectangle back inside it
+    // (a text wider than the rectangle starts at its left edge), so that no
+    // label is cut off where the picture is shown.
+    void keepTextsInside(double left, double top, double right, double bottom);
 
     const std::vector<PictureOp>& ops() const { return m_ops; }
     bool empty() const { return m_ops.empty(); }

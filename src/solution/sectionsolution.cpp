@@ -7,7 +7,8 @@
 namespace krivel {
 
 namespace {
-constexpr double kPi = 3.14;
+constexpr double kPi = 3.14;                       // the sheet's
+constexpr double kTruePi = 3.14159265358979323846; // the exact figures'
 
 void properties(SectionWorked& s, const SectionProblem& p)
 {
@@ -22,6 +23,7 @@ void properties(SectionWorked& s, const SectionProblem& p)
         s.A = B * H / 2;
         s.Ix = H * H * H * B / 36;
         s.Iy = B * B * B * H / 36;
+        s.Ixy = -(B * B * H * H) / 72;
         break;
     case SectionShape::Circle:
         s.A = D * D * kPi / 4;
@@ -33,6 +35,26 @@ void properties(SectionWorked& s, const SectionProblem& p)
         s.Iy = p.Iy;
         break;
     }
+}
+
+// sigma's gradient, and the principal axes when x and y are not principal.
+void gradient(SectionWorked& s)
+{
+    if (s.Ixy == 0) {
+        s.ky = s.Mx != 0 ? s.Mx / s.Ix : 0;
+        s.kx = s.My != 0 ? s.My / s.Iy : 0;
+        return;
+    }
+    const double det = s.Ix * s.Iy - s.Ixy * s.Ixy;
+    s.ky = (s.Mx * s.Iy - s.My * s.Ixy) / det;
+    s.kx = (s.My * s.Ix - s.Mx * s.Ixy) / det;
+    // tan(2*alpha0) = 2*Ixy/(Iy - Ix); for Ix = Iy the quotient is -infinity
+    // (Ixy < 0) and alpha0 = -45 degrees.
+    const double alpha = 0.5 * std::atan(2 * s.Ixy / (s.Iy - s.Ix));
+    s.alpha0 = alpha * 180 / kTruePi;
+    const double c = std::cos(alpha), sn = std::sin(alpha);
+    s.Iu = s.Ix * c * c + s.Iy * sn * sn - s.Ixy * 2 * sn * c;
+    s.Iv = s.Ix * sn * sn + s.Iy * c * c + s.Ixy * 2 * sn * c;
 }
 
 // The corners (or the circle's outline points of largest and smallest sigma).
@@ -51,12 +73,12 @@ void stressPoints(SectionWorked& s)
         break;
     case SectionShape::Triangle:
         add("вершина прямого угла", -B / 3, -H / 3);
-        add("вершина на оси x", 2 * B / 3, -H / 3);
-        add("вершина на оси y", -B / 3, 2 * H / 3);
+        add("правая вершина", 2 * B / 3, -H / 3);
+        add("верхняя вершина", -B / 3, 2 * H / 3);
         break;
     case SectionShape::Circle: {
         const double R = s.D / 2;
-        const double gx = s.My / s.Iy, gy = s.Mx / s.Ix;
+        const double gx = s.kx, gy = s.ky;
         const double g = std::hypot(gx, gy);
         if (g == 0) {
             add("любая точка контура", R, 0);
@@ -70,15 +92,28 @@ void stressPoints(SectionWorked& s)
         break;
     }
     for (const StressPoint& pt : s.points) {
-        if (pt.sigma > 0 && (!s.tension || pt.sigma > s.tension->sigma))
-            s.tension = pt;
-        if (pt.sigma < 0 && (!s.compression || pt.sigma < s.compression->sigma))
-            s.compression = pt;
+        if (!s.high || pt.sigma > s.high->sigma)
+            s.high = pt;
+        if (!s.low || pt.sigma < s.low->sigma)
+            s.low = pt;
     }
 }
 
 void neutralLine(SectionWorked& s)
 {
+    if (s.Ixy != 0) {
+        s.hasLine = s.ky != 0 || s.kx != 0;
+        if (s.kx != 0)
+            s.x0 = -s.sigmaN / s.kx;
+        if (s.ky != 0) {
+            s.y0 = -s.sigmaN / s.ky;
+            s.slope = -s.kx / s.ky;
+            s.angle = std::atan(*s.slope) * 180 / kTruePi;
+        }
+        if (s.ky != 0 && s.kx != 0)
+            s.fi = std::floor(std::atan(*s.slope) * 180 / kPi);
+        return;
+    }
     s.hasLine = s.Mx != 0 || s.My != 0;
     if (!s.hasLine)
         return;
@@ -87,6 +122,7 @@ void neutralLine(SectionWorked& s)
     if (s.Mx != 0) {
         s.y0 = -s.sigmaN * s.Ix / s.Mx;
         s.slope = -(s.My * s.Ix) / (s.Iy * s.Mx);
+        s.angle = std::atan(*s.slope) * 180 / kTruePi;
     }
     if (s.Mx != 0 && s.My != 0)
         s.fi = std::floor(std::atan(*s.slope) * 180 / kPi);
@@ -124,7 +160,10 @@ void kern(SectionWorked& s)
         // The side through p and q as a*x + b*y = 1 (it misses the centre).
         const double det = p.x * q.y - q.x * p.y;
         const double a = (q.y - p.y) / det, b = (p.x - q.x) / det;
-        s.kern.push_back({-a * iy2, -b * ix2});
+        if (s.Ixy != 0)
+            s.kern.push_back({-(a * s.Iy + b * s.Ixy) / s.A, -(a * s.Ixy + b * s.Ix) / s.A});
+        else
+            s.kern.push_back({-a * iy2, -b * ix2});
     }
     if (s.xF) {
         // Inside a convex polygon: on the same side of every edge.
@@ -144,6 +183,8 @@ void kern(SectionWorked& s)
 
 double stressAt(const SectionWorked& s, double x, double y)
 {
+    if (s.Ixy != 0)
+        return s.sigmaN + s.ky * y + s.kx * x;
     double sigma = s.sigmaN;
     if (s.Mx != 0)
         sigma += s.Mx * y / s.Ix;
@@ -188,6 +229,7 @@ SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape sh
         s.My += F * f.X;
     }
     s.sigmaN = s.N / s.A;
+    gradient(s);
     if (s.N != 0) {
         s.xF = s.My / s.N;
         s.yF = s.Mx / s.N;

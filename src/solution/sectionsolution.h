@@ -6,13 +6,23 @@
 //
 //     sigma(x, y) = N/A + Mx*y/Ix + My*x/Iy
 //
-// x, y in metres from the centre the sheet draws, x to the right, y upwards;
-// N > 0 is tension (forces into the section, as the sheet counts them).
+// x, y in metres from the centre the sheet draws, x to the right, y upwards.
+// A force into the section counts as + (as the sheet counts it) and
+// compresses the bar: N > 0 and sigma > 0 are compression, sigma < 0 tension.
+//
+// The right triangle (right angle at the bottom left, leg B along x, leg H
+// along y) has Ixy = -B^2*H^2/72 about its central axes parallel to the legs,
+// which are therefore not principal; its stress takes the general form
+//     sigma = N/A + ((Mx*Iy - My*Ixy)*y + (My*Ix - Mx*Ixy)*x)/(Ix*Iy - Ixy^2),
+// and its principal axes u, v lie at alpha0 (counter-clockwise from x) with
+// tan(2*alpha0) = 2*Ixy/(Iy - Ix).
+//
 // The kern is the region of resultant points that stress the whole section
 // one way: for the rectangle the rhombus with half-diagonals B/6 and H/6,
-// for the circle the circle of radius D/8, for the right triangle (legs B
-// along x and H along y, as the section's Ix = H^3*B/36 and Iy = B^3*H/36
-// describe it) the triangle of the antipoles of its three sides.
+// for the circle the circle of radius D/8, for the right triangle the
+// triangle of the antipoles of its three sides, which is the section scaled
+// by 1/4 about its centroid. The antipole of the line a*x + b*y = 1 is
+//     xF = -(a*Iy + b*Ixy)/A,    yF = -(a*Ixy + b*Ix)/A.
 #include "section/sectionproblem.h"
 #include "section/sectionsolver.h"
 
@@ -45,21 +55,29 @@ struct SectionWorked {
     double B = 0, H = 0, D = 0;
 
     double A = 0, Ix = 0, Iy = 0;
+    double Ixy = 0; // the triangle's product of inertia, else 0
+    // The principal axes, when Ixy != 0: u at alpha0 degrees from x
+    // (counter-clockwise), I_u and I_v about them.
+    std::optional<double> alpha0;
+    double Iu = 0, Iv = 0;
     std::vector<SectionTerm> forces;
     double N = 0, Mx = 0, My = 0;
     double sigmaN = 0;
+    // sigma = sigmaN + ky*y + kx*x (Mx/Ix and My/Iy when Ixy = 0).
+    double ky = 0, kx = 0;
 
     // The resultant's point, when N != 0.
     std::optional<double> xF, yF;
 
-    std::vector<StressPoint> points;                 // corners, or the circle's extreme points
-    std::optional<StressPoint> tension, compression; // largest sigma > 0 / smallest < 0
+    std::vector<StressPoint> points;      // corners, or the circle's extreme points
+    std::optional<StressPoint> high, low; // largest and smallest sigma (when points are known)
 
     // Neutral line sigma = 0.
-    bool hasLine = false;         // Mx or My not 0
+    bool hasLine = false;         // ky or kx not 0 (Mx or My, when Ixy = 0)
     std::optional<double> x0, y0; // intercepts on the axes
-    std::optional<double> slope;  // dy/dx, when Mx != 0
-    std::optional<double> fi;     // Int(arctan(slope)*180/3.14), Mx and My != 0
+    std::optional<double> slope;  // dy/dx, when ky != 0
+    std::optional<double> fi;     // Int(arctan(slope)*180/3.14), ky and kx != 0 (the sheet's)
+    std::optional<double> angle;  // arctan(slope) in degrees, exact
 
     bool kernKnown = false;         // not for an own section
     std::vector<KernPoint> kern;    // polygon, counter-clockwise (rectangle, triangle)

@@ -74,7 +74,7 @@ solution_beam)
     solution_pdf "$sheet" "$shots/solution.pdf"
     expect_text "$shots/solution.pdf" 'ΣMA = −1·5 + RB·10 = 0' 'RB = 5 / 10 = 0.5 q·L' \
         'RA = 5 / 10 = 0.5 q·L' '|Q|max = 0.5 q·L при z = 0 L' '|M|max = 2.5 q·L2 при z = 5 L' \
-        'Прогибы и углы поворота' 'EI·θ0 = -6.25 q·L3' '|EI·v|max = 20.83333 q·L4 при z = 5 L, вниз'
+        'Прогибы и углы поворота' 'EI·θ0 = −6.25 q·L3' '|EI·v|max = 20.83333 q·L4 при z = 5 L, вниз'
     ;;
 solution_section)
     open_section
@@ -82,7 +82,7 @@ solution_section)
     build_section
     sheet=$(no_print 'СЕЧЕНИЕ') || exit 1
     solution_pdf "$sheet" "$shots/solution.pdf"
-    expect_text "$shots/solution.pdf" 'Ядро прямоугольника — ромб' 'B/6 = 0.3333333 м' 'arctg(-4)' '-77 гр.' '68.75' 'вне ядра сечения'
+    expect_text "$shots/solution.pdf" 'Ядро прямоугольника — ромб' 'B/6 = 0.3333333 м' 'arctg(−4)' '−77 гр.' '68.75' 'вне ядра сечения'
     ;;
 *)
     echo "e2e: unknown flow $flow" >&2

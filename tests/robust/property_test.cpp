@@ -8,11 +8,11 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
-#include "support/recordingtarget.h"
 #include "robust/randomproblems.h"
 #include "robust/robustrun.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
+#include "support/recordingtarget.h"
 #include "support/testshell.h"
 
 #include "basic/parse.h"
@@ -345,7 +345,10 @@ void runSections(Reach reach, int count, Faults& faults)
                                  r.sigmaN,
                                  r.y0,
                                  r.fi.value_or(0),
-                                 r.sigmaA.value_or(0)};
+                                 r.sigmaA.value_or(0),
+                                 r.Ixy,
+                                 r.ky,
+                                 r.kx};
         if (!std::all_of(std::begin(values), std::end(values),
                          [](double v) { return std::isfinite(v); })) {
             std::ostringstream d;

@@ -214,10 +214,11 @@ TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
     const SectionSolution s = solveSection(p);
     RecordingTarget w;
     ASSERT_EQ(treygolnik(p, s, w), SectionRefusal::None);
-    // b = 999, h = 1999, b3 = 333: the centre is at (4333, 4000).
-    Ops o{line(4000, 4000, 5499, 4000), line(5499, 4000, 5399, 3900), line(5499, 4000, 5399, 4100),
-          line(4000, 5999, 4000, 2001), line(4000, 2001, 4999, 4000), line(4000, 5999, 4999, 4000),
-          line(4333, 5999, 4333, 1501), line(4333, 1501, 4433, 1601), line(4333, 1501, 4233, 1601)};
+    // b = 999, h = 1999, b3 = 333: the centroid is at (4333, 4000), the
+    // right angle at (4000, 4666), 666 below it, the top vertex at 2667.
+    Ops o{line(4000, 4666, 4000, 2667), line(4000, 4666, 4999, 4666), line(4000, 2667, 4999, 4666),
+          line(4000, 4000, 5499, 4000), line(5499, 4000, 5399, 3900), line(5499, 4000, 5399, 4100),
+          line(4333, 4666, 4333, 2167), line(4333, 2167, 4433, 2267), line(4333, 2167, 4233, 2267)};
     append(o, intoMark(4333, 4000));
     append(o, intoMark(4333, 4000));
     // |sigmaN*A| with A = B*H/2 = 9 is the force itself.
@@ -228,8 +229,43 @@ TEST(SectionSheet, TriangleUsesTheReadBackScaleAndTheTrueArea)
 
     RecordingTarget page;
     ASSERT_EQ(treygolnik1(p, s, page, w.labelSlots()), SectionRefusal::None);
-    EXPECT_EQ(page.strs()[4], line(4700, 5999, 4700, 2001));
+    EXPECT_EQ(page.strs()[1], line(4700, 4666, 4700, 2667));
     EXPECT_TRUE(has(page.strs(), "text Label1 5233 3800 100H"));
+}
+
+// The right triangle's axes parallel to the legs are not principal:
+// Ixy = -B^2*H^2/72 = -4.5 for 3 x 6, and 100 into the section at (0.5; 1)
+// gives sigma = 100/9*(1 + y + 2*x), not 100/9*(1 + y/2 + x). The neutral
+// line y = -2*x - 1 (intercept -sigmaN/ky = -1, not -sigmaN*Ix/Mx = -2).
+TEST(SectionSheet, TriangleNeutralLineHasTheProductOfInertia)
+{
+    SectionProblem p = problem("Пр. треугольник", 3, 6);
+    addForce(p, 100, 0.5f, 1, 1);
+    const SectionSolution s = solveSection(p);
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.result.Ixy, -4.5f);
+    EXPECT_NEAR(s.result.ky, 100.0 / 9, 1e-5);
+    EXPECT_NEAR(s.result.kx, 200.0 / 9, 1e-5);
+    ASSERT_TRUE(s.result.hasNeutralLine());
+    EXPECT_EQ(*s.result.fi, std::floor(std::atan(-2.0) * 180 / 3.14)); // -64
+    const double k = 1000.0 / 3;
+    // k*y(dx/k) at dx = -1000 and 1200: k*(6 - 1) = 1666.67, k*(-7.2 - 1) = -2733.3.
+    EXPECT_EQ(neutralLineRise(s.result, k, -1000), 1666);
+    EXPECT_EQ(neutralLineRise(s.result, k, 1200), -2734);
+    RecordingTarget w;
+    ASSERT_EQ(treygolnik(p, s, w), SectionRefusal::None);
+    EXPECT_TRUE(has(w.strs(), line(3333, 2334, 5533, 6734)));
+    EXPECT_TRUE(has(w.strs(), "text Label4 3533 2334 fi= -64гр."));
+
+    // A force on the x axis alone (Mx = 0) still leans the line: My*Ixy
+    // enters ky. Before, the sheet drew it parallel to the y axis.
+    SectionProblem q = problem("Пр. треугольник", 3, 6);
+    addForce(q, 100, 0.5f, 0, 1);
+    const SectionSolution t = solveSection(q);
+    ASSERT_TRUE(t.result.hasNeutralLine());
+    EXPECT_FALSE(t.result.lineAlongY());
+    // ky = -My*Ixy/D = 225/60.75, kx = My*Ix/D = 900/60.75: slope -4.
+    EXPECT_EQ(*t.result.fi, std::floor(std::atan(-4.0) * 180 / 3.14));
 }
 
 TEST(SectionSheet, CircleShowsNAsADoubleAndItsTrueRadius)

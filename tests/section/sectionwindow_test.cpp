@@ -106,8 +106,10 @@ TEST_F(SectionWindowTest, PaintsTheSketchesAndTheFrame)
     auto dark = [&](double x, double y) {
         return qGray(img.pixel(twipsToPx(x), twipsToPx(y))) < 128;
     };
-    EXPECT_TRUE(dark(4680, 3600));  // the triangle's vertical side
-    EXPECT_TRUE(dark(4860, 3600));  // its x axis
+    EXPECT_TRUE(dark(4680, 3600));  // the right triangle's leg H, upright on the left
+    EXPECT_TRUE(dark(4860, 3840));  // its leg B along the bottom
+    EXPECT_TRUE(dark(4860, 3600));  // its hypotenuse
+    EXPECT_FALSE(dark(4760, 3600)); // inside it: no axis across
     EXPECT_TRUE(dark(5640, 3360));  // the square's top
     EXPECT_TRUE(dark(5880, 3600));  // its right side
     EXPECT_TRUE(dark(1000, 6000));  // the frame's bottom

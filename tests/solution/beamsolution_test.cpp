@@ -211,9 +211,9 @@ TEST(BeamDocument, WorkedExampleReadsAsTheTextbookWritesIt)
     const std::string t = textOf(p);
     for (const char* expected :
          {"ΣMA = −1·5 + RB·10 = 0", "RB = 5 / 10 = 0.5 q·L", "ΣMB = 1·5 − RA·10 = 0",
-          "RA = 0.5 q·L", "ΣY = −1 + RA + RB = −1 + 0.5 + 0.5 = 0", "Q(z) = 0.5", "M(z) = 0.5·z",
-          "M(z) = 5 − 0.5·z", "|M|max = 2.5 q·L2 при z = 5 L", "|Q|max = 0.5 q·L при z = 0 L",
-          "Правило знаков"}) {
+          "Реакция RA: 0.5 q·L, направлена вверх", "ΣY = −1 + RA + RB = −1 + 0.5 + 0.5 = 0",
+          "Q(z) = 0.5", "M(z) = 0.5·z", "M(z) = 5 − 0.5·z", "|M|max = 2.5 q·L2 при z = 5 L",
+          "|Q|max = 0.5 q·L при z = 0 L", "Правило знаков"}) {
         EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
     }
     // The sheet's extremes and reactions agree to the digit: no word about them.
@@ -230,7 +230,8 @@ TEST(BeamDocument, SaysWhyTheSheetsReactionLabelDiffersInItsLastDigit)
     const BeamWorked s = solveBeamExactly(p);
     EXPECT_EQ(singleText(-s.sheet.R1), "0.6666666");
     const std::string t = textOf(p);
-    EXPECT_NE(t.find("RA = 0.6666667 q·L направлена вверх"), std::string::npos) << t;
+    EXPECT_NE(t.find("Реакция RA: 0.6666667 q·L, направлена вверх (знак плюс"), std::string::npos)
+            << t;
     EXPECT_NE(t.find("подписи реакций в последних цифрах иные"), std::string::npos) << t;
 }
 
@@ -240,14 +241,18 @@ TEST(BeamDocument, DirectionsAgreeWithTheSheetAndTheLocaleSeparatorIsUsed)
     couple(p, 8, 4, 1);
     p.separator = ',';
     const std::string t = textOf(p);
-    EXPECT_NE(t.find("RB = 0,6666667 q·L направлена вниз"), std::string::npos) << t;
-    EXPECT_NE(t.find("RA = 0,6666667 q·L направлена вверх"), std::string::npos) << t;
+    EXPECT_NE(t.find("Реакция RB: 0,6666667 q·L, направлена вниз (знак минус"), std::string::npos)
+            << t;
+    // The signed value in the sums, its sign shown.
+    EXPECT_NE(t.find("ΣY = RA + RB = 0,6666667 + (−0,6666667) = 0"), std::string::npos) << t;
+    EXPECT_NE(t.find("Реакция RA: 0,6666667 q·L, направлена вверх"), std::string::npos) << t;
 
     BeamProblem f = beam(SupportScheme::FixedLeft, "10");
     force(f, 10, 1, 0);
     const std::string ft = textOf(f);
-    EXPECT_NE(ft.find("M0 = 10 q·L2 направлен против часовой стрелки"), std::string::npos) << ft;
-    EXPECT_NE(ft.find("R0 = 1 q·L направлена вверх"), std::string::npos) << ft;
+    EXPECT_NE(ft.find("Момент M0: 10 q·L2, направлен против часовой стрелки"), std::string::npos)
+            << ft;
+    EXPECT_NE(ft.find("Реакция R0: 1 q·L, направлена вверх"), std::string::npos) << ft;
     // The sheet samples 9.998571 one twip from the wall: the solution says why.
     EXPECT_NE(ft.find("На листе |M|max = 9.998571"), std::string::npos) << ft;
 }
@@ -259,7 +264,7 @@ TEST(BeamDocument, ZeroShearPointAndSizes)
     // q = 10 kN/m, L = 1 m, [σ] = 160 MPa: |M|max = 176.4 kN·m, W = 1102.5 cm³.
     const std::string t = textOf(p, BeamUnits{10, 1, 160});
     for (const char* expected :
-         {"W1 = 2·(6 − 0) = 12 q·L, вниз, при z = 3 L", "z0 = 4.2 L", "M(z0) = 17.64 q·L2",
+         {"Fq1 = 2·(6 − 0) = 12 q·L, вниз, при z = 3 L", "z0 = 4.2 L", "M(z0) = 17.64 q·L2",
           "RA = 8.4·q·L = 84 кН, вверх", "|M|max = 176.4 кН·м", "= 1102.5 см3"}) {
         EXPECT_NE(t.find(expected), std::string::npos) << expected << "\n" << t;
     }
@@ -278,6 +283,45 @@ TEST(BeamDocument, ZeroShearPointAndSizes)
     EXPECT_EQ(e->rectBMm, 30);
     EXPECT_FALSE(beamDesign(exact, BeamUnits{1, 1, std::nullopt}));
     EXPECT_FALSE(beamDesign(exact, BeamUnits{1, 1, 0}));
+}
+
+// SI values in the unit that keeps 1..4 digits before the separator.
+TEST(BeamDocument, SiValuesInTheirUnits)
+{
+    BeamProblem p = beam(SupportScheme::TwoHinges, "10", "0", "10");
+    force(p, 5, 1, 0);
+    const struct {
+        double q, L;
+        const char *reaction, *moment;
+    } cases[] = {
+            {10, 2, "RA = 0.5·q·L = 10 кН, вверх", "|M|max = 100 кН·м"},
+            {0.01, 1, "RA = 0.5·q·L = 5 Н, вверх", "|M|max = 25 Н·м"},
+            {10000, 10, "RA = 0.5·q·L = 50 МН, вверх", "|M|max = 2500 МН·м"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const std::string t = textOf(p, BeamUnits{c.q, c.L, std::nullopt});
+        EXPECT_NE(t.find(c.reaction), std::string::npos) << t;
+        EXPECT_NE(t.find(c.moment), std::string::npos) << t;
+    }
+}
+
+// Hinges at 4 and 10, q = 1 down on the overhang 0..4: Q = -z reaches zero
+// only at the free end z = 0, where it does not change sign, so M has no
+// extreme there (M(0) = 0); |M|max = q*4²/2 = 8 over the support A.
+TEST(BeamDocument, NoZeroShearPointAtAFreeEnd)
+{
+    BeamProblem p = beam(SupportScheme::TwoHinges, "10", "4", "10");
+    span(p, 0, 4, 1, 0);
+    const BeamWorked s = solveBeamExactly(p);
+    ASSERT_TRUE(s.ok());
+    for (const BeamSegment& g : s.segments)
+        EXPECT_FALSE(g.z0) << g.from << ".." << g.to << " z0 " << *g.z0;
+    EXPECT_NEAR(s.Mext, -8, 1e-12);
+    EXPECT_NEAR(s.zM, 4, 1e-12);
+    const std::string t = textOf(p);
+    EXPECT_EQ(t.find("меняет знак"), std::string::npos) << t;
+    EXPECT_EQ(t.find("z0"), std::string::npos) << t;
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(DeflectionStep, UniformlyLoadedSpanInNumbers)
     const std::string text = doc.plainText();
     for (const char* expected : {
                  "7. Прогибы и углы поворота",
-                 "EI·θ0 = -41,66667 q·L3,  EI·v0 = 0 q·L4",
+                 "EI·θ0 = −41,66667 q·L3,  EI·v0 = 0 q·L4",
                  // The reactions enter as upward forces of 5 at z = 0 and 10.
                  "EI·v(z) = EI·v0 + EI·θ0·z + 5·z3/3! − 1·z4/4!",
                  "|EI·v|max = 130,2083 q·L4 при z = 5 L, вниз",
@@ -100,6 +100,29 @@ TEST(DeflectionStep, UniformlyLoadedSpanInNumbers)
     for (const Block& b : doc.blocks)
         picture = picture || (b.kind == Block::Kind::Picture && !b.picture.empty());
     EXPECT_TRUE(picture);
+}
+
+// A deflection beyond the span itself is no deflection of small-deflection
+// theory: the solution says the beam is far too flexible (5qL^4/384EI of
+// the 6 m span with I = 0.01 cm^4 is some 8.4 km).
+TEST(DeflectionStep, DeflectionBeyondTheSpanIsCalledFarTooFlexible)
+{
+    const auto textWith = [](double I) {
+        SolutionDocument doc;
+        DeflectionUnits units;
+        units.q = 10;
+        units.L = 0.6;
+        units.I = I;
+        addDeflectionStep(doc, span10WithUniformLoad(), 7, units, '.');
+        return doc.plainText();
+    };
+    const std::string limp = textWith(0.01);
+    EXPECT_NE(limp.find("Прогиб больше длины стержня (l = 6000 мм): стержень слишком гибок"),
+              std::string::npos)
+            << limp;
+    EXPECT_EQ(limp.find("E+"), std::string::npos) << limp; // no E-notation anywhere
+    EXPECT_EQ(limp.find("E-"), std::string::npos) << limp;
+    EXPECT_EQ(textWith(2550).find("слишком гибок"), std::string::npos);
 }
 
 TEST(DeflectionStep, ProposedSectionsAreCheckedWithoutATypedI)

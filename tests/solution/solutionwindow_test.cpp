@@ -151,7 +151,7 @@ TEST_F(SolutionWindowTest, SolutionFollowsTheLastBuildOfEitherTask)
     EXPECT_TRUE(w.sigmaField()->isEnabled());
 
     buildBeam("2"); // the beam again, with a force of 2: R = 1
-    EXPECT_TRUE(w.plainText().contains(ru("RA = 1 q·L"))) << w.plainText().toStdString();
+    EXPECT_TRUE(w.plainText().contains(ru("Реакция RA: 1 q·L"))) << w.plainText().toStdString();
     EXPECT_TRUE(w.qField()->isEnabled());
     EXPECT_EQ(ended, 0);
 }
