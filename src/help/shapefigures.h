@@ -10,7 +10,9 @@
 // They are drawn through DrawTarget as the sheets draw: twips from the
 // picture's top-left corner, y downwards, outlines with pen width 2. The
 // shapes' own coordinates are metres from the centroid, x to the right, y
-// upwards, as on the sheet of a section.
+// upwards, as on the sheet of a section. Texts go to three label slots, one
+// per colour (black, blue, red), many to a slot: the figures are pictures,
+// where every text stays, not a window whose slots show one caption each.
 #include "draw/drawtarget.h"
 #include "section/sectionproblem.h"
 
