@@ -26,8 +26,11 @@ const std::vector<HelpPage>& helpPages()
             {"helpwindow", "Как пользоваться справкой", kUsage},
             {"bending", "Изгиб: балка, опоры, реакции", kTheory},
             {"sections", "Изгиб: метод сечений, Q и M", kTheory},
+            {"stresses", "Изгиб: напряжения и условие прочности", kTheory},
             {"deflections", "Изгиб: прогибы и углы поворота", kTheory},
+            {"inertia", "Сечения: моменты инерции", kTheory},
             {"eccentric", "Внецентренное растяжение – сжатие", kTheory},
+            {"kern", "Ядро сечения", kTheory},
             {kMessagesPage, "Сообщения программы", ""},
             {kAboutPage, "О программе", ""},
     };

@@ -5,6 +5,7 @@
 #include "beam/beamsheet.h"
 #include "beam/deflectiondiagram.h"
 #include "draw/glyphs.h"
+#include "help/shapefigures.h"
 #include "section/sectionsheet.h"
 
 namespace krivel {
@@ -45,6 +46,22 @@ void sectionSheet(DrawTarget& t)
 {
     const SectionProblem p = exampleSection();
     pryam(p, solveSection(p), t);
+}
+
+void inertiaRectangle(DrawTarget& t)
+{
+    drawInertiaFigure(t, inertiaFigure(SectionShape::Rectangle));
+}
+void inertiaTriangle(DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Triangle)); }
+void inertiaCircle(DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Circle)); }
+void kernRectangle(DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Rectangle)); }
+void kernTriangle(DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Triangle)); }
+void kernCircle(DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Circle)); }
+
+// A figure's picture shows its whole box.
+HelpPicture figure(const char* id, const ShapeFigure& f, void (*draw)(DrawTarget&))
+{
+    return {id, 0, 0, f.width, f.height, draw};
 }
 
 } // namespace
@@ -110,6 +127,12 @@ const std::vector<HelpPicture>& helpPictures()
             {"section-sheet", 800, 400, 6200, 6000, sectionSheet},
             {"deflection", 0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight,
              deflectionDiagrams},
+            figure("inertia-rectangle", inertiaFigure(SectionShape::Rectangle), inertiaRectangle),
+            figure("inertia-triangle", inertiaFigure(SectionShape::Triangle), inertiaTriangle),
+            figure("inertia-circle", inertiaFigure(SectionShape::Circle), inertiaCircle),
+            figure("kern-rectangle", kernFigure(SectionShape::Rectangle), kernRectangle),
+            figure("kern-triangle", kernFigure(SectionShape::Triangle), kernTriangle),
+            figure("kern-circle", kernFigure(SectionShape::Circle), kernCircle),
     };
     return pictures;
 }

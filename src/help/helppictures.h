@@ -3,7 +3,9 @@
 // The pictures of the help, drawn by the program's own routines: the load
 // glyphs as the beam sheet draws them, and whole sheets of small example
 // problems drawn by the screen sheet routines. So a picture in the help always
-// matches what the program draws. Pages show a picture as
+// matches what the program draws. The theory pages' figures of the section
+// shapes and their kerns (shapefigures.h) draw through the same targets, in
+// the sheets' colours and pens. Pages show a picture as
 // <img src="picture:<id>">.
 //
 // Each picture draws on any DrawTarget in sheet twips and says which

@@ -85,7 +85,9 @@ std::vector<std::string> searchPages(const std::vector<SearchablePage>& pages,
     const std::vector<std::u32string> wanted = searchWords(query);
     if (wanted.empty())
         return {};
-    std::vector<std::string> inTitle, inText;
+    // Pages by how many query words their title holds, most first; in the
+    // order given among equals.
+    std::vector<std::pair<std::size_t, std::string>> found;
     for (const SearchablePage& p : pages) {
         const auto titleWords = searchWords(p.title);
         std::set<std::u32string> words(titleWords.begin(), titleWords.end());
@@ -95,13 +97,17 @@ std::vector<std::string> searchPages(const std::vector<SearchablePage>& pages,
                          [&](const std::u32string& w) { return beginsAWord(words, w); }))
             continue;
         const std::set<std::u32string> title(titleWords.begin(), titleWords.end());
-        const bool titled = std::any_of(wanted.begin(), wanted.end(), [&](const std::u32string& w) {
-            return beginsAWord(title, w);
-        });
-        (titled ? inTitle : inText).push_back(p.id);
+        const auto titled =
+                std::count_if(wanted.begin(), wanted.end(),
+                              [&](const std::u32string& w) { return beginsAWord(title, w); });
+        found.emplace_back(static_cast<std::size_t>(titled), p.id);
     }
-    inTitle.insert(inTitle.end(), inText.begin(), inText.end());
-    return inTitle;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> ids;
+    for (auto& f : found)
+        ids.push_back(std::move(f.second));
+    return ids;
 }
 
 } // namespace krivel

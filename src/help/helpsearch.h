@@ -4,7 +4,7 @@
 // words; a page is found when every query word begins one of the page's words
 // (so "реакц" finds "реакции"), whatever the letter case, Russian or Latin,
 // and «ё» counts as «е». Found pages come in the order given, those whose
-// title holds a query word first.
+// title holds more of the query words first.
 #include <string>
 #include <vector>
 

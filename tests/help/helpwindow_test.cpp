@@ -347,13 +347,19 @@ TEST_F(HelpWindowTest, TheMessagesPageShowsEveryMessage)
 TEST_F(HelpWindowTest, SearchFindsAPageByOneOfItsWords)
 {
     program.help().open();
+    // Zhuravsky: his theorem dQ/dz = q and his shear stress formula.
     help().searchField()->setText(QStringLiteral("журавского")); // QTest types ASCII only
-    EXPECT_EQ(help().listedPages(), QStringList{QStringLiteral("sections")});
+    EXPECT_EQ(help().listedPages(),
+              (QStringList{QStringLiteral("sections"), QStringLiteral("stresses")}));
     QTest::keyClick(help().searchField(), Qt::Key_Return);
     EXPECT_EQ(help().currentPage(), QStringLiteral("sections.html"));
 
+    // Enter opens the kern's own page: its title holds the words.
     help().searchField()->setText(QStringLiteral("ядро сечения"));
     EXPECT_TRUE(help().listedPages().contains(QStringLiteral("eccentric")));
+    EXPECT_TRUE(help().listedPages().contains(QStringLiteral("kern")));
+    QTest::keyClick(help().searchField(), Qt::Key_Return);
+    EXPECT_EQ(help().currentPage(), QStringLiteral("kern.html"));
     // The newer pages, by a word only they hold.
     const struct {
         const char* query;
@@ -361,7 +367,12 @@ TEST_F(HelpWindowTest, SearchFindsAPageByOneOfItsWords)
     } newer[] = {{"начальных параметров", "deflections"},
                  {"восстановить", "files"},
                  {"буфер обмена", "sheetmenu"},
-                 {"жёсткости", "solution"}};
+                 {"жёсткости", "solution"},
+                 {"центробежный", "inertia"},
+                 {"главные моменты инерции", "inertia"},
+                 {"касательные напряжения", "stresses"},
+                 {"момент сопротивления", "stresses"},
+                 {"касательную к контуру", "kern"}};
     for (const auto& c : newer) {
         SCOPED_TRACE(c.query);
         help().searchField()->setText(QString::fromUtf8(c.query));

@@ -7,6 +7,7 @@
 #include "help/helpbrowser.h"
 #include "help/helppictures.h"
 #include "help/imagetarget.h"
+#include "help/shapefigures.h"
 #include "section/sectionsheet.h"
 #include "support/recordingtarget.h"
 
@@ -59,6 +60,18 @@ const std::vector<Case>& cases()
                  const BeamProblem p = exampleDeflectedBeam();
                  drawDeflectionDiagrams(t, p, solveDeflection(p));
              }},
+            {"inertia-rectangle",
+             [](DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Rectangle)); }},
+            {"inertia-triangle",
+             [](DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Triangle)); }},
+            {"inertia-circle",
+             [](DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Circle)); }},
+            {"kern-rectangle",
+             [](DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Rectangle)); }},
+            {"kern-triangle",
+             [](DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Triangle)); }},
+            {"kern-circle",
+             [](DrawTarget& t) { drawKernFigure(t, kernFigure(SectionShape::Circle)); }},
     };
     return c;
 }

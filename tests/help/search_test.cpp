@@ -30,6 +30,8 @@ TEST(HelpSearch, FindsPagesHoldingEveryWord)
             {"bending", "Балка и опоры", "Реакции опор находят из уравнений равновесия."},
             {"sections", "Метод сечений", "Теорема Журавского: dQ/dz = q. Реакции тоже силы."},
             {"eccentric", "Сечение под силой", "Нейтральная линия и ядро сечения."},
+            {"inertia", "Сечения: моменты инерции", "Ядро строят по моментам."},
+            {"kern", "Ядро сечения", "Касательная к контуру."},
     };
     const struct {
         const char* name;
@@ -38,9 +40,10 @@ TEST(HelpSearch, FindsPagesHoldingEveryWord)
     } cases[] = {
             {"one_word", "Журавского", {"sections"}},
             {"beginning_of_a_word", "реакц", {"bending", "sections"}},
-            {"upper_case", "ЯДРО", {"eccentric"}},
+            {"upper_case", "ЯДРО", {"kern", "eccentric", "inertia"}},
+            {"most_title_words_first", "ядро сечения", {"kern", "inertia", "eccentric"}},
             {"every_word_needed", "реакции равновесия", {"bending"}},
-            {"titles_in_their_order", "сечен", {"sections", "eccentric"}},
+            {"titles_in_their_order", "сечен", {"sections", "eccentric", "inertia", "kern"}},
             {"title_before_text", "сил", {"eccentric", "sections"}},
             {"middle_of_a_word_is_no_match", "акции", {}},
             {"nothing", "балалайка", {}},
