@@ -4,8 +4,7 @@
 #include "basic/qtext.h"
 #include "help/helpbrowser.h"
 #include "help/helppages.h"
-#include "help/helpprint.h"
-#include "shell/printing.h"
+#include "print/documentprint.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -211,12 +210,10 @@ void HelpWindow::openFirstFound()
 
 void HelpWindow::print()
 {
-    const HelpPage* page = findHelpPage(fromQ(helpPageId(m_browser->source())));
-    const std::string title = page ? page->title : "";
-    std::string text = fromQ(m_browser->document()->toPlainText());
-    if (text.compare(0, title.size(), title) == 0) // the heading is printed as the title
-        text.erase(0, text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1);
-    printPage(m_printer, m_dialogs, [&](DrawTarget& t) { printHelpPage(t, title, text); });
+    // The page as shown, on as many pages as it needs, through the sheets'
+    // print road (time limit, «Печать…», the PDF kept when the printer does
+    // not answer).
+    printDocument(m_printer, m_dialogs, *m_browser->document());
 }
 
 } // namespace krivel

@@ -4,8 +4,9 @@
 #include "beam/beamsolver.h"
 #include "help/sectionmessage.h"
 #include "problemfile/problemmessages.h"
-#include "shell/printing.h"
-#include "shell/printmessages.h"
+#include "print/printing.h"
+#include "print/printmessages.h"
+#include "print/savemessages.h"
 
 namespace krivel {
 
@@ -238,10 +239,11 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup solution{"Решение и рисунок листа", {}};
     solution.messages.push_back(entry(
-            "solution-not-saved", "Файл не сохранён: ", "путь к файлу",
+            "solution-not-saved", kFileNotSavedMessage, "путь к файлу и причина",
             "Окно «Решение» и меню «Лист»",
             {"Решение или рисунок листа нельзя записать в файл, путь к которому написан после "
-             "двоеточия: папки нет, или в ней нельзя создавать файлы.",
+             "двоеточия; в скобках — причина: папки нет или в ней нельзя создавать файлы, на "
+             "диске нет места, ошибка записи. Прежний файл с таким именем не тронут.",
              "Выберите другую папку, например папку документов, и сохраните ещё раз. Решение и "
              "лист остаются на экране."}));
     groups.push_back(std::move(solution));

@@ -14,7 +14,7 @@
 #include "help/helpwindow.h"
 #include "help/messagecatalogue.h"
 #include "section/sectionwindow.h"
-#include "shell/printing.h"
+#include "print/printing.h"
 #include "sketch/sketchwindow.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
@@ -412,10 +412,12 @@ TEST_F(HelpWindowTest, ThePageIsPrintedAndTheRunGoesOn)
     printer.outcome = {PrintOutcome::Kind::SavedToFile, "/tmp/krivel-x.pdf"};
     QTest::mouseClick(child<QPushButton>(&help(), "print"), Qt::LeftButton);
     EXPECT_EQ(printer.finished, 1);
+    // The whole page goes to the printout, the heading first (a recording
+    // page takes a document as its plain text).
     const std::vector<std::string> texts = printer.page.strs(DrawOp::Kind::Text);
-    ASSERT_GT(texts.size(), 10u);
-    EXPECT_EQ(texts.front(), "text Label1 700 700 Изгиб: балка, опоры, реакции");
-    EXPECT_EQ(texts[1].rfind("text Label1 700 1400 Изгиб — вид нагружения", 0), 0u) << texts[1];
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front(), "text Label1 0 0 " + help().browser()->toPlainText().toStdString());
+    EXPECT_EQ(texts.front().rfind("text Label1 0 0 Изгиб: балка, опоры, реакции", 0), 0u);
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{std::string(kSavedToFileMessage) + "/tmp/krivel-x.pdf"});
     EXPECT_EQ(ended, 0);

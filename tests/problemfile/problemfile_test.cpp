@@ -8,7 +8,7 @@
 #include "beam/beamtexts.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
-#include "shell/tableview.h"
+#include "draw/tableview.h"
 #include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "section/sectionwindow.h"
-#include "shell/printing.h"
+#include "print/pageprinter.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
 #include "support/recordingprinter.h"
@@ -263,7 +263,8 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
     const QString saved = dir.filePath(QStringLiteral("solution.pdf"));
     ASSERT_TRUE(w.savePdf(saved));
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
-    w.setPrintPdfPath(printed);
+    QtPagePrinter toFile(printed);
+    w.setPrinter(toFile);
     w.print();
     EXPECT_TRUE(QFile::exists(printed));
     EXPECT_TRUE(dialogs.messages().empty());
@@ -289,6 +290,8 @@ TEST_F(SolutionWindowTest, NoPrinterChildPrintsIntoAFile)
     if (!std::getenv("KRIVEL_NO_PRINTER_CHILD"))
         GTEST_SKIP() << "run by SolutionWindowTest.WithoutAPrinterTheSolutionIsADatedPdf";
     buildBeam();
+    QtPagePrinter real; // the default printer, as the program's
+    solution().setPrinter(real);
     solution().print();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const std::string msg = dialogs.messages()[0];

@@ -4,10 +4,10 @@
 // a given-up job neither freezes the program nor prints later. The real
 // scheduler cases (CupsQueue.*) run under tests/support/cups/with-cups.
 #include "draw/glyphs.h"
-#include "shell/pageprinter.h"
-#include "shell/printhandover.h"
-#include "shell/printing.h"
-#include "shell/queuestatus.h"
+#include "print/pageprinter.h"
+#include "print/printhandover.h"
+#include "print/printing.h"
+#include "print/queuestatus.h"
 #include "support/cups/pdfcheck.h"
 #include "support/scripteddialogs.h"
 

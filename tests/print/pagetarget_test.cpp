@@ -3,9 +3,9 @@
 // output (pdftoppm pixels, pdftotext boxes), the page that goes to a file when
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
-#include "draw/pagetarget.h"
+#include "print/pagetarget.h"
 #include "glyphcases.h"
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
 #include "support/cups/pdfcheck.h"
 #include "support/pixels.h"
 #include "support/scripteddialogs.h"
@@ -319,7 +319,7 @@ TEST(NoPrinter, PageGoesToDocumentsAsDatedPdf)
 }
 
 // A real job: the page goes through the private scheduler's PDF queue (run by
-// the draw_cups_print test under tests/support/cups/with-cups).
+// the print_cups_print test under tests/support/cups/with-cups).
 TEST(CupsPrint, SheetReachesThePdfQueue)
 {
     if (!test::underPrivateCups())

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw/pagetarget.h"
+#include "print/pagetarget.h"
 
 #include "basic/qtext.h"
 #include "draw/ui.h"
-#include "shell/printmessages.h"
+#include "print/printmessages.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -126,6 +126,8 @@ void PageTarget::clearClip()
     if (m_painter.isActive())
         m_painter.setClipping(false);
 }
+
+bool PageTarget::newPage() { return m_painter.isActive() && m_printer->newPage(); }
 
 PrintOutcome PageTarget::finish()
 {
