@@ -10,6 +10,7 @@
 #include "print/queuestatus.h"
 #include "support/cups/pdfcheck.h"
 #include "support/scripteddialogs.h"
+#include "support/temporaryhome.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,34 +115,11 @@ TEST(HandOver, SlowWorkWaitsWithTheLoopRunningThenIsGivenUp)
     EXPECT_TRUE(waitFor(*lateRan, 2000ms));
 }
 
-// The documents folder of a temporary home, for the pages saved to a file.
-class TemporaryHome {
-public:
-    TemporaryHome() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(".config").toUtf8());
-    }
-    ~TemporaryHome()
-    {
-        qputenv("HOME", m_home);
-        if (m_config.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_config);
-    }
-    QString documents() const { return QDir(m_dir.path()).filePath(QStringLiteral("Documents")); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_home, m_config;
-};
-
 // A scheduler that takes longer than the limit to set the printer up: the page
 // goes to a dated PDF in the documents folder, the run goes on.
 TEST(SlowScheduler, NoAnswerAtOpenSavesTheSheetAndGoesOn)
 {
-    const TemporaryHome home;
+    const test::TemporaryHome home;
     QTemporaryDir out;
     const QString asked = out.filePath(QStringLiteral("page.pdf"));
     QtPagePrinter printer(asked, 200ms);
@@ -229,7 +207,7 @@ int pendingJobs()
     return out.isNull() ? -1 : static_cast<int>(out.count('\n'));
 }
 
-void expectNoAnswerSaved(const ScriptedDialogs& dialogs, const TemporaryHome& home)
+void expectNoAnswerSaved(const ScriptedDialogs& dialogs, const test::TemporaryHome& home)
 {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const std::string msg = dialogs.messages()[0];
@@ -246,7 +224,7 @@ TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
         GTEST_SKIP() << "needs tests/support/cups/with-cups";
     const pid_t cupsd = privateScheduler();
     ASSERT_GT(cupsd, 0);
-    const TemporaryHome home;
+    const test::TemporaryHome home;
     struct Case {
         const char* name;
         bool stopWhileDrawing; // else before the print: the printer list does not come
