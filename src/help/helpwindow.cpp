@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -118,6 +119,8 @@ void HelpWindow::connectSignals()
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
     connect(m_print, &QPushButton::clicked, this, &HelpWindow::print);
+    auto* printKey = new QShortcut(QKeySequence::Print, this); // Ctrl+P, as in «Решение»
+    connect(printKey, &QShortcut::activated, this, &HelpWindow::print);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::search);
     connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::openFirstFound);
