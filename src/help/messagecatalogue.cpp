@@ -3,10 +3,10 @@
 
 #include "beam/beamsolver.h"
 #include "help/sectionmessage.h"
-#include "problemfile/problemmessages.h"
 #include "print/printing.h"
 #include "print/printmessages.h"
 #include "print/savemessages.h"
+#include "problemfile/problemmessages.h"
 
 namespace krivel {
 

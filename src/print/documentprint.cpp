@@ -92,9 +92,10 @@ void paintPages(const QTextDocument& source, QPainter& painter, QPaintDevice& de
         painter.setFont(numberFont);
         painter.setPen(Qt::black);
         const QString number = QString::number(i + 1);
-        painter.drawText(QPointF(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
-                                 qRound(numberAt.y() + view.top())),
-                         number);
+        painter.drawText(
+                QPointF(qRound(numberAt.x() - painter.fontMetrics().horizontalAdvance(number)),
+                        qRound(numberAt.y() + view.top())),
+                number);
         painter.restore();
     }
 }

@@ -2,8 +2,8 @@
 #include "print/printhandover.h"
 
 #include "basic/qtext.h"
-#include "shell/apptitle.h"
 #include "print/printing.h"
+#include "shell/apptitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,8 +8,8 @@
 // The program points the printer at the default printer; tests point it at a
 // recording or a PDF file.
 #include "draw/drawtarget.h"
-#include "shell/dialogs.h"
 #include "print/printmessages.h"
+#include "shell/dialogs.h"
 
 #include <functional>
 #include <memory>

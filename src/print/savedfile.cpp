@@ -75,7 +75,7 @@ bool writeWhole(const QString& path, const std::function<bool(QIODevice&)>& writ
     // decides too.
     if (!written || device.failed() || file.error() != QFileDevice::NoError) {
         whyNot = reasonOf(file.error() != QFileDevice::NoError ? file.error()
-                                                                : QFileDevice::WriteError);
+                                                               : QFileDevice::WriteError);
         file.cancelWriting();
         return false;
     }

@@ -3,8 +3,8 @@
 
 #include "basic/qtext.h"
 #include "draw/drawingwindow.h"
-#include "draw/ui.h"
 #include "draw/paintertarget.h"
+#include "draw/ui.h"
 #include "print/pageprinter.h"
 #include "print/savedfile.h"
 #include "print/savemessages.h"

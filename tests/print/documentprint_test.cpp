@@ -38,7 +38,8 @@ void fill(QTextDocument& doc, int lines)
 
 QString pdfText(const QString& pdf)
 {
-    return QString::fromUtf8(test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    return QString::fromUtf8(
+            test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
 }
 
 TEST(DocumentPrint, EveryLineOnAsManyPagesAsItNeedsWithItsFormats)
@@ -126,8 +127,8 @@ TEST(DocumentPdf, WrittenWholeWithItsTitleOrNotAtAll)
             << info.toStdString();
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("строка номер 100")));
     // No folder: nothing written, the reason said.
-    EXPECT_FALSE(writeDocumentPdf(doc, dir.filePath(QStringLiteral("no/such/x.pdf")),
-                                  QString(), whyNot));
+    EXPECT_FALSE(writeDocumentPdf(doc, dir.filePath(QStringLiteral("no/such/x.pdf")), QString(),
+                                  whyNot));
     EXPECT_FALSE(whyNot.empty());
 }
 

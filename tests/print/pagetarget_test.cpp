@@ -3,9 +3,9 @@
 // output (pdftoppm pixels, pdftotext boxes), the page that goes to a file when
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
-#include "print/pagetarget.h"
 #include "glyphcases.h"
 #include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "support/cups/pdfcheck.h"
 #include "support/pixels.h"
 #include "support/scripteddialogs.h"

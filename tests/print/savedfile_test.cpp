@@ -34,10 +34,8 @@ TEST(WriteWhole, AFailedWriteLeavesTheOldFileAsItWas)
         const char* reason;
     };
     const Case cases[] = {
-            {"writer_gives_up_halfway",
-             false,
-             [&](QIODevice& d) { return d.write(fresh.left(100)) == 100 && false; },
-             kWriteFailed},
+            {"writer_gives_up_halfway", false,
+             [&](QIODevice& d) { return d.write(fresh.left(100)) == 100 && false; }, kWriteFailed},
             {"full_disk", true, [&](QIODevice& d) { return d.write(fresh) == fresh.size(); },
              kWriteFailed},
             {"full_disk_unnoticed_by_the_writer", true,
@@ -70,7 +68,8 @@ TEST(WriteWhole, AFailedWriteLeavesTheOldFileAsItWas)
         EXPECT_EQ(whyNot, c.reason);
         EXPECT_EQ(contents(path), old);
         // Nothing left beside it.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("picture.pdf")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("picture.pdf")});
     }
 }
 
@@ -80,12 +79,13 @@ TEST(WriteWhole, ACompleteWriteReplacesTheFileAndAMissingFolderIsSaid)
     const QString path = dir.filePath(QStringLiteral("sheet.png"));
     std::string whyNot;
     for (const QByteArray& text : {QByteArray("first"), QByteArray("second, longer")}) {
-        ASSERT_TRUE(writeWhole(path, [&](QIODevice& d) { return d.write(text) == text.size(); },
-                               whyNot));
+        ASSERT_TRUE(writeWhole(
+                path, [&](QIODevice& d) { return d.write(text) == text.size(); }, whyNot));
         EXPECT_EQ(contents(path), text);
     }
-    EXPECT_FALSE(writeWhole(dir.filePath(QStringLiteral("no/such/sheet.png")),
-                            [](QIODevice& d) { return d.write("x") == 1; }, whyNot));
+    EXPECT_FALSE(writeWhole(
+            dir.filePath(QStringLiteral("no/such/sheet.png")),
+            [](QIODevice& d) { return d.write("x") == 1; }, whyNot));
     EXPECT_EQ(whyNot, kFolderClosed);
     EXPECT_EQ(kFileNotSavedMessage + notSavedDetail(QStringLiteral("/d/a.pdf"), kNoRoomOnDisk),
               "Файл не сохранён: /d/a.pdf (на диске нет места)");

@@ -5,8 +5,8 @@
 #include "app/program.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
-#include "section/sectionwindow.h"
 #include "print/pageprinter.h"
+#include "section/sectionwindow.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
 #include "support/filesizelimit.h"
@@ -326,9 +326,9 @@ TEST_F(SolutionWindowTest, AFullDiskLeavesTheOldFileAndSaysSo)
         EXPECT_EQ(f.readAll(), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), int(&c - cases) + 1)
                 << "a temporary file left beside it";
-        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Файл не сохранён: " +
-                                                               path.toStdString() +
-                                                               " (ошибка записи)"});
+        EXPECT_EQ(dialogs.messages(),
+                  std::vector<std::string>{"Файл не сохранён: " + path.toStdString() +
+                                           " (ошибка записи)"});
         // With room again the same save replaces the old file.
         EXPECT_TRUE(c.save(path));
         EXPECT_GT(QFileInfo(path).size(), 2048);
