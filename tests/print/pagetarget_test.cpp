@@ -7,6 +7,7 @@
 #include "print/pageprinter.h"
 #include "print/pagetarget.h"
 #include "support/cups/pdfcheck.h"
+#include "support/filesizelimit.h"
 #include "support/pixels.h"
 #include "support/scripteddialogs.h"
 
@@ -216,6 +217,29 @@ TEST(PageTarget, UnwritablePdfIsRefusedAtOpen)
     std::string why;
     EXPECT_EQ(printer.open(why), nullptr);
     EXPECT_NE(why.find("не удалось записать файл"), std::string::npos) << why;
+}
+
+// A disk that fills up while the page is written: Qt's PDF writer cuts the
+// file short without a word; the page is not reported as saved.
+TEST(PageTarget, APdfCutShortByAFullDiskIsNotReportedAsSaved)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QtPagePrinter printer(pdf);
+    ScriptedDialogs dialogs;
+    bool mayEnd;
+    {
+        const test::FileSizeLimit disk(1024);
+        ASSERT_TRUE(disk.active());
+        mayEnd = printPage(printer, dialogs, [](DrawTarget& t) {
+            for (int i = 0; i < 40; ++i)
+                t.text(Slot::Label1, 500, 500 + 300 * i, "строка текста на листе");
+        });
+    }
+    EXPECT_FALSE(mayEnd);
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Лист не напечатан: не удалось записать файл " +
+                                       pdf.toStdString()});
 }
 
 TEST(PageTarget, DatedNamesNeverOverwrite)
