@@ -8,11 +8,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -23,10 +25,17 @@ namespace krivel {
 
 namespace {
 // The text's distance from the printable area's edges, as Qt's document
-// printing leaves it (in the layout's pixels at the screen's 96 dpi).
+// printing leaves it.
 constexpr double kMarginCm = 2;
-constexpr double kLayoutDpi = 96;
 constexpr int kPdfDpi = 1200;
+
+// The dots per inch of the document's own measures (a frame's margins, an
+// image's size): the screen's, as the text layout scales them to a printer.
+double layoutDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+}
 
 // A copy of `source` laid out on `device` in pages of `page` device pixels.
 // The copy takes the pictures along: those the document holds and those a
@@ -52,7 +61,7 @@ std::unique_ptr<QTextDocument> laidOut(const QTextDocument& source, QPaintDevice
             }
         }
     doc->documentLayout()->setPaintDevice(&device);
-    const int margin = int(kMarginCm / 2.54 * kLayoutDpi);
+    const int margin = int(kMarginCm / 2.54 * layoutDpi());
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setLeftMargin(margin);
     frame.setRightMargin(margin);
@@ -68,9 +77,10 @@ void paintPages(const QTextDocument& source, QPainter& painter, QPaintDevice& de
 {
     const QSizeF body(device.width(), device.height());
     const std::unique_ptr<QTextDocument> doc = laidOut(source, device, body);
-    const int margin = int(kMarginCm / 2.54 * kLayoutDpi);
-    const int scaleX = int(device.logicalDpiX() / kLayoutDpi);
-    const int scaleY = int(device.logicalDpiY() / kLayoutDpi);
+    const double dpi = layoutDpi();
+    const int margin = int(kMarginCm / 2.54 * dpi);
+    const double scaleX = device.logicalDpiX() / dpi;
+    const double scaleY = device.logicalDpiY() / dpi;
     const QFont numberFont = doc->defaultFont();
     const QPointF numberAt(body.width() - margin * scaleX,
                            body.height() - margin * scaleY +

@@ -11,6 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -110,6 +113,36 @@ TEST(DocumentPrint, ASilentSchedulerKeepsTheWholeDocumentAsAPdf)
     EXPECT_TRUE(pdfText(path).contains(QStringLiteral("строка номер 120")));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(QFileInfo::exists(asked)); // the given-up set-up wrote nothing
+}
+
+// The pages are drawn as Qt's own document printing draws them: every word
+// of a three-page document at the same place, page numbers included.
+TEST(DocumentPdf, EveryWordWhereQtsDocumentPrintingPutsIt)
+{
+    QTemporaryDir dir;
+    QTextDocument doc;
+    fill(doc, 130);
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    std::string whyNot;
+    ASSERT_TRUE(writeDocumentPdf(doc, ours, QString(), whyNot));
+    const QString qts = dir.filePath(QStringLiteral("qt.pdf"));
+    {
+        QPdfWriter writer(qts);
+        writer.setResolution(1200);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        doc.print(&writer);
+    }
+    EXPECT_EQ(test::pdfPageCount(ours), test::pdfPageCount(qts));
+    const std::vector<test::PdfWord> a = test::pdfWords(ours), b = test::pdfWords(qts);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 400u);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i].text.toStdString());
+        EXPECT_EQ(a[i].text, b[i].text);
+        EXPECT_NEAR(a[i].box.left(), b[i].box.left(), 0.5);
+        EXPECT_NEAR(a[i].box.top(), b[i].box.top(), 0.5);
+    }
 }
 
 TEST(DocumentPdf, WrittenWholeWithItsTitleOrNotAtAll)
