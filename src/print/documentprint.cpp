@@ -28,6 +28,12 @@ namespace {
 // printing leaves it.
 constexpr double kMarginCm = 2;
 constexpr int kPdfDpi = 1200;
+// The page of a document's PDF file: A4, 15 mm margins.
+QPageLayout documentLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
 
 // The dots per inch of the document's own measures (a frame's margins, an
 // image's size): the screen's, as the text layout scales them to a printer.
@@ -72,10 +78,11 @@ std::unique_ptr<QTextDocument> laidOut(const QTextDocument& source, QPaintDevice
     return doc;
 }
 
+// Draws the document's pages within `area` (device pixels of `device`).
 void paintPages(const QTextDocument& source, QPainter& painter, QPaintDevice& device,
-                const std::function<bool()>& newPage)
+                const QRectF& area, const std::function<bool()>& newPage)
 {
-    const QSizeF body(device.width(), device.height());
+    const QSizeF body = area.size();
     const std::unique_ptr<QTextDocument> doc = laidOut(source, device, body);
     const double dpi = layoutDpi();
     const int margin = int(kMarginCm / 2.54 * dpi);
@@ -92,7 +99,7 @@ void paintPages(const QTextDocument& source, QPainter& painter, QPaintDevice& de
             return;
         painter.save();
         const QRectF view(0, i * body.height(), body.width(), body.height());
-        painter.translate(0, -view.top());
+        painter.translate(area.left(), area.top() - view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = view;
@@ -120,7 +127,20 @@ void drawDocument(const QTextDocument& document, DrawTarget& page)
     }
     if (!paper->active())
         return;
-    paintPages(document, paper->painter(), paper->printer(), [paper] { return paper->newPage(); });
+    QPrinter& printer = paper->printer();
+    QRectF area(0, 0, printer.width(), printer.height());
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // A file page has the sheets' narrow margins; a document keeps in
+        // its files the page of the saved PDF (rounded as Qt rounds it).
+        const int dpi = printer.resolution();
+        const QPageLayout has = printer.pageLayout();
+        const QPageLayout want = documentLayout();
+        if (has.pageSize().isEquivalentTo(want.pageSize())) {
+            const QRect from = has.paintRectPixels(dpi), to = want.paintRectPixels(dpi);
+            area = QRectF(to.translated(-from.topLeft())).intersected(area);
+        }
+    }
+    paintPages(document, paper->painter(), printer, area, [paper] { return paper->newPage(); });
 }
 
 bool printDocument(PagePrinter& printer, Dialogs& dialogs, const QTextDocument& document)
@@ -138,13 +158,12 @@ bool writeDocumentPdf(const QTextDocument& document, const QString& path, const 
                 writer.setResolution(kPdfDpi);
                 writer.setTitle(title);
                 writer.setCreator(QString::fromUtf8(kAppTitle));
-                writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                 QMarginsF(15, 15, 15, 15),
-                                                 QPageLayout::Millimeter));
+                writer.setPageLayout(documentLayout());
                 QPainter painter;
                 if (!painter.begin(&writer))
                     return false;
-                paintPages(document, painter, writer, [&writer] { return writer.newPage(); });
+                paintPages(document, painter, writer, QRectF(0, 0, writer.width(), writer.height()),
+                           [&writer] { return writer.newPage(); });
                 return painter.end();
             },
             whyNot);

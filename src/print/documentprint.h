@@ -6,7 +6,8 @@
 // kept when the printer does not answer, the same messages. The document is
 // drawn as Qt's document printing draws it: laid out on the page, 2 cm around
 // the text, as many pages as it needs, each numbered at its foot; formats,
-// exponents, tables and pictures as shown.
+// exponents, tables and pictures as shown. A printout that goes to a file
+// (no printer, no answer) has the page of the saved PDF: A4, 15 mm margins.
 #include "print/printing.h"
 
 #include <QString>

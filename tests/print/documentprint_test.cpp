@@ -145,6 +145,31 @@ TEST(DocumentPdf, EveryWordWhereQtsDocumentPrintingPutsIt)
     }
 }
 
+// A printout that goes to a file (no printer, no answer) is the saved PDF:
+// the same pages, every word at the same place.
+TEST(DocumentPrint, APrintoutToAFileIsTheSavedPdf)
+{
+    QTemporaryDir dir;
+    QTextDocument doc;
+    fill(doc, 130);
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    std::string whyNot;
+    ASSERT_TRUE(writeDocumentPdf(doc, saved, QString(), whyNot));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QtPagePrinter printer(printed);
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(printDocument(printer, dialogs, doc));
+    EXPECT_EQ(test::pdfPageCount(printed), test::pdfPageCount(saved));
+    const std::vector<test::PdfWord> a = test::pdfWords(printed), b = test::pdfWords(saved);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i].text.toStdString());
+        EXPECT_EQ(a[i].text, b[i].text);
+        EXPECT_NEAR(a[i].box.left(), b[i].box.left(), 0.5);
+        EXPECT_NEAR(a[i].box.top(), b[i].box.top(), 0.5);
+    }
+}
+
 TEST(DocumentPdf, WrittenWholeWithItsTitleOrNotAtAll)
 {
     QTemporaryDir dir;
