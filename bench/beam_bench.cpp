@@ -8,8 +8,8 @@
 #include "beam/beamtexts.h"
 #include "benchproblems.h"
 #include "draw/drawingwindow.h"
-#include "draw/pagetarget.h"
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "support/scripteddialogs.h"
 
 #include <QDir>

@@ -6,15 +6,15 @@
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
-#include "draw/pagetarget.h"
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
 #include "help/helpdesk.h"
 #include "help/helpwindow.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "problemfile/problemfiles.h"
 #include "problemfile/problemmessages.h"
 #include "section/sectionwindow.h"
-#include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/builtsheet.h"
@@ -144,7 +144,7 @@ DrawingWindow& Program::drawingWindow()
 {
     if (!m_drawing) {
         m_drawing = new DrawingWindow;
-        m_sheetMenu = new SheetMenu(*m_drawing, *m_dialogs);
+        m_sheetMenu = new SheetMenu(*m_drawing, *m_dialogs, printer());
         if (m_lastSheet)
             m_sheetMenu->sheetBuilt(*m_lastSheet);
     }

@@ -5,7 +5,7 @@
 // with no break after the last one; numbers are written as number text.
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
-#include "shell/tableview.h"
+#include "draw/tableview.h"
 
 #include <functional>
 #include <string>

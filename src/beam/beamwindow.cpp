@@ -11,6 +11,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
 #include "draw/windowtexts.h"
+#include "print/printing.h"
 #include "shell/asknumber.h"
 #include "shell/shell.h"
 

@@ -6,7 +6,7 @@
 // field shows it broken at each "\r\n" and wrapped at word boundaries in its
 // fixed area, without scrolling.
 #include "draw/controltable.h"
-#include "shell/tableview.h"
+#include "draw/tableview.h"
 
 #include <QWidget>
 

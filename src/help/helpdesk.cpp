@@ -4,7 +4,7 @@
 #include "basic/qtext.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
-#include "shell/printing.h"
+#include "print/printing.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -4,14 +4,14 @@
 #include "basic/qtext.h"
 #include "help/helpbrowser.h"
 #include "help/helppages.h"
-#include "help/helpprint.h"
-#include "shell/printing.h"
+#include "print/documentprint.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -119,6 +119,8 @@ void HelpWindow::connectSignals()
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
     connect(m_print, &QPushButton::clicked, this, &HelpWindow::print);
+    auto* printKey = new QShortcut(QKeySequence::Print, this); // Ctrl+P, as in «Решение»
+    connect(printKey, &QShortcut::activated, this, &HelpWindow::print);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::search);
     connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::openFirstFound);
@@ -211,12 +213,10 @@ void HelpWindow::openFirstFound()
 
 void HelpWindow::print()
 {
-    const HelpPage* page = findHelpPage(fromQ(helpPageId(m_browser->source())));
-    const std::string title = page ? page->title : "";
-    std::string text = fromQ(m_browser->document()->toPlainText());
-    if (text.compare(0, title.size(), title) == 0) // the heading is printed as the title
-        text.erase(0, text.find('\n') == std::string::npos ? text.size() : text.find('\n') + 1);
-    printPage(m_printer, m_dialogs, [&](DrawTarget& t) { printHelpPage(t, title, text); });
+    // The page as shown, on as many pages as it needs, through the sheets'
+    // print road (time limit, «Печать…», the PDF kept when the printer does
+    // not answer).
+    printDocument(m_printer, m_dialogs, *m_browser->document());
 }
 
 } // namespace krivel

@@ -3,9 +3,10 @@
 
 #include "beam/beamsolver.h"
 #include "help/sectionmessage.h"
+#include "print/printing.h"
+#include "print/printmessages.h"
+#include "print/savemessages.h"
 #include "problemfile/problemmessages.h"
-#include "shell/printing.h"
-#include "shell/printmessages.h"
 
 namespace krivel {
 
@@ -233,13 +234,16 @@ std::vector<HelpMessageGroup> messageCatalogue()
                    "можно создавать файлы. Программа не закрылась: все данные на месте, нажмите "
                    "«Построить» ещё раз."}));
     print.messages.push_back(entry(
-            "no-answer", kNoAnswerMessage, "путь к файлу PDF", "После «Распечатать ?»",
+            "no-answer", kNoAnswerMessage, "путь к файлу PDF",
+            "После «Распечатать ?», в справке и в окне «Решение»",
             {"Принтер (служба печати) не ответил за 15 секунд. Задание отменено, лист не потерян: "
              "он записан в файл PDF в папке документов.",
              "Программа не закрылась: все данные на месте. Проверьте принтер и нажмите "
-             "«Построить» ещё раз, или напечатайте файл позже."}));
+             "«Построить» (в справке и в «Решении» — «Печать») ещё раз, или напечатайте файл "
+             "позже."}));
     print.messages.push_back(entry(
-            "queue-paused", kQueuePausedMessage, "", "После «Распечатать ?»",
+            "queue-paused", kQueuePausedMessage, "",
+            "После «Распечатать ?», в справке и в окне «Решение»",
             {"Лист отправлен на принтер, но очередь этого принтера приостановлена. Лист "
              "напечатается, когда очередь возобновят.",
              "Возобновите очередь принтера в настройках печати системы (или попросите об этом "
@@ -248,10 +252,11 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup solution{"Решение и рисунок листа", {}};
     solution.messages.push_back(entry(
-            "solution-not-saved", "Файл не сохранён: ", "путь к файлу",
+            "solution-not-saved", kFileNotSavedMessage, "путь к файлу и причина",
             "Окно «Решение» и меню «Лист»",
             {"Решение или рисунок листа нельзя записать в файл, путь к которому написан после "
-             "двоеточия: папки нет, или в ней нельзя создавать файлы.",
+             "двоеточия; в скобках — причина: папки нет или в ней нельзя создавать файлы, на "
+             "диске нет места, ошибка записи. Прежний файл с таким именем не тронут.",
              "Выберите другую папку, например папку документов, и сохраните ещё раз. Решение и "
              "лист остаются на экране."}));
     groups.push_back(std::move(solution));

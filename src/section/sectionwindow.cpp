@@ -9,6 +9,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
 #include "draw/windowtexts.h"
+#include "print/printing.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"

@@ -4,14 +4,15 @@
 // shared drawing window (Form3) and table window (Form4), created on demand
 // and not shown, the printer, and the end of the run. The program implements
 // it; tests implement it with scripted dialogs, a recording printer and a flag
-// for the end.
+// for the end. The printer road lives a floor up (print/ uses the dialogs):
+// a window that prints includes "print/printing.h" itself.
+#include "draw/tableview.h"
 #include "shell/dialogs.h"
-#include "shell/printing.h"
-#include "shell/tableview.h"
 
 namespace krivel {
 
 class DrawingWindow;
+class PagePrinter;
 struct BeamProblem;
 struct SectionProblem;
 enum class SectionShape;

@@ -38,10 +38,25 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
     drawSectionScreen(copy, solution, target);
 }
 
-SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& in)
+SolvedSheet solveSheet(const BuiltSheet& sheet)
 {
+    SolvedSheet s;
+    s.sheet = sheet;
     if (sheet.task == BuiltSheet::Task::Beam) {
-        const BeamWorked worked = solveBeamExactly(sheet.beam);
+        s.beam = solveBeamExactly(sheet.beam);
+        if (s.beam.ok())
+            s.deflection = solveDeflection(sheet.beam);
+    } else {
+        s.section = solveSectionExactly(sheet.section, sheet.shape);
+    }
+    return s;
+}
+
+SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& in)
+{
+    const BuiltSheet& sheet = solved.sheet;
+    if (sheet.task == BuiltSheet::Task::Beam) {
+        const BeamWorked& worked = solved.beam;
         const BeamUnits units{in.q, in.L, in.sigma};
         SolutionDocument doc = beamDocument(worked, units, sheet.beam.separator);
         if (!worked.ok())
@@ -57,11 +72,17 @@ SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs&
             deflection.rectBMm = design->rectBMm;
             deflection.rectHMm = design->rectHMm;
         }
-        addDeflectionStep(doc, sheet.beam, nextStepNumber(doc), deflection, sheet.beam.separator);
+        addDeflectionStep(doc, sheet.beam, solved.deflection, nextStepNumber(doc), deflection,
+                          sheet.beam.separator);
         return doc;
     }
-    return sectionDocument(solveSectionExactly(sheet.section, sheet.shape), sheet.section,
-                           SectionUnits{in.sigma}, sheet.section.decimalSeparator);
+    return sectionDocument(solved.section, sheet.section, SectionUnits{in.sigma},
+                           sheet.section.decimalSeparator);
+}
+
+SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& in)
+{
+    return solutionDocument(solveSheet(sheet), in);
 }
 
 } // namespace krivel

@@ -3,12 +3,14 @@
 // The last sheet built, beam or section, and the one place that reaches into
 // the tasks' sheet routines and solvers for it: redrawing the sheet onto any
 // target and writing its worked solution.
+#include "beam/beamdeflection.h"
 #include "beam/beamproblem.h"
 #include "draw/drawtarget.h"
 #include "section/sectionproblem.h"
 #include "solution/beamdocument.h"
 #include "solution/document.h"
 #include "solution/sectiondocument.h"
+#include "solution/sectionsolution.h"
 
 namespace krivel {
 
@@ -37,5 +39,17 @@ struct SolutionInputs {
 void redrawSheet(const BuiltSheet& sheet, DrawTarget& target);
 
 SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs& inputs);
+
+// The sheet solved once: what its worked solution needs whatever is typed
+// above it (the inputs change only the units and the checks, never the
+// solve), so a solution window solves once per sheet, not once per key.
+struct SolvedSheet {
+    BuiltSheet sheet;
+    BeamWorked beam;           // Task::Beam
+    BeamDeflection deflection; // Task::Beam, when `beam` is ok()
+    SectionWorked section;     // Task::Section
+};
+SolvedSheet solveSheet(const BuiltSheet& sheet);
+SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& inputs);
 
 } // namespace krivel

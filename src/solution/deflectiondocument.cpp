@@ -286,7 +286,12 @@ int nextStepNumber(const SolutionDocument& doc)
 void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int step,
                        const DeflectionUnits& units, char separator)
 {
-    const BeamDeflection d = solveDeflection(problem);
+    addDeflectionStep(doc, problem, solveDeflection(problem), step, units, separator);
+}
+
+void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, const BeamDeflection& d,
+                       int step, const DeflectionUnits& units, char separator)
+{
     if (d.refusal == DeflectionRefusal::NoSheet)
         return;
     doc.heading(intText(step) + ". Прогибы и углы поворота");

@@ -56,5 +56,10 @@ int nextStepNumber(const SolutionDocument& doc);
 // Appends the step «N. Прогибы и углы поворота» (N = `step`).
 void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem, int step,
                        const DeflectionUnits& units, char separator);
+// The same with the deflections of `problem` solved already (solveDeflection),
+// so that a document written again for other units solves nothing.
+void addDeflectionStep(SolutionDocument& doc, const BeamProblem& problem,
+                       const BeamDeflection& solved, int step, const DeflectionUnits& units,
+                       char separator);
 
 } // namespace krivel

@@ -3,10 +3,11 @@
 
 #include "basic/qtext.h"
 #include "draw/drawingwindow.h"
-#include "draw/ui.h"
-#include "shell/pageprinter.h"
 #include "draw/paintertarget.h"
-#include "solution/solutionmessages.h"
+#include "draw/ui.h"
+#include "print/pageprinter.h"
+#include "print/savedfile.h"
+#include "print/savemessages.h"
 #include "solution/solutionwindow.h"
 
 #include <QAction>
@@ -35,8 +36,8 @@ constexpr double kScreenDpi = 96;
 constexpr int kPdfDpi = 1200;
 } // namespace
 
-SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs)
-    : QObject(&window), m_drawing(window), m_dialogs(dialogs)
+SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& printer)
+    : QObject(&window), m_drawing(window), m_dialogs(dialogs), m_printer(printer)
 {
     m_bar = new QMenuBar;
     m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
@@ -74,7 +75,7 @@ void SheetMenu::openSolution()
     if (!m_sheet)
         return;
     if (!m_window) {
-        m_window = new SolutionWindow(m_dialogs);
+        m_window = new SolutionWindow(m_dialogs, m_printer);
         m_window->setSheet(*m_sheet);
     }
     m_window->show();
@@ -121,19 +122,23 @@ bool SheetMenu::savePicture(const QString& path)
     if (!m_sheet)
         return false;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool ok;
-    if (suffix == QStringLiteral("svg"))
-        ok = saveVector(path, false);
-    else if (suffix == QStringLiteral("pdf"))
-        ok = saveVector(path, true);
-    else
-        ok = m_drawing.sheetPixels().save(path, "PNG");
+    std::string whyNot;
+    const bool ok = writeWhole(
+            path,
+            [&](QIODevice& file) {
+                if (suffix == QStringLiteral("svg"))
+                    return saveVector(file, false);
+                if (suffix == QStringLiteral("pdf"))
+                    return saveVector(file, true);
+                return m_drawing.sheetPixels().save(&file, "PNG");
+            },
+            whyNot);
     if (!ok)
-        m_dialogs.message(kNotSavedMessage + fromQ(QDir::toNativeSeparators(path)));
+        m_dialogs.message(kFileNotSavedMessage + notSavedDetail(path, whyNot));
     return ok;
 }
 
-bool SheetMenu::saveVector(const QString& path, bool pdf)
+bool SheetMenu::saveVector(QIODevice& file, bool pdf)
 {
     // The label font of the window, so that the texts stand as they do there.
     const QFont font = m_drawing.label(Slot::Label1)->font();
@@ -142,7 +147,7 @@ bool SheetMenu::saveVector(const QString& path, bool pdf)
         redrawSheet(*m_sheet, target);
     };
     if (pdf) {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         writer.setResolution(kPdfDpi);
         writer.setPageSize(
                 QPageSize(QSizeF(kSheetTwips / 1440, kSheetTwips / 1440), QPageSize::Inch));
@@ -155,7 +160,7 @@ bool SheetMenu::saveVector(const QString& path, bool pdf)
         return p.end();
     }
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&file);
     const int px = int(kSheetTwips * kScreenDpi / 1440);
     svg.setSize(QSize(px, px));
     svg.setViewBox(QRect(0, 0, px, px));

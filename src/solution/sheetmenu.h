@@ -17,17 +17,20 @@
 #include <optional>
 
 class QAction;
+class QIODevice;
 class QMenuBar;
 
 namespace krivel {
 
 class DrawingWindow;
+class PagePrinter;
 class SolutionWindow;
 
 class SheetMenu : public QObject {
     Q_OBJECT
 public:
-    SheetMenu(DrawingWindow& window, Dialogs& dialogs);
+    // `printer`: the one the solution window prints on.
+    SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& printer);
     ~SheetMenu() override;
 
     // A sheet was drawn on the window: the entries now serve it.
@@ -39,8 +42,9 @@ public:
     QAction* copyAction() const { return m_copy; }
     SolutionWindow* solutionWindow() const;
 
-    // Saves the picture by the file's suffix (.png, .svg, .pdf); false and a
-    // message when it cannot.
+    // Saves the picture by the file's suffix (.png, .svg, .pdf), written whole
+    // or not at all; false and a message (the old file untouched) when it
+    // cannot.
     bool savePicture(const QString& path);
 
 public slots:
@@ -49,10 +53,11 @@ public slots:
     void copyPicture();
 
 private:
-    bool saveVector(const QString& path, bool pdf);
+    bool saveVector(QIODevice& file, bool pdf);
 
     DrawingWindow& m_drawing;
     Dialogs& m_dialogs;
+    PagePrinter& m_printer;
     std::optional<BuiltSheet> m_sheet;
     QMenuBar* m_bar;
     QAction* m_solution;

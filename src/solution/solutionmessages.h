@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The messages of the solution window and of the drawing window's «Лист»
-// menu (the printer road's own are in shell/printing.h).
+// menu (the printer road's own are in print/printmessages.h).
 
 namespace krivel {
 

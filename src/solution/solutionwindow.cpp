@@ -3,9 +3,10 @@
 
 #include "basic/parse.h"
 #include "basic/qtext.h"
-#include "shell/pageprinter.h"
-#include "shell/printing.h"
-#include "solution/documentprint.h"
+#include "print/documentprint.h"
+#include "print/pageprinter.h"
+#include "print/savedfile.h"
+#include "print/savemessages.h"
 #include "solution/documentview.h"
 #include "solution/solutionmessages.h"
 
@@ -30,8 +31,8 @@ namespace {
 QString ru(const char* text) { return QString::fromUtf8(text); }
 } // namespace
 
-SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_dialogs(dialogs)
+SolutionWindow::SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_dialogs(dialogs), m_printer(&printer)
 {
     setObjectName(QStringLiteral("FormSolution"));
     setWindowTitle(ru(kSolutionCaption));
@@ -119,6 +120,8 @@ char SolutionWindow::separator() const
 void SolutionWindow::setSheet(const BuiltSheet& sheet)
 {
     m_sheet = sheet;
+    m_solved = solveSheet(sheet);
+    ++m_solves;
     const bool beam = sheet.task == BuiltSheet::Task::Beam;
     for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
         f->setEnabled(beam); // a section needs only [σ]
@@ -147,7 +150,7 @@ void SolutionWindow::fieldEdited()
 
 void SolutionWindow::refresh()
 {
-    if (!m_sheet)
+    if (!m_solved)
         return;
     SolutionInputs in;
     in.q = read(m_q);
@@ -157,18 +160,27 @@ void SolutionWindow::refresh()
     in.I = read(m_I);
     in.n = read(m_n);
     const int scrolled = m_browser->verticalScrollBar()->value(); // typing keeps the place
-    fillTextDocument(*m_browser->document(), solutionDocument(*m_sheet, in));
+    const SolutionDocument doc = solutionDocument(*m_solved, in);
+    m_title = toQ(doc.title);
+    fillTextDocument(*m_browser->document(), doc);
     m_browser->moveCursor(QTextCursor::Start); // not the end the new text left it at
     m_browser->verticalScrollBar()->setValue(scrolled);
 }
 
 QString SolutionWindow::plainText() const { return m_browser->document()->toPlainText(); }
 
+QString SolutionWindow::pdfTitle() const
+{
+    return m_title + QStringLiteral(", ") +
+            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 bool SolutionWindow::savePdf(const QString& path)
 {
-    if (writeDocumentPdf(*m_browser->document(), path))
+    std::string whyNot;
+    if (writeDocumentPdf(*m_browser->document(), path, pdfTitle(), whyNot))
         return true;
-    m_dialogs.message(kNotSavedMessage + fromQ(QDir::toNativeSeparators(path)));
+    m_dialogs.message(kFileNotSavedMessage + notSavedDetail(path, whyNot));
     return false;
 }
 
@@ -188,19 +200,6 @@ void SolutionWindow::askSavePdf()
     savePdf(dialog.selectedFiles().first());
 }
 
-void SolutionWindow::print()
-{
-    const PrintOutcome outcome = printDocument(*m_browser->document(), m_printPdf);
-    switch (outcome.kind) {
-    case PrintOutcome::Kind::Printed:
-        return;
-    case PrintOutcome::Kind::SavedToFile:
-        m_dialogs.message(kSavedToFileMessage + outcome.detail);
-        return;
-    case PrintOutcome::Kind::Failed:
-        break;
-    }
-    m_dialogs.message(kNotPrintedMessage + outcome.detail);
-}
+void SolutionWindow::print() { printDocument(*m_printer, m_dialogs, *m_browser->document()); }
 
 } // namespace krivel

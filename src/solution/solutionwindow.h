@@ -4,9 +4,13 @@
 // text. Above it optional fields, empty at first: q (кН/м), L (м) and [σ]
 // (МПа), and for the beam's deflections E (ГПа), I (см⁴) and n of l/n; the
 // solution follows them as they are typed, and a text that is no number, or
-// a negative one, is refused with the program's message and cleared. Below it «Печать» (the default printer, or a dated PDF in the
-// documents folder when there is none, with the program's message; the run
-// goes on; Ctrl+P), «Сохранить PDF…» (Ctrl+S) and «Закрыть» (Esc).
+// a negative one, is refused with the program's message and cleared. The sheet
+// is solved once when it comes; what is typed only writes the document again.
+// Below it «Печать» (the print road of the sheets: the default printer under
+// «Печать…» with its time limit, or a dated PDF in the documents folder when
+// there is none or it does not answer, with the program's message; the run
+// goes on; Ctrl+P), «Сохранить PDF…» (Ctrl+S: written whole or not at all,
+// titled with the task and the date) and «Закрыть» (Esc).
 //
 // The window only shows: the document comes from the Qt-free solution core.
 #include "shell/dialogs.h"
@@ -23,13 +27,15 @@ class QTextBrowser;
 
 namespace krivel {
 
+class PagePrinter;
+
 extern const char* const kSolutionCaption; // "Решение"
 extern const char* const kBadValueMessage; // "Введите корректное значение !"
 
 class SolutionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SolutionWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* parent = nullptr);
 
     // The sheet whose solution is shown; the fields keep what was typed.
     void setSheet(const BuiltSheet& sheet);
@@ -45,12 +51,17 @@ public:
     QTextBrowser* browser() const { return m_browser; }
     QString plainText() const;
 
-    // Writes the solution to a PDF file; false (and a message) when it cannot.
+    // Writes the solution to a PDF file; false (and a message) when it cannot,
+    // the old file untouched.
     bool savePdf(const QString& path);
-    // Prints the solution: default printer, or the dated PDF without one.
+    // The PDF file's title: the solution's title (the task) and today's date.
+    QString pdfTitle() const;
+    // Prints the solution through the print road (printPage).
     void print();
-    // Tests: printing writes this PDF instead of asking the system.
-    void setPrintPdfPath(const QString& path) { m_printPdf = path; }
+    // Tests: prints on this printer instead of the program's.
+    void setPrinter(PagePrinter& printer) { m_printer = &printer; }
+    // Tests: how many times the window solved its sheet.
+    int solveCount() const { return m_solves; }
 
 private slots:
     void fieldEdited();
@@ -63,6 +74,10 @@ private:
 
     Dialogs& m_dialogs;
     std::optional<BuiltSheet> m_sheet;
+    std::optional<SolvedSheet> m_solved;
+    QString m_title;
+    int m_solves = 0;
+    PagePrinter* m_printer;
     QLineEdit* m_q;
     QLineEdit* m_length;
     QLineEdit* m_sigma;
@@ -73,7 +88,6 @@ private:
     QPushButton* m_print;
     QPushButton* m_save;
     QPushButton* m_close;
-    QString m_printPdf;
 };
 
 } // namespace krivel

@@ -7,8 +7,8 @@
 
 #include "beam/beamtexts.h"
 #include "beamfixture.h"
-#include "draw/pagetarget.h"
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "support/faketable.h"
 #include "support/pdfread.h"
 #include "support/pixels.h"

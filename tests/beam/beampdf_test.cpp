@@ -10,8 +10,8 @@
 
 #include "beamfixture.h"
 #include "draw/drawingwindow.h"
-#include "draw/pagetarget.h"
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "support/pdfread.h"
 #include "support/testshell.h"
 

@@ -11,6 +11,12 @@
 #            job does not print when the scheduler comes back
 #   paused   the queue is paused (cupsdisable): a message box tells so, and
 #            after it the run ends with status 0, the page waiting in the queue
+#   solution_stopped, help_stopped
+#            the same stopped scheduler before «Печать» (Ctrl+P) in «Решение»
+#            (the example beam's solution) and in the help (the deflections
+#            page): «Печать…», then within 20 s «Принтер не отвечает…», the
+#            whole document kept as a PDF, nothing printed after the scheduler
+#            comes back, and the run goes on to «ВЫХОД»
 set -uo pipefail
 
 flow=${1:?flow} krivel=${2:?krivel executable} shots=${3:?screenshot folder}
@@ -55,6 +61,45 @@ say_yes() {
     sleep 0.2
     touch "$shots/.before-print"
     xdotool key Return
+}
+
+# After Ctrl+P in window $1 with the scheduler stopped: the note, the message
+# within 20 s, a PDF of at least $2 pages holding the text $3 kept in the
+# documents folder; the message dismissed, the scheduler back, no job left.
+document_not_answered() {
+    local window=$1 pages=$2 text=$3 start notes box waited pdf
+    kill -STOP "$cupsd"
+    touch "$shots/.before-print"
+    xdotool windowraise "$window" windowfocus --sync "$window"
+    sleep 0.2
+    xdotool key ctrl+p
+    start=$SECONDS
+    sleep 1
+    shot printing-note
+    notes=$(visible 'КРИВЕЛЬ' | grep -vx "$menu" | tr '\n' ' ')
+    [ -n "$notes" ] || fail "no «Печать…» note while the document is handed over"
+    box=$(wait_window 'КРИВЕЛЬ' "$menu $notes" 20) || exit 1
+    waited=$((SECONDS - start + 1))
+    shot no-answer-message
+    echo "e2e $flow: the message came ${waited}s after Ctrl+P"
+    [ "$waited" -le 20 ] || fail "the message came after ${waited}s"
+    pdf=$(find "$HOME" -name 'krivel-*.pdf' -newer "$shots/.before-print" | head -n 1)
+    [ -n "$pdf" ] || fail "no PDF of the document under $HOME"
+    [ "$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')" -ge "$pages" ] ||
+        fail "$pdf has fewer than $pages pages"
+    pdftotext "$pdf" - 2>/dev/null | grep -qF -- "$text" || fail "\"$text\" not in $pdf"
+    xdotool windowraise "$box" mousemove --window "$box" 20 10 windowfocus --sync "$box"
+    sleep 0.2
+    xdotool key Return
+    wait_gone "$box"
+    alive || fail "the program ended after the message"
+    resume_scheduler
+    sleep 3
+    shot after-resume
+    jobs=$(lpstat -o 2>/dev/null | grep -c . || true)
+    [ "$jobs" -eq 0 ] || fail "$jobs job(s) still in the queue"
+    jobs=$(lpstat -W completed -o 2>/dev/null | grep -c . || true)
+    [ "$jobs" -eq 0 ] || fail "$jobs job(s) printed after the scheduler came back"
 }
 
 start_xvfb
@@ -109,6 +154,44 @@ paused)
     [ "$jobs" -eq 1 ] || fail "$jobs job(s) waiting in the paused queue, not 1"
     cancel -a PDF
     cupsenable PDF
+    ;;
+solution_stopped)
+    cupsd=$(scheduler_pid) || fail "no private scheduler found"
+    build_to_question
+    xdotool windowraise "$question" mousemove --window "$question" 20 10 windowfocus --sync "$question"
+    sleep 0.2
+    xdotool key Escape # "Распечатать ?": No
+    wait_gone "$question"
+    sheet=$(wait_window 'СТЕРЖЕНЬ') || exit 1
+    xdotool windowraise "$sheet" windowfocus --sync "$sheet"
+    sleep 0.3
+    xdotool key ctrl+r
+    solution=$(wait_window 'Решение') || exit 1
+    sleep 0.5
+    shot solution
+    document_not_answered "$solution" 2 'Решение: изгиб стержня'
+    menu_button exzt
+    expect_exit_0
+    ;;
+help_stopped)
+    cupsd=$(scheduler_pid) || fail "no private scheduler found"
+    start_program
+    menu_button ht
+    help=$(wait_window 'HELP и Теория — Справка КРИВЕЛЬ') || exit 1
+    # The deflections page, found by the help's search.
+    xdotool windowraise "$help" windowfocus --sync "$help"
+    sleep 0.3
+    xdotool type --delay 40 'прогибы углы поворота'
+    xdotool key Return
+    start=$SECONDS
+    until [ "$(xdotool getwindowname "$help" 2>/dev/null)" = 'HELP и Теория — Изгиб: прогибы и углы поворота' ]; do
+        [ $((SECONDS - start)) -lt 10 ] || fail "the search did not open the deflections page"
+        sleep 0.1
+    done
+    shot help-deflections
+    document_not_answered "$help" 2 'Назад: метод сечений, Q и M.'
+    menu_button exzt
+    expect_exit_0
     ;;
 *)
     echo "e2e: unknown flow $flow" >&2

@@ -7,7 +7,7 @@
 #include "help/messagecatalogue.h"
 #include "help/sectionmessage.h"
 #include "help/sourcescan.h"
-#include "shell/printing.h"
+#include "print/printing.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +139,7 @@ TEST(MessageCatalogue, EveryReasonAPageWasNotPrintedIsListed)
     const std::string page = messagesPageHtml();
     std::string header;
     for (const SourceFile& f : programSources(".h"))
-        if (f.path == "shell/printmessages.h")
+        if (f.path == "print/printmessages.h")
             header = f.text;
     const auto constants = stringConstants(header);
     ASSERT_GE(constants.size(), 5u);

@@ -13,11 +13,13 @@
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
 #include "help/messagecatalogue.h"
+#include "print/pageprinter.h"
+#include "print/printing.h"
 #include "section/sectionwindow.h"
-#include "shell/printing.h"
 #include "sketch/sketchwindow.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
+#include "support/pdfread.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
@@ -31,8 +33,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTreeWidget>
@@ -40,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace krivel {
 namespace {
@@ -423,10 +429,12 @@ TEST_F(HelpWindowTest, ThePageIsPrintedAndTheRunGoesOn)
     printer.outcome = {PrintOutcome::Kind::SavedToFile, "/tmp/krivel-x.pdf"};
     QTest::mouseClick(child<QPushButton>(&help(), "print"), Qt::LeftButton);
     EXPECT_EQ(printer.finished, 1);
+    // The whole page goes to the printout, the heading first (a recording
+    // page takes a document as its plain text).
     const std::vector<std::string> texts = printer.page.strs(DrawOp::Kind::Text);
-    ASSERT_GT(texts.size(), 10u);
-    EXPECT_EQ(texts.front(), "text Label1 700 700 Изгиб: балка, опоры, реакции");
-    EXPECT_EQ(texts[1].rfind("text Label1 700 1400 Изгиб — вид нагружения", 0), 0u) << texts[1];
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front(), "text Label1 0 0 " + help().browser()->toPlainText().toStdString());
+    EXPECT_EQ(texts.front().rfind("text Label1 0 0 Изгиб: балка, опоры, реакции", 0), 0u);
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{std::string(kSavedToFileMessage) + "/tmp/krivel-x.pdf"});
     EXPECT_EQ(ended, 0);
@@ -445,6 +453,56 @@ TEST_F(HelpWindowTest, ClosedHelpIsMadeAfreshAndTheEndClosesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program.help().window(), nullptr);
     EXPECT_EQ(ended, 1);
+}
+
+// The help prints the page as it shows it: the deflections page, formulas
+// with their powers, tables and all, every line of it in the PDF, on as many
+// pages as it needs.
+TEST(HelpPrint, TheDeflectionsPageIsPrintedWholeAsShown)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("help.pdf"));
+    ScriptedDialogs dialogs;
+    QtPagePrinter toFile(pdf);
+    HelpWindow window(dialogs, toFile);
+    window.showPage(QStringLiteral("deflections.html"));
+    ASSERT_EQ(window.currentPage(), QStringLiteral("deflections.html"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("print")), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().empty());
+    const QString printed = QString::fromUtf8(
+            test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    ASSERT_FALSE(printed.isEmpty());
+    const QString shown = window.findChild<QTextBrowser*>()->toPlainText();
+    EXPECT_GE(test::pdfPageCount(pdf), 2);
+    // Every word of every line, as often as the page has it (the lines wrap
+    // and the table's cells stand side by side on paper, so words are
+    // compared, not lines; a narrow cell breaks a formula after its «/», and
+    // the text read back drops a stress mark); the picture goes along.
+    const auto words = [](QString text) {
+        text.remove(QChar(0x0301));
+        return text.split(QRegularExpression(QStringLiteral("[\\s/]+")), Qt::SkipEmptyParts);
+    };
+    std::map<QString, int> printedWords;
+    for (const QString& w : words(printed))
+        ++printedWords[w];
+    int lines = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        std::map<QString, int> need;
+        for (const QString& w : words(line))
+            if (w != QChar(QChar::ObjectReplacementCharacter))
+                ++need[w];
+        ++lines;
+        for (const auto& [word, count] : need) {
+            EXPECT_GE(printedWords[word], count)
+                    << "«" << word.toStdString() << "» of the line: " << line.toStdString();
+            printedWords[word] -= count; // each printed word serves one line only
+        }
+    }
+    EXPECT_GE(lines, 50);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Назад: метод сечений, Q и M.")));
+    const QString images = QString::fromUtf8(
+            test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
+    EXPECT_GE(images.count(QStringLiteral(" image ")), 1) << images.toStdString();
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
+#include "draw/tableview.h"
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
-#include "shell/tableview.h"
 #include "support/recordingtarget.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "section/sectionsheet.h"
 
 #include "draw/drawingwindow.h"
-#include "draw/pagetarget.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "section/sectionwindow.h"
-#include "shell/pageprinter.h"
 #include "support/pdfread.h"
 #include "support/recordingtarget.h"
 #include "support/scripteddialogs.h"

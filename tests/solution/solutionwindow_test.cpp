@@ -5,10 +5,12 @@
 #include "app/program.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
+#include "print/pageprinter.h"
 #include "section/sectionwindow.h"
-#include "shell/printing.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
+#include "support/filesizelimit.h"
+#include "support/pdfread.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
@@ -35,6 +37,8 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace krivel {
 namespace {
@@ -263,7 +267,8 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
     const QString saved = dir.filePath(QStringLiteral("solution.pdf"));
     ASSERT_TRUE(w.savePdf(saved));
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
-    w.setPrintPdfPath(printed);
+    QtPagePrinter toFile(printed);
+    w.setPrinter(toFile);
     w.print();
     EXPECT_TRUE(QFile::exists(printed));
     EXPECT_TRUE(dialogs.messages().empty());
@@ -281,6 +286,93 @@ TEST_F(SolutionWindowTest, SolutionSavesAndPrintsAsPdfAndTheRunGoesOn)
             << dialogs.messages()[0];
 }
 
+// A disk that fills up under each writer: the picture (PNG, SVG, PDF) and the
+// solution's PDF. The old file stays byte for byte, the student is told.
+TEST_F(SolutionWindowTest, AFullDiskLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    buildBeam();
+    SheetMenu& m = menu();
+    SolutionWindow& w = solution();
+    const QByteArray old(3000, 'o'); // an older picture, larger than the disk's room
+    struct Case {
+        const char* file;
+        std::function<bool(const QString&)> save;
+    };
+    const Case cases[] = {
+            {"sheet.png", [&](const QString& p) { return m.savePicture(p); }},
+            {"sheet.svg", [&](const QString& p) { return m.savePicture(p); }},
+            {"sheet.pdf", [&](const QString& p) { return m.savePicture(p); }},
+            {"solution.pdf", [&](const QString& p) { return w.savePdf(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        dialogs.clearLog();
+        bool saved;
+        {
+            const test::FileSizeLimit disk(2048);
+            ASSERT_TRUE(disk.active());
+            saved = c.save(path);
+        }
+        EXPECT_FALSE(saved);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), int(&c - cases) + 1)
+                << "a temporary file left beside it";
+        EXPECT_EQ(dialogs.messages(),
+                  std::vector<std::string>{"Файл не сохранён: " + path.toStdString() +
+                                           " (ошибка записи)"});
+        // With room again the same save replaces the old file.
+        EXPECT_TRUE(c.save(path));
+        EXPECT_GT(QFileInfo(path).size(), 2048);
+    }
+    EXPECT_EQ(ended, 0);
+}
+
+// The sheet is solved once when it comes; what is typed above the solution
+// only writes the document again.
+TEST_F(SolutionWindowTest, TheSheetIsSolvedOncePerSheetNotPerKey)
+{
+    buildBeam();
+    SolutionWindow& w = solution();
+    EXPECT_EQ(w.solveCount(), 1);
+    QTest::keyClicks(w.qField(), QStringLiteral("10"));
+    QTest::keyClicks(w.lengthField(), QStringLiteral("2"));
+    QTest::keyClicks(w.inertiaField(), QStringLiteral("8000"));
+    EXPECT_TRUE(w.plainText().contains(ru("8000"))) << w.plainText().toStdString();
+    EXPECT_TRUE(w.plainText().contains(ru("100 кН·м")));
+    EXPECT_EQ(w.solveCount(), 1); // seven keys, no solve
+    buildBeam("2");
+    EXPECT_EQ(w.solveCount(), 2); // a new sheet: one solve
+    EXPECT_TRUE(w.plainText().contains(ru("RA = 1 q·L")));
+}
+
+// The saved solution carries its task and the date as the PDF's title.
+TEST_F(SolutionWindowTest, TheSavedSolutionIsTitledWithTheTaskAndTheDate)
+{
+    QTemporaryDir dir;
+    buildBeam();
+    SolutionWindow& w = solution();
+    const QString date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(w.pdfTitle(), ru("Решение: изгиб стержня, ") + date);
+    const QString pdf = dir.filePath(QStringLiteral("solution.pdf"));
+    ASSERT_TRUE(w.savePdf(pdf));
+    const QString info = QString::fromUtf8(test::runTool(QStringLiteral("pdfinfo"), {pdf}));
+    const auto title = QRegularExpression(QStringLiteral("^Title: +(.*)$"),
+                                          QRegularExpression::MultilineOption)
+                               .match(info);
+    EXPECT_EQ(title.captured(1), ru("Решение: изгиб стержня, ") + date) << info.toStdString();
+    buildSection();
+    EXPECT_EQ(w.pdfTitle(), ru("Решение: внецентренное растяжение - сжатие, ") + date);
+}
+
 // With no printer the solution goes to a dated PDF in the documents folder,
 // with the program's message, and the run goes on. The scheduler's address
 // is read once per process, so the print runs in a child of this executable.
@@ -289,6 +381,8 @@ TEST_F(SolutionWindowTest, NoPrinterChildPrintsIntoAFile)
     if (!std::getenv("KRIVEL_NO_PRINTER_CHILD"))
         GTEST_SKIP() << "run by SolutionWindowTest.WithoutAPrinterTheSolutionIsADatedPdf";
     buildBeam();
+    QtPagePrinter real; // the default printer, as the program's
+    solution().setPrinter(real);
     solution().print();
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const std::string msg = dialogs.messages()[0];

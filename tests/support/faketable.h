@@ -2,7 +2,7 @@
 #pragma once
 // FakeTable: the table window for tests, keeping only its text and how often
 // it was shown.
-#include "shell/tableview.h"
+#include "draw/tableview.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // RecordingPrinter: a PagePrinter for tests. Each page records into `page`
 // (a RecordingTarget the test reads) and finishes with the outcome the test
 // chose; `refuseOpen` makes open() fail.
-#include "shell/printing.h"
+#include "print/printing.h"
 #include "support/recordingtarget.h"
 
 namespace krivel {

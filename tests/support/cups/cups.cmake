@@ -2,7 +2,7 @@
 # scheduler with a PDF queue as the default printer).
 #
 #   include(${CMAKE_SOURCE_DIR}/tests/support/cups/cups.cmake)
-#   krivel_add_cups_test(draw_cups_print TARGET draw_tests FILTER "CupsPrint.*")
+#   krivel_add_cups_test(print_cups_print TARGET print_tests FILTER "CupsPrint.*")
 #
 # registers one CTest test that runs the GoogleTest executable TARGET with
 # --gtest_filter=FILTER under the private scheduler, on the offscreen platform.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/printhandover.h"
+#include "print/printhandover.h"
 
 #include "basic/qtext.h"
+#include "print/printing.h"
 #include "shell/apptitle.h"
-#include "shell/printing.h"
 
 #include <QApplication>
 #include <QCloseEvent>

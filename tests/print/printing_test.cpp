@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // printPage: what the student is told, and whether the run may end, for each
 // outcome of a page.
-#include "shell/printing.h"
+#include "print/printing.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/queuestatus.h"
+#include "print/queuestatus.h"
 
 #if __has_include(<dlfcn.h>)
 #include <dlfcn.h>

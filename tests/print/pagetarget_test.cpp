@@ -3,10 +3,11 @@
 // output (pdftoppm pixels, pdftotext boxes), the page that goes to a file when
 // there is no printer, and a real job through the private CUPS queue.
 #include "draw/glyphs.h"
-#include "draw/pagetarget.h"
 #include "glyphcases.h"
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
+#include "print/pagetarget.h"
 #include "support/cups/pdfcheck.h"
+#include "support/filesizelimit.h"
 #include "support/pixels.h"
 #include "support/scripteddialogs.h"
 
@@ -218,6 +219,29 @@ TEST(PageTarget, UnwritablePdfIsRefusedAtOpen)
     EXPECT_NE(why.find("не удалось записать файл"), std::string::npos) << why;
 }
 
+// A disk that fills up while the page is written: Qt's PDF writer cuts the
+// file short without a word; the page is not reported as saved.
+TEST(PageTarget, APdfCutShortByAFullDiskIsNotReportedAsSaved)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    QtPagePrinter printer(pdf);
+    ScriptedDialogs dialogs;
+    bool mayEnd;
+    {
+        const test::FileSizeLimit disk(1024);
+        ASSERT_TRUE(disk.active());
+        mayEnd = printPage(printer, dialogs, [](DrawTarget& t) {
+            for (int i = 0; i < 40; ++i)
+                t.text(Slot::Label1, 500, 500 + 300 * i, "строка текста на листе");
+        });
+    }
+    EXPECT_FALSE(mayEnd);
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Лист не напечатан: не удалось записать файл " +
+                                       pdf.toStdString()});
+}
+
 TEST(PageTarget, DatedNamesNeverOverwrite)
 {
     QTemporaryDir dir;
@@ -319,7 +343,7 @@ TEST(NoPrinter, PageGoesToDocumentsAsDatedPdf)
 }
 
 // A real job: the page goes through the private scheduler's PDF queue (run by
-// the draw_cups_print test under tests/support/cups/with-cups).
+// the print_cups_print test under tests/support/cups/with-cups).
 TEST(CupsPrint, SheetReachesThePdfQueue)
 {
     if (!test::underPrivateCups())

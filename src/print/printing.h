@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Printing seen from the sheets: a PagePrinter opens one page (a DrawTarget);
-// handOver() gives it to the printer (or, with no printer, to a PDF file) and
-// says what became of it. The program points the printer at the default
-// printer; tests point it at a recording or a PDF file.
+// The one print road of the program: a PagePrinter opens one page (a
+// DrawTarget); handOver() gives it to the printer (or, with no printer, to a
+// PDF file) and says what became of it, as one PrintOutcome; outcomeMessage()
+// is the one place that turns an outcome into what the student is told. The
+// sheet's page, the worked solution and a help page all take it (printPage).
+// The program points the printer at the default printer; tests point it at a
+// recording or a PDF file.
 #include "draw/drawtarget.h"
+#include "print/printmessages.h"
 #include "shell/dialogs.h"
-#include "shell/printmessages.h"
 
 #include <functional>
 #include <memory>
@@ -51,14 +54,28 @@ public:
     }
 };
 
-// Draws one page with `draw`, hands it over and tells the student what became
-// of it when it did not simply print. Returns true when the page reached the
+// Draws one printout with `draw` (a page; a text document draws as many
+// pages as it needs on one printout), hands it over and tells the student
+// what became of it when it did not simply print. Returns true when the page reached the
 // printer (or its queue) or a file, so the run may end; false when nothing was
 // printed, or the printer did not answer, and the program must go on with
 // every entry. When the printer does not answer, the page is drawn once more
 // into a PDF file: `draw` must draw the same page each time it is called.
 bool printPage(PagePrinter& printer, Dialogs& dialogs,
                const std::function<void(DrawTarget&)>& draw);
+
+// The whole road without the message: the outcome of the printout (after the
+// second drawing into a file when the printer did not answer).
+PrintOutcome printThrough(PagePrinter& printer, const std::function<void(DrawTarget&)>& draw);
+
+// What the student is told of an outcome; empty when nothing is to be said
+// (the page printed).
+std::string outcomeMessage(const PrintOutcome& outcome);
+
+// True when the printout reached the printer (or its queue) or a file, so a
+// run that ends with its printout may end; false when nothing was printed or
+// the printer did not answer and the student may try again.
+bool reachedPaper(const PrintOutcome& outcome);
 
 // The texts of those messages.
 extern const char* const kSavedToFileMessage; // "Принтер не найден. Лист сохранён в файл: "

@@ -15,7 +15,7 @@
 // Outcomes of finish(): Printed when the job was handed to the scheduler;
 // SavedToFile(path) when the page is a PDF written because there was no
 // printer; Failed(reason in Russian) when the printer refused the job.
-#include "shell/printing.h"
+#include "print/printing.h"
 
 #include <QFont>
 #include <QPainter>
@@ -62,6 +62,14 @@ public:
     void clearClip() override;
 
     PrintOutcome finish() override;
+
+    // For what paints with Qt itself (a text document): the page's painter
+    // and printer while active(), and a fresh sheet of paper on the same
+    // printout. Coordinates are the printer's device pixels from the
+    // printable area's corner.
+    QPainter& painter() { return m_painter; }
+    QPrinter& printer() { return *m_printer; }
+    bool newPage();
 
 private:
     QPointF toDevice(double x, double y) const;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/pageprinter.h"
+#include "print/pageprinter.h"
 
 #include "basic/qtext.h"
-#include "draw/pagetarget.h"
-#include "shell/printmessages.h"
-#include "shell/queuestatus.h"
+#include "print/pagetarget.h"
+#include "print/printmessages.h"
+#include "print/queuestatus.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,18 +4,21 @@
 // a given-up job neither freezes the program nor prints later. The real
 // scheduler cases (CupsQueue.*) run under tests/support/cups/with-cups.
 #include "draw/glyphs.h"
-#include "shell/pageprinter.h"
-#include "shell/printhandover.h"
-#include "shell/printing.h"
-#include "shell/queuestatus.h"
+#include "print/documentprint.h"
+#include "print/pageprinter.h"
+#include "print/printhandover.h"
+#include "print/printing.h"
+#include "print/queuestatus.h"
 #include "support/cups/pdfcheck.h"
 #include "support/scripteddialogs.h"
+#include "support/temporaryhome.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -114,34 +117,11 @@ TEST(HandOver, SlowWorkWaitsWithTheLoopRunningThenIsGivenUp)
     EXPECT_TRUE(waitFor(*lateRan, 2000ms));
 }
 
-// The documents folder of a temporary home, for the pages saved to a file.
-class TemporaryHome {
-public:
-    TemporaryHome() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_dir.filePath(".config").toUtf8());
-    }
-    ~TemporaryHome()
-    {
-        qputenv("HOME", m_home);
-        if (m_config.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_config);
-    }
-    QString documents() const { return QDir(m_dir.path()).filePath(QStringLiteral("Documents")); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_home, m_config;
-};
-
 // A scheduler that takes longer than the limit to set the printer up: the page
 // goes to a dated PDF in the documents folder, the run goes on.
 TEST(SlowScheduler, NoAnswerAtOpenSavesTheSheetAndGoesOn)
 {
-    const TemporaryHome home;
+    const test::TemporaryHome home;
     QTemporaryDir out;
     const QString asked = out.filePath(QStringLiteral("page.pdf"));
     QtPagePrinter printer(asked, 200ms);
@@ -229,7 +209,8 @@ int pendingJobs()
     return out.isNull() ? -1 : static_cast<int>(out.count('\n'));
 }
 
-void expectNoAnswerSaved(const ScriptedDialogs& dialogs, const TemporaryHome& home)
+void expectNoAnswerSaved(const ScriptedDialogs& dialogs, const test::TemporaryHome& home,
+                         int pages = 1)
 {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const std::string msg = dialogs.messages()[0];
@@ -237,7 +218,7 @@ void expectNoAnswerSaved(const ScriptedDialogs& dialogs, const TemporaryHome& ho
     ASSERT_EQ(msg.compare(0, prefix.size(), prefix), 0) << msg;
     const QString path = QString::fromStdString(msg.substr(prefix.size()));
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::cleanPath(home.documents()));
-    EXPECT_EQ(test::pdfPageCount(path), 1);
+    EXPECT_EQ(test::pdfPageCount(path), pages);
 }
 
 TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
@@ -246,12 +227,27 @@ TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
         GTEST_SKIP() << "needs tests/support/cups/with-cups";
     const pid_t cupsd = privateScheduler();
     ASSERT_GT(cupsd, 0);
-    const TemporaryHome home;
+    const test::TemporaryHome home;
     struct Case {
         const char* name;
         bool stopWhileDrawing; // else before the print: the printer list does not come
+        bool document;         // a text document of several pages, else a sheet
     };
-    for (const Case c : {Case{"stopped_before", false}, Case{"stopped_at_hand_over", true}}) {
+    QTextDocument document;
+    QString html;
+    for (int i = 1; i <= 130; ++i)
+        html += QStringLiteral("<p>строка %1</p>").arg(i);
+    document.setHtml(html);
+    // The whole document is kept: as many pages as its saved PDF.
+    QTemporaryDir saved;
+    std::string whyNot;
+    ASSERT_TRUE(
+            writeDocumentPdf(document, saved.filePath(QStringLiteral("d.pdf")), QString(), whyNot));
+    const int documentPages = test::pdfPageCount(saved.filePath(QStringLiteral("d.pdf")));
+    ASSERT_GE(documentPages, 2);
+    for (const Case c :
+         {Case{"stopped_before", false, false}, Case{"stopped_at_hand_over", true, false},
+          Case{"document_stopped_at_hand_over", true, true}}) {
         SCOPED_TRACE(c.name);
         StoppedScheduler scheduler(cupsd);
         if (!c.stopWhileDrawing)
@@ -265,7 +261,10 @@ TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
         const bool mayEnd = printPage(printer, dialogs, [&](DrawTarget& t) {
             if (++drawn == 1 && c.stopWhileDrawing)
                 scheduler.stop(); // the page's end then waits for the queue
-            sila1(t, 3000, 3000, 0);
+            if (c.document)
+                drawDocument(document, t);
+            else
+                sila1(t, 3000, 3000, 0);
         });
         const qint64 waited = clock.elapsed();
         EXPECT_LT(waited, 20000);
@@ -273,7 +272,7 @@ TEST(CupsQueue, StoppedSchedulerEndsInNoAnswerAndPrintsNothing)
         EXPECT_FALSE(mayEnd);
         EXPECT_EQ(drawn, c.stopWhileDrawing ? 2 : 1);
         EXPECT_GE(seen.ticks, 100); // the program answered all the while
-        expectNoAnswerSaved(dialogs, home);
+        expectNoAnswerSaved(dialogs, home, c.document ? documentPages : 1);
 
         // The scheduler comes back: the given-up job does not print (it is
         // cancelled, or never made).

@@ -9,8 +9,8 @@
 // queue's state) runs off the window's thread with a time limit; the page is
 // drawn on the window's thread. When the scheduler does not answer in time the
 // job is given up and the page goes to a dated PDF file instead.
-#include "shell/printhandover.h"
-#include "shell/printing.h"
+#include "print/printhandover.h"
+#include "print/printing.h"
 
 #include <QString>
 

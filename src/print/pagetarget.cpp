@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "draw/pagetarget.h"
+#include "print/pagetarget.h"
 
 #include "basic/qtext.h"
 #include "draw/ui.h"
-#include "shell/printmessages.h"
+#include "print/printmessages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -18,6 +19,17 @@ constexpr double kNominalPenDpi = 600;
 QString ru(const char* text) { return QString::fromUtf8(text); }
 
 QColor qcolor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); }
+
+// A PDF file written to its end: Qt's writer ends every file with its
+// end-of-file mark, so a file without it was cut short.
+bool wholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    file.seek(file.size() - 16);
+    return file.read(16).trimmed().endsWith("%%EOF");
+}
 } // namespace
 
 PageTarget::PageTarget(std::unique_ptr<QPrinter> printer, QString savedTo,
@@ -127,6 +139,8 @@ void PageTarget::clearClip()
         m_painter.setClipping(false);
 }
 
+bool PageTarget::newPage() { return m_painter.isActive() && m_printer->newPage(); }
+
 PrintOutcome PageTarget::finish()
 {
     if (m_finished)
@@ -137,6 +151,14 @@ PrintOutcome PageTarget::finish()
         if (!m_savedTo.isEmpty())
             return {PrintOutcome::Kind::Failed, fromQ(ru(kFileNotWritten).arg(m_savedTo))};
         return {PrintOutcome::Kind::Failed, fromQ(ru(kRefusedAtEnd))};
+    }
+    if (m_printer->outputFormat() == QPrinter::PdfFormat &&
+        !wholePdf(m_printer->outputFileName())) {
+        // A full disk cut the file short, and Qt's PDF writer does not say so.
+        if (!m_savedTo.isEmpty())
+            QFile::remove(m_savedTo); // our own dated file, of no use cut short
+        const QString path = QDir::toNativeSeparators(m_printer->outputFileName());
+        return {PrintOutcome::Kind::Failed, fromQ(ru(kFileNotWritten).arg(path))};
     }
     if (!m_savedTo.isEmpty())
         return {PrintOutcome::Kind::SavedToFile, fromQ(QDir::toNativeSeparators(m_savedTo))};
