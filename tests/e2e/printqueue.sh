@@ -189,7 +189,7 @@ help_stopped)
         sleep 0.1
     done
     shot help-deflections
-    document_not_answered "$help" 2 'Назад: метод сечений, Q и M.'
+    document_not_answered "$help" 2 'Назад: напряжения и условие прочности, метод сечений, Q и M.'
     menu_button exzt
     expect_exit_0
     ;;

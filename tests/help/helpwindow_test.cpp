@@ -499,7 +499,7 @@ TEST(HelpPrint, TheDeflectionsPageIsPrintedWholeAsShown)
         }
     }
     EXPECT_GE(lines, 50);
-    EXPECT_TRUE(printed.contains(QStringLiteral("Назад: метод сечений, Q и M.")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Назад: напряжения и условие прочности, метод сечений, Q и M.")));
     const QString images = QString::fromUtf8(
             test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
     EXPECT_GE(images.count(QStringLiteral(" image ")), 1) << images.toStdString();

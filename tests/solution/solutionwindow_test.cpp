@@ -351,7 +351,7 @@ TEST_F(SolutionWindowTest, TheSheetIsSolvedOncePerSheetNotPerKey)
     EXPECT_EQ(w.solveCount(), 1); // seven keys, no solve
     buildBeam("2");
     EXPECT_EQ(w.solveCount(), 2); // a new sheet: one solve
-    EXPECT_TRUE(w.plainText().contains(ru("RA = 1 q·L")));
+    EXPECT_TRUE(w.plainText().contains(ru("Реакция RA: 1 q·L"))) << w.plainText().toStdString();
 }
 
 // The saved solution carries its task and the date as the PDF's title.
