@@ -2,6 +2,7 @@
 #include "draw/controls.h"
 
 #include "basic/qtext.h"
+#include "draw/clientscroll.h"
 #include "draw/ui.h"
 
 #include <QCheckBox>
@@ -39,9 +40,11 @@ void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing)
 {
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(toQ(form.caption));
-    if (sizing == Sizing::Fixed)
+    if (sizing == Sizing::Fixed) {
         setClientTwips(window, form.width, form.height);
-    else
+        if (window->isWindow() && !ClientScroll::of(window))
+            new ClientScroll(window); // scrolls on a screen too small for it
+    } else
         window->resize(twipsToPx(form.width), twipsToPx(form.height));
 }
 

@@ -30,4 +30,18 @@ Rect inside(const Rect& r, const Rect& area);
 Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
               const Rect& area);
 
+// The smallest outer size a window may be given to open beside its anchor.
+struct MinSize {
+    int width = 0, height = 0;
+};
+
+// As above, for a window that may be made smaller (one that scrolls), down to
+// `least`. When no spot of the full size is free, the spots are cut to the
+// area (each keeps the side it shares with the window it stands by): the
+// first that keeps at least `least` and covers nothing wins; then the largest
+// such spot that covers at least not the anchor; then as above. The result
+// always lies within `area`, and is never larger than width x height.
+Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
+              const Rect& area, MinSize least);
+
 } // namespace krivel

@@ -23,8 +23,20 @@ void setClientTwips(QWidget* window, double width, double height);
 
 // Moves a top-level window beside `anchor` (when there is one), covering
 // neither it nor the program's other visible windows if the screen has room,
-// and always within the screen's available area (draw/placement.h).
+// and always within the screen's available area (draw/placement.h). A window
+// that may be smaller (a resizable one down to its minimum size, a form that
+// scrolls when it must) is made smaller rather than put over the anchor or
+// outside the area.
 void placeBeside(QWidget* window, const QWidget* anchor);
+
+// Makes a top-level window fit the available area of its screen: a resizable
+// one is made smaller, a form window scrolls (draw/clientscroll.h); one cut
+// down is moved inside the area.
+void fitToScreen(QWidget* window);
+
+// A window's size to begin with: `wanted` (logical pixels, the client area),
+// cut to the available area of the screen it opens on, its frame counted.
+QSize fittedSize(const QWidget* window, QSize wanted);
 
 QFont sansFont(double points, bool bold = false);  // MS Sans Serif, Arial
 QFont serifFont(double points, bool bold = false); // Times New Roman
