@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -155,6 +156,13 @@ void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
 
 } // namespace
 
+QString accessibleName(const QString& caption)
+{
+    QString name = caption;
+    name.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    return name.simplified(); // "L         длина стержня" reads "L длина стержня"
+}
+
 ControlSet::ControlSet(QWidget* window, const WindowForm& form)
 {
     m_widgets.reserve(form.count);
@@ -187,6 +195,8 @@ ControlSet::ControlSet(QWidget* window, const WindowForm& form)
             if (row.altKey)
                 addAltKey(window, b, row.altKey);
         }
+        if (const char* named = accessibleText(form, row))
+            w->setAccessibleName(accessibleName(toQ(named)));
         const TwipsRect& r = row.rect;
         if (r.sizedToText())
             moveTwips(w, r.left, r.top);

@@ -23,9 +23,14 @@ QFont controlFont(const ControlFont& font);
 enum class Sizing { Fixed, Resizable };
 void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing = Sizing::Fixed);
 
+// A caption as a screen reader says it: without the Alt letter's "&" and
+// with runs of blanks and line breaks as one blank.
+QString accessibleName(const QString& caption);
+
 // The controls of one window, made in table order, with the Tab order by
 // rows, Enter pressing a focused button as Space does, and each button's Alt
-// letter (with the key of the same place on a Latin keyboard).
+// letter (with the key of the same place on a Latin keyboard); each control
+// is named for a screen reader by its caption row's text, or its own text.
 class ControlSet {
 public:
     ControlSet(QWidget* window, const WindowForm& form);

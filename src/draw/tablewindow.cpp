@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QShortcut>
 
 namespace krivel {
 
@@ -38,6 +39,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void TableWindow::createControls()

@@ -3,6 +3,7 @@
 
 #include "basic/qtext.h"
 #include "draw/drawingwindow.h"
+#include "draw/latinkeys.h"
 #include "draw/ui.h"
 #include "shell/pageprinter.h"
 #include "draw/paintertarget.h"
@@ -42,6 +43,7 @@ SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs)
     m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
     QMenu* menu = m_bar->addMenu(ru("&Лист"));
     menu->setObjectName(QStringLiteral("sheetMenu"));
+    addLatinMnemonic(&window, m_bar, menu); // Alt+L as well as Alt+Л
     m_solution = menu->addAction(ru("&Решение…"), this, &SheetMenu::openSolution);
     m_solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_save = menu->addAction(ru("&Сохранить рисунок…"), this, &SheetMenu::askSavePicture);
@@ -77,6 +79,8 @@ void SheetMenu::openSolution()
         m_window = new SolutionWindow(m_dialogs);
         m_window->setSheet(*m_sheet);
     }
+    if (!m_window->isVisible())
+        placeBeside(m_window, &m_drawing); // beside the sheet, not over it
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -3,6 +3,9 @@
 
 #include "basic/parse.h"
 #include "basic/qtext.h"
+#include "draw/controls.h"
+#include "draw/latinkeys.h"
+#include "draw/ui.h"
 #include "shell/pageprinter.h"
 #include "shell/printing.h"
 #include "solution/documentprint.h"
@@ -35,7 +38,10 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormSolution"));
     setWindowTitle(ru(kSolutionCaption));
-    resize(760, 820);
+    // 760 x 820 where the screen has room; smaller on a small screen or at a
+    // large scale (the text scrolls), and the student may resize it.
+    setMinimumSize(360, 240);
+    resize(fittedSize(this, QSize(760, 820)));
 
     auto* fields = new QFormLayout;
     auto* deflection = new QFormLayout;
@@ -44,6 +50,7 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
         e->setObjectName(QString::fromLatin1(name));
         e->setMaximumWidth(160);
         into->addRow(ru(caption), e);
+        e->setAccessibleName(krivel::accessibleName(ru(caption)));
         connect(e, &QLineEdit::textEdited, this, &SolutionWindow::fieldEdited);
         return e;
     };
@@ -63,13 +70,18 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, QWidget* parent)
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("solutionText"));
     m_browser->setOpenLinks(false);
+    m_browser->setAccessibleName(ru(kSolutionCaption));
 
-    m_print = new QPushButton(ru("Печать"), this);
+    m_print = new QPushButton(ru("&Печать"), this);
     m_print->setObjectName(QStringLiteral("print"));
-    m_save = new QPushButton(ru("Сохранить PDF…"), this);
+    m_save = new QPushButton(ru("&Сохранить PDF…"), this);
     m_save->setObjectName(QStringLiteral("savePdf"));
-    m_close = new QPushButton(ru("Закрыть"), this);
+    m_close = new QPushButton(ru("&Закрыть"), this);
     m_close->setObjectName(QStringLiteral("close"));
+    for (QPushButton* b : {m_print, m_save, m_close}) {
+        b->setAccessibleName(krivel::accessibleName(b->text()));
+        addLatinMnemonic(this, b);
+    }
     connect(m_print, &QPushButton::clicked, this, &SolutionWindow::print);
     connect(m_save, &QPushButton::clicked, this, &SolutionWindow::askSavePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
