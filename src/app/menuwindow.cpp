@@ -3,8 +3,8 @@
 
 #include "basic/qtext.h"
 #include "draw/controls.h"
-#include "shell/aboutdialog.h"
 #include "draw/windowtexts.h"
+#include "shell/aboutdialog.h"
 #include "shell/apptitle.h"
 
 #include <QAction>

@@ -161,7 +161,14 @@ constexpr ControlRow kRows[] = {
         captioned({"ks", K::TextBox, "0", {2760, 3840, 615, 285}, kFormFont}, "Label10"),
         captioned({"km", K::TextBox, "0", {2760, 4680, 615, 285}, kFormFont}, "Label14"),
         captioned({"krn", K::TextBox, "0", {2760, 5280, 615, 285}, kFormFont}, "Label15"),
-        captioned({"HScroll1", K::HScrollBar, nullptr, {1800, 5880, 4455, 255}, {}, kStyleColor, kTakesFocus}, "Label17"),
+        captioned({"HScroll1",
+                   K::HScrollBar,
+                   nullptr,
+                   {1800, 5880, 4455, 255},
+                   {},
+                   kStyleColor,
+                   kTakesFocus},
+                  "Label17"),
         // Enter or a double click on uv asks for the zoom as a number.
         {"uv",
          K::Label,
@@ -540,7 +547,7 @@ void BeamWindow::paintEvent(QPaintEvent*)
     // The double frame around the title and the boxes around the scheme
     // row, the lengths and the loads, in the client area below a menu bar.
     QPainter p(this);
-    p.translate(contentsRect().topLeft());
+    p.translate(clientOrigin(this));
     const auto frame = [&p](double l, double t, double r, double b, int width) {
         QPen pen(Qt::black);
         pen.setWidth(width);

@@ -38,7 +38,8 @@ QSize ClientScroll::fullSize() const { return m_active ? m_full : m_window->size
 
 bool ClientScroll::stays(const QWidget* child) const
 {
-    return child == m_h || child == m_v || child->isWindow() || qobject_cast<const QMenuBar*>(child);
+    return child == m_h || child == m_v || child->isWindow() ||
+            qobject_cast<const QMenuBar*>(child);
 }
 
 QSize ClientScroll::leastSize() { return kLeast; }
@@ -79,7 +80,8 @@ void ClientScroll::layoutBars()
 {
     if (!m_active)
         return;
-    const int extent = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
+    const int extent =
+            m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
     const QSize size = m_window->size();
     // Each bar takes room from the view, which may call for the other.
     bool wide = m_full.width() > size.width();
@@ -112,9 +114,6 @@ void ClientScroll::scrollTo(QPoint offset)
         if (child && !stays(child))
             child->move(child->pos() + delta);
     }
-    // The window paints from its contents rectangle: it moves with the controls.
-    const QMargins m = m_window->contentsMargins();
-    m_window->setContentsMargins(m.left() + delta.x(), m.top() + delta.y(), m.right(), m.bottom());
     if (m_h && m_h->value() != offset.x())
         m_h->setValue(offset.x());
     if (m_v && m_v->value() != offset.y())

@@ -5,8 +5,8 @@
 // small screen. When the window's frame does not fit the screen's available
 // area, the window is made as small as the area needs, may be resized up to
 // its full client area, and two scroll bars bring the rest into view: the
-// controls move, and so does the window's contents rectangle, from which the
-// window paints. A window that fits stays as it is: fixed, without bars.
+// controls move, and the window paints from clientOrigin (draw/ui.h), which
+// moves with them. A window that fits stays as it is: fixed, without bars.
 // A menu bar at the top of the window stays in place above what scrolls.
 #include <QObject>
 #include <QPoint>

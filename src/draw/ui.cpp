@@ -87,10 +87,7 @@ QMargins frameMargins(const QWidget* window, const QWidget* like = nullptr)
     return QMargins();
 }
 
-QSize outerOf(QSize client, const QMargins& m)
-{
-    return client.grownBy(m);
-}
+QSize outerOf(QSize client, const QMargins& m) { return client.grownBy(m); }
 
 // Gives the window this client size, as far as it may be given one: a form
 // window through its scroller, any other within its minimum and maximum.
@@ -113,6 +110,12 @@ QSize leastClient(const QWidget* window)
     return least.boundedTo(window->size());
 }
 } // namespace
+
+QPoint clientOrigin(const QWidget* window)
+{
+    const ClientScroll* scroll = ClientScroll::of(window);
+    return window->contentsRect().topLeft() - (scroll ? scroll->offset() : QPoint());
+}
 
 QSize fittedSize(const QWidget* window, QSize wanted)
 {
@@ -159,8 +162,8 @@ void placeBeside(QWidget* window, const QWidget* anchor)
             others.push_back(toRect(w->frameGeometry()));
     const QSize least = outerOf(leastClient(window), frame);
     const Rect at = anchor
-            ? besideOf(toRect(anchor->frameGeometry()), outer.width(), outer.height(), others,
-                       area, MinSize{least.width(), least.height()})
+            ? besideOf(toRect(anchor->frameGeometry()), outer.width(), outer.height(), others, area,
+                       MinSize{least.width(), least.height()})
             : inside(toRect(QRect(window->frameGeometry().topLeft(), outer)), area);
     if (at.width < outer.width() || at.height < outer.height())
         setClientSize(window, QSize(at.width, at.height).shrunkBy(frame));

@@ -34,6 +34,11 @@ void placeBeside(QWidget* window, const QWidget* anchor);
 // down is moved inside the area.
 void fitToScreen(QWidget* window);
 
+// Where a window's client area begins, for its painting: the top-left of
+// its contents rectangle (below a menu bar), moved by the scroll when the
+// window scrolls (draw/clientscroll.h).
+QPoint clientOrigin(const QWidget* window);
+
 // A window's size to begin with: `wanted` (logical pixels, the client area),
 // cut to the available area of the screen it opens on, its frame counted.
 QSize fittedSize(const QWidget* window, QSize wanted);

@@ -66,6 +66,7 @@ QString AboutDialog::text() const { return m_text->text(); }
 void AboutDialog::showAbout(QWidget* over)
 {
     AboutDialog dialog(over);
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     placeBeside(&dialog, over);
     dialog.exec();

@@ -75,6 +75,7 @@ void SketchWindow::enter()
 void SketchWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.translate(clientOrigin(this)); // moved when the window scrolls
     QPen pen(Qt::black);
     pen.setWidth(1);
     pen.setCosmetic(true);
