@@ -130,13 +130,19 @@ Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>
         if (r.width >= std::min(least.width, width) && r.height >= std::min(least.height, height))
             cut.push_back(r);
     }
+    // The largest spot clear of everything, when it keeps half the window;
+    // else the largest clear of the anchor, over the others if need be (the
+    // window opened is what the student reads next).
+    const auto area2 = [](const Rect& r) { return 1LL * r.width * r.height; };
+    const Rect* clear = nullptr;
     for (const Rect& r : cut)
-        if (overlap(r, anchor) == 0 && !coversOthers(r))
-            return r;
+        if (overlap(r, anchor) == 0 && !coversOthers(r) && (!clear || area2(r) > area2(*clear)))
+            clear = &r;
+    if (clear && 2 * area2(*clear) >= 1LL * width * height)
+        return *clear;
     const Rect* largest = nullptr;
     for (const Rect& r : cut)
-        if (overlap(r, anchor) == 0 &&
-            (!largest || 1LL * r.width * r.height > 1LL * largest->width * largest->height))
+        if (overlap(r, anchor) == 0 && (!largest || area2(r) > area2(*largest)))
             largest = &r;
     if (largest)
         return *largest;

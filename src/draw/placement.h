@@ -37,10 +37,11 @@ struct MinSize {
 
 // As above, for a window that may be made smaller (one that scrolls), down to
 // `least`. When no spot of the full size is free, the spots are cut to the
-// area (each keeps the side it shares with the window it stands by): the
-// first that keeps at least `least` and covers nothing wins; then the largest
-// such spot that covers at least not the anchor; then as above. The result
-// always lies within `area`, and is never larger than width x height.
+// area (each keeps the side it shares with the window it stands by) and
+// those that keep at least `least` are weighed: the largest that covers
+// nothing, if it keeps half the window's area; else the largest that covers
+// not the anchor; else as above. The result always lies within `area`, and is
+// never larger than width x height.
 Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
               const Rect& area, MinSize least);
 

@@ -100,15 +100,6 @@ void setClientSize(QWidget* window, QSize client)
     window->resize(client.expandedTo(window->minimumSize()).boundedTo(window->maximumSize()));
 }
 
-// The least client size a window may be given beside another: its minimum
-// (a fixed window, a form that does not scroll yet: its size).
-QSize leastClient(const QWidget* window)
-{
-    QSize least = window->minimumSize();
-    if (window->layout())
-        least = least.expandedTo(window->minimumSizeHint());
-    return least.boundedTo(window->size());
-}
 } // namespace
 
 QPoint clientOrigin(const QWidget* window)
@@ -140,7 +131,7 @@ void fitToScreen(QWidget* window)
         placeBeside(window, nullptr); // cut down: moved inside the area
 }
 
-void placeBeside(QWidget* window, const QWidget* anchor)
+void placeBeside(QWidget* window, const QWidget* anchor, QSize least)
 {
     const QScreen* screen = screenOf(anchor ? anchor : window);
     if (!screen)
@@ -160,10 +151,11 @@ void placeBeside(QWidget* window, const QWidget* anchor)
         if (w != window && w != anchor && w->isVisible() &&
             !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
             others.push_back(toRect(w->frameGeometry()));
-    const QSize least = outerOf(leastClient(window), frame);
+    const QSize leastOuter =
+            outerOf(least.isEmpty() ? window->size() : least.boundedTo(window->size()), frame);
     const Rect at = anchor
             ? besideOf(toRect(anchor->frameGeometry()), outer.width(), outer.height(), others, area,
-                       MinSize{least.width(), least.height()})
+                       MinSize{leastOuter.width(), leastOuter.height()})
             : inside(toRect(QRect(window->frameGeometry().topLeft(), outer)), area);
     if (at.width < outer.width() || at.height < outer.height())
         setClientSize(window, QSize(at.width, at.height).shrunkBy(frame));

@@ -23,11 +23,11 @@ void setClientTwips(QWidget* window, double width, double height);
 
 // Moves a top-level window beside `anchor` (when there is one), covering
 // neither it nor the program's other visible windows if the screen has room,
-// and always within the screen's available area (draw/placement.h). A window
-// that may be smaller (a resizable one down to its minimum size, a form that
-// scrolls when it must) is made smaller rather than put over the anchor or
-// outside the area.
-void placeBeside(QWidget* window, const QWidget* anchor);
+// and always within the screen's available area (draw/placement.h). Given a
+// least client size, the window may be made as small as that to stand beside
+// the anchor rather than over it; without one it keeps its size unless the
+// area is smaller (a form window then scrolls, draw/clientscroll.h).
+void placeBeside(QWidget* window, const QWidget* anchor, QSize least = QSize());
 
 // Makes a top-level window fit the available area of its screen: a resizable
 // one is made smaller, a form window scrolls (draw/clientscroll.h); one cut

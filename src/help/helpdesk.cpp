@@ -87,7 +87,7 @@ void HelpDesk::open(const QString& page)
     // Over a box, beside it, so that the box stays in sight and can be
     // answered once the help is read.
     if (modal && modal != m_window)
-        placeBeside(m_window, modal);
+        placeBeside(m_window, modal, m_window->minimumSize());
     else if (!wasShown)
         fitToScreen(m_window);
     m_window->raise();

@@ -80,7 +80,7 @@ void SheetMenu::openSolution()
         m_window->setSheet(*m_sheet);
     }
     if (!m_window->isVisible())
-        placeBeside(m_window, &m_drawing); // beside the sheet, not over it
+        placeBeside(m_window, &m_drawing, m_window->minimumSize()); // beside the sheet
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -191,8 +191,9 @@ TEST_F(WindowFit, EveryWindowOpensWithinTheAvailableAreaAndTheSolutionBesideTheS
             area.bottom() - sheet.bottom() >= least.height() ||
             sheet.top() - area.top() >= least.height();
     std::printf("  room beside the sheet for the solution: %s\n", room ? "yes" : "no");
-    if (room)
+    if (room) {
         EXPECT_EQ(overlap(rectOf(solution->frameGeometry()), rectOf(sheet)), 0);
+    }
 
     // «О программе» too, beside the window it was asked from.
     QRect about;
