@@ -43,6 +43,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     m_text = new QLabel(toQ(kAboutText).arg(toQ(kAppTitle), QStringLiteral(KRIVEL_VERSION)), this);
     m_text->setObjectName(QStringLiteral("aboutText"));
     m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setAccessibleName(toQ(kAboutCaption));
     m_close = new QPushButton(QStringLiteral("&Закрыть"), this);
