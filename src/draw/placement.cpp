@@ -108,6 +108,8 @@ Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>
 Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
               const Rect& area, MinSize least)
 {
+    if (least.width >= width && least.height >= height)
+        return besideOf(anchor, width, height, others, area); // it may not be made smaller
     std::vector<Rect> spots;
     spotsBeside(anchor, width, height, spots);
     for (const Rect& o : others)

@@ -40,8 +40,9 @@ struct MinSize {
 // area (each keeps the side it shares with the window it stands by) and
 // those that keep at least `least` are weighed: the largest that covers
 // nothing, if it keeps half the window's area; else the largest that covers
-// not the anchor; else as above. The result always lies within `area`, and is
-// never larger than width x height.
+// not the anchor; else as above. A least size of the full size is the plain
+// placement above. The result always lies within `area`, and is never larger
+// than width x height.
 Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
               const Rect& area, MinSize least);
 
