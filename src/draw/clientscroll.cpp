@@ -34,6 +34,11 @@ ClientScroll* ClientScroll::of(const QWidget* window)
                   : nullptr;
 }
 
+bool ClientScroll::scrolls() const
+{
+    return m_active && (m_window->width() < m_full.width() || m_window->height() < m_full.height());
+}
+
 QSize ClientScroll::fullSize() const { return m_active ? m_full : m_window->size(); }
 
 bool ClientScroll::stays(const QWidget* child) const
@@ -44,10 +49,21 @@ bool ClientScroll::stays(const QWidget* child) const
 
 QSize ClientScroll::leastSize() { return kLeast; }
 
+void ClientScroll::letShrink()
+{
+    fitClient(QSize(0, 0)); // the bars made, the limits set
+    m_shrinks = true;
+    fitClient(m_full);
+}
+
 void ClientScroll::fitClient(QSize client)
 {
     const QSize full = fullSize();
     if (full.width() <= client.width() && full.height() <= client.height()) {
+        if (m_shrinks) {
+            m_window->resize(full);
+            return;
+        }
         if (!m_active)
             return;
         scrollTo(QPoint());

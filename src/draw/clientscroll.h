@@ -29,7 +29,11 @@ public:
     // room holds it.
     void fitClient(QSize room);
     static QSize leastSize();
-    bool scrolls() const { return m_active; }
+    // The window may be made smaller by hand whatever the screen (a window
+    // of text), and scrolls then; it opens whole when the screen holds it.
+    void letShrink();
+    // Smaller than its full client area now, with the bars.
+    bool scrolls() const;
     QSize fullSize() const;
     QPoint offset() const { return m_offset; }
     void scrollTo(QPoint offset);
@@ -47,6 +51,7 @@ private:
     QSize m_full;
     QPoint m_offset;
     bool m_active = false;
+    bool m_shrinks = false;
 };
 
 } // namespace krivel

@@ -41,10 +41,13 @@ void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing)
 {
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(toQ(form.caption));
-    if (sizing == Sizing::Fixed) {
+    if (sizing == Sizing::Fixed || sizing == Sizing::Shrinks) {
         setClientTwips(window, form.width, form.height);
-        if (window->isWindow() && !ClientScroll::of(window))
-            new ClientScroll(window); // scrolls on a screen too small for it
+        if (window->isWindow() && !ClientScroll::of(window)) {
+            auto* scroll = new ClientScroll(window); // scrolls on a screen too small for it
+            if (sizing == Sizing::Shrinks)
+                scroll->letShrink();
+        }
     } else
         window->resize(twipsToPx(form.width), twipsToPx(form.height));
 }

@@ -18,9 +18,11 @@ namespace krivel {
 // The font of a row (FontFace::Default: the application's font).
 QFont controlFont(const ControlFont& font);
 
-// Sets the window's object name, caption and client area: fixed, or (for a
-// window the student may resize) its size to begin with.
-enum class Sizing { Fixed, Resizable };
+// Sets the window's object name, caption and client area: fixed (it scrolls
+// only on a screen too small for it), fixed at most (a window of text: the
+// student may make it smaller, and it scrolls), or (for a window the student
+// may resize) its size to begin with.
+enum class Sizing { Fixed, Shrinks, Resizable };
 void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing = Sizing::Fixed);
 
 // A caption as a screen reader says it: without the Alt letter's "&" and

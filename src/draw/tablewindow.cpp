@@ -45,7 +45,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 
 void TableWindow::createControls()
 {
-    applyWindowForm(this, kWindow);
+    applyWindowForm(this, kWindow, Sizing::Shrinks); // a window of text
     const ControlSet controls(this, kWindow);
     m_title = controls.at<QLabel>(kTitle);
     m_znach = controls.at<QLabel>(kZnach);

@@ -244,6 +244,29 @@ TEST_F(ProgramWindows, AFormWindowScrollsWhenTheScreenCannotHoldIt)
     EXPECT_FALSE(vbar->isVisible());
 }
 
+// The table window holds text: it opens whole where the screen holds it, the
+// student may make it smaller, and it then scrolls to every line.
+TEST(TableWindowSize, OpensWholeMayBeMadeSmallerAndThenScrolls)
+{
+    TableWindow table;
+    table.setTableText("Line 1\r\nLine 2");
+    table.showTable();
+    const QSize full(twipsToPx(TableWindow::controlTable().width),
+                     twipsToPx(TableWindow::controlTable().height));
+    EXPECT_EQ(table.size(), full);
+    EXPECT_EQ(table.maximumSize(), full);
+    EXPECT_LT(table.minimumSize().width(), full.width());
+    table.resize(300, 200);
+    QCoreApplication::processEvents();
+    auto* vbar = table.findChild<QScrollBar*>(QStringLiteral("clientVScroll"));
+    ASSERT_NE(vbar, nullptr);
+    EXPECT_TRUE(vbar->isVisible());
+    EXPECT_TRUE(ClientScroll::of(&table)->scrolls());
+    vbar->setValue(vbar->maximum());
+    auto* znach = table.findChild<QLabel*>(QStringLiteral("znach"));
+    EXPECT_LE(znach->geometry().bottom(), 200); // its last row in view
+}
+
 // --- Names for a screen reader -------------------------------------------
 
 TEST(ControlTables, EveryBoxIsNamedByTheLabelBesideIt)
