@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/menuwindow.h"
 
+#include "basic/qtext.h"
 #include "draw/controls.h"
 #include "draw/windowtexts.h"
+#include "shell/aboutdialog.h"
 #include "shell/apptitle.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +27,7 @@ constexpr ControlRow menuButton(const char* name, const char* text, double top, 
 }
 
 constexpr ControlRow kRows[] = {
-        {"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold},
+        captioned({"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold}, "Label1"),
         {"Label1",
          K::Label,
          kAppTitle,
@@ -56,6 +59,13 @@ MenuWindow::MenuWindow(QWidget* parent) : QWidget(parent)
 {
     createControls();
     connectSignals();
+    // «О программе» in the window's context menu (right button, or the menu
+    // key): the buttons stay as they are.
+    auto* about = new QAction(toQ(kAboutCaption), this);
+    about->setObjectName(QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, [this] { AboutDialog::showAbout(this); });
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void MenuWindow::createControls()

@@ -18,7 +18,8 @@ using K = ControlKind;
 
 constexpr ControlRow kRows[] = {
         {"Label1", K::Label, kAppTitle, {720, 240, 1935, 375}, {FontFace::Serif, 14.25, true}},
-        {"Image1", K::Image, nullptr, {960, 840, 1275, 1065}, {}, kStyleColor, kTopLeft},
+        captioned({"Image1", K::Image, nullptr, {960, 840, 1275, 1065}, {}, kStyleColor, kTopLeft},
+                  "Label1"),
         {"Label2", K::Label, "10", {1440, 2040, 615, 495}, {FontFace::Sans, 18, true}},
         {"Label3", K::Label, "Учебная программа", {960, 2520, 0, 0}, kFormFont},
 };

@@ -154,15 +154,22 @@ constexpr ControlRow kRows[] = {
          kStyleColor,
          kText},
         {"Label17", K::Label, "Увеличение:", {480, 5880, 1215, 255}, kFormBold, kStyleColor, kText},
-        {"Check1", K::CheckBox, nullptr, {360, 1560, 255, 255}},
-        {"Check2", K::CheckBox, nullptr, {6480, 1560, 255, 255}},
-        {"lo", K::TextBox, "0", {2160, 2280, 735, 285}, kFormFont},
-        {"ps", K::TextBox, "0", {240, 2640, 495, 285}, kFormFont},
-        {"vs", K::TextBox, "0", {240, 3120, 495, 285}, kFormFont},
-        {"ks", K::TextBox, "0", {2760, 3840, 615, 285}, kFormFont},
-        {"km", K::TextBox, "0", {2760, 4680, 615, 285}, kFormFont},
-        {"krn", K::TextBox, "0", {2760, 5280, 615, 285}, kFormFont},
-        {"HScroll1", K::HScrollBar, nullptr, {1800, 5880, 4455, 255}, {}, kStyleColor, kTakesFocus},
+        captioned({"Check1", K::CheckBox, nullptr, {360, 1560, 255, 255}}, "Label3"),
+        captioned({"Check2", K::CheckBox, nullptr, {6480, 1560, 255, 255}}, "Label4"),
+        captioned({"lo", K::TextBox, "0", {2160, 2280, 735, 285}, kFormFont}, "Label5"),
+        captioned({"ps", K::TextBox, "0", {240, 2640, 495, 285}, kFormFont}, "Label7"),
+        captioned({"vs", K::TextBox, "0", {240, 3120, 495, 285}, kFormFont}, "Label8"),
+        captioned({"ks", K::TextBox, "0", {2760, 3840, 615, 285}, kFormFont}, "Label10"),
+        captioned({"km", K::TextBox, "0", {2760, 4680, 615, 285}, kFormFont}, "Label14"),
+        captioned({"krn", K::TextBox, "0", {2760, 5280, 615, 285}, kFormFont}, "Label15"),
+        captioned({"HScroll1",
+                   K::HScrollBar,
+                   nullptr,
+                   {1800, 5880, 4455, 255},
+                   {},
+                   kStyleColor,
+                   kTakesFocus},
+                  "Label17"),
         // Enter or a double click on uv asks for the zoom as a number.
         {"uv",
          K::Label,
@@ -541,7 +548,7 @@ void BeamWindow::paintEvent(QPaintEvent*)
     // The double frame around the title and the boxes around the scheme
     // row, the lengths and the loads, in the client area below a menu bar.
     QPainter p(this);
-    p.translate(contentsRect().topLeft());
+    p.translate(clientOrigin(this));
     const auto frame = [&p](double l, double t, double r, double b, int width) {
         QPen pen(Qt::black);
         pen.setWidth(width);

@@ -2,6 +2,7 @@
 #include "draw/controls.h"
 
 #include "basic/qtext.h"
+#include "draw/clientscroll.h"
 #include "draw/ui.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -39,9 +41,14 @@ void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing)
 {
     window->setObjectName(QString::fromLatin1(form.name));
     window->setWindowTitle(toQ(form.caption));
-    if (sizing == Sizing::Fixed)
+    if (sizing == Sizing::Fixed || sizing == Sizing::Shrinks) {
         setClientTwips(window, form.width, form.height);
-    else
+        if (window->isWindow() && !ClientScroll::of(window)) {
+            auto* scroll = new ClientScroll(window); // scrolls on a screen too small for it
+            if (sizing == Sizing::Shrinks)
+                scroll->letShrink();
+        }
+    } else
         window->resize(twipsToPx(form.width), twipsToPx(form.height));
 }
 
@@ -152,6 +159,13 @@ void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
 
 } // namespace
 
+QString accessibleName(const QString& caption)
+{
+    QString name = caption;
+    name.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    return name.simplified(); // "L         длина стержня" reads "L длина стержня"
+}
+
 ControlSet::ControlSet(QWidget* window, const WindowForm& form)
 {
     m_widgets.reserve(form.count);
@@ -184,6 +198,8 @@ ControlSet::ControlSet(QWidget* window, const WindowForm& form)
             if (row.altKey)
                 addAltKey(window, b, row.altKey);
         }
+        if (const char* named = accessibleText(form, row))
+            w->setAccessibleName(accessibleName(toQ(named)));
         const TwipsRect& r = row.rect;
         if (r.sizedToText())
             moveTwips(w, r.left, r.top);

@@ -18,14 +18,21 @@ namespace krivel {
 // The font of a row (FontFace::Default: the application's font).
 QFont controlFont(const ControlFont& font);
 
-// Sets the window's object name, caption and client area: fixed, or (for a
-// window the student may resize) its size to begin with.
-enum class Sizing { Fixed, Resizable };
+// Sets the window's object name, caption and client area: fixed (it scrolls
+// only on a screen too small for it), fixed at most (a window of text: the
+// student may make it smaller, and it scrolls), or (for a window the student
+// may resize) its size to begin with.
+enum class Sizing { Fixed, Shrinks, Resizable };
 void applyWindowForm(QWidget* window, const WindowForm& form, Sizing sizing = Sizing::Fixed);
+
+// A caption as a screen reader says it: without the Alt letter's "&" and
+// with runs of blanks and line breaks as one blank.
+QString accessibleName(const QString& caption);
 
 // The controls of one window, made in table order, with the Tab order by
 // rows, Enter pressing a focused button as Space does, and each button's Alt
-// letter (with the key of the same place on a Latin keyboard).
+// letter (with the key of the same place on a Latin keyboard); each control
+// is named for a screen reader by its caption row's text, or its own text.
 class ControlSet {
 public:
     ControlSet(QWidget* window, const WindowForm& form);

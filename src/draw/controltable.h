@@ -67,7 +67,17 @@ struct ControlRow {
     // A button pressed by Alt and this capital letter of its caption (0: none);
     // the caption itself is left as it is.
     char16_t altKey = 0;
+    // The label row whose text names this control for a screen reader (the
+    // caption beside a box); nullptr: the row's own text names it.
+    const char* caption = nullptr;
 };
+
+// The row with a caption: `row` named by the label row `label`.
+constexpr ControlRow captioned(ControlRow row, const char* label)
+{
+    row.caption = label;
+    return row;
+}
 
 // One window: its object name, caption, client area and controls in the
 // order they are made. The Tab key goes through them by rows: top to bottom,
@@ -122,6 +132,20 @@ constexpr TwipsRect inWindow(const WindowForm& form, const ControlRow& row)
         parent = p->parent;
     }
     return r;
+}
+
+// The text a screen reader names the row by: its caption row's text, or its
+// own (a text box's text is what it holds, never its name); nullptr when it
+// has neither.
+constexpr const char* accessibleText(const WindowForm& form, const ControlRow& row)
+{
+    if (row.caption) {
+        for (const ControlRow& c : form)
+            if (detail::sameName(c.name, row.caption))
+                return c.text;
+        return nullptr;
+    }
+    return row.kind == ControlKind::TextBox ? nullptr : row.text;
 }
 
 template <std::size_t N>

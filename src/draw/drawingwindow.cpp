@@ -74,6 +74,8 @@ DrawingWindow::DrawingWindow(QWidget* parent)
     m_image = blankImage(m_sheet, devicePixelRatioF());
     m_hbar = new QScrollBar(Qt::Horizontal, this);
     m_vbar = new QScrollBar(Qt::Vertical, this);
+    m_hbar->setAccessibleName(QStringLiteral("Прокрутка листа по горизонтали"));
+    m_vbar->setAccessibleName(QStringLiteral("Прокрутка листа по вертикали"));
     for (QScrollBar* bar : {m_hbar, m_vbar}) {
         bar->hide();
         bar->setFocusPolicy(Qt::NoFocus);

@@ -30,4 +30,20 @@ Rect inside(const Rect& r, const Rect& area);
 Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
               const Rect& area);
 
+// The smallest outer size a window may be given to open beside its anchor.
+struct MinSize {
+    int width = 0, height = 0;
+};
+
+// As above, for a window that may be made smaller (one that scrolls), down to
+// `least`. When no spot of the full size is free, the spots are cut to the
+// area (each keeps the side it shares with the window it stands by) and
+// those that keep at least `least` are weighed: the largest that covers
+// nothing, if it keeps half the window's area; else the largest that covers
+// not the anchor; else as above. A least size of the full size is the plain
+// placement above. The result always lies within `area`, and is never larger
+// than width x height.
+Rect besideOf(const Rect& anchor, int width, int height, const std::vector<Rect>& others,
+              const Rect& area, MinSize least);
+
 } // namespace krivel

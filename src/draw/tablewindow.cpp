@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QShortcut>
 
 namespace krivel {
 
@@ -38,11 +39,13 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 void TableWindow::createControls()
 {
-    applyWindowForm(this, kWindow);
+    applyWindowForm(this, kWindow, Sizing::Shrinks); // a window of text
     const ControlSet controls(this, kWindow);
     m_title = controls.at<QLabel>(kTitle);
     m_znach = controls.at<QLabel>(kZnach);

@@ -2,6 +2,7 @@
 #include "help/helpdesk.h"
 
 #include "basic/qtext.h"
+#include "draw/ui.h"
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "print/printing.h"
@@ -76,8 +77,19 @@ void HelpDesk::open(const QString& page)
             m_window->setWindowModality(wanted);
         }
     }
+    // A page asked for from outside the help is shown in the whole contents,
+    // not in what an earlier search left of it.
+    if (modal != m_window && !page.isEmpty())
+        m_window->clearSearch();
     m_window->showPage(page);
+    const bool wasShown = m_window->isVisible();
     m_window->show();
+    // Over a box, beside it, so that the box stays in sight and can be
+    // answered once the help is read.
+    if (modal && modal != m_window)
+        placeBeside(m_window, modal, m_window->minimumSize());
+    else if (!wasShown)
+        fitToScreen(m_window);
     m_window->raise();
     m_window->activateWindow();
 }

@@ -8,7 +8,9 @@
 // (helptopics.h).
 //
 // The input and message boxes are modal: F1 there shows the help modal too,
-// above the box, so it can be read and closed before the box is answered.
+// beside the box (made smaller if the screen needs it, never over the box),
+// so it can be read and closed before the box is answered. A page opened
+// from outside the help clears the help's search, so the contents show it.
 #include <QObject>
 #include <QPointer>
 #include <QString>

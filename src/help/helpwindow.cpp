@@ -2,9 +2,13 @@
 #include "help/helpwindow.h"
 
 #include "basic/qtext.h"
+#include "draw/controls.h"
+#include "draw/latinkeys.h"
+#include "draw/ui.h"
 #include "help/helpbrowser.h"
 #include "help/helppages.h"
 #include "print/documentprint.h"
+#include "shell/aboutdialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,13 +31,22 @@ namespace {
 const char* const kSearchHint = "Поиск по словам";
 const char* const kNothingFound = "Ничего не найдено";
 const char* const kFoundPages = "Найдено страниц: %1";
+const char* const kContentsTitle = "Содержание";
+const char* const kPageName = "Страница справки";
 constexpr int kPageRole = Qt::UserRole;
+// The size the window opens at, when the screen has room for it.
+constexpr QSize kWantedSize(900, 640);
+// The least it may be made beside a box (F1 there), so that it stays readable.
+constexpr QSize kLeastSize(360, 240);
 
+// A button with its Alt letter underlined, working in either layout.
 QPushButton* makeButton(const char* name, const char* caption, QWidget* parent)
 {
     auto* b = new QPushButton(toQ(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
+    b->setAccessibleName(krivel::accessibleName(b->text()));
+    addLatinMnemonic(parent, b);
     return b;
 }
 } // namespace
@@ -46,7 +59,8 @@ HelpWindow::HelpWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* parent)
     createControls();
     fillContents();
     connectSignals();
-    resize(900, 640);
+    setMinimumSize(kLeastSize);
+    resize(fittedSize(this, kWantedSize));
     showPage(QString());
 }
 
@@ -56,20 +70,24 @@ void HelpWindow::createControls()
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setPlaceholderText(toQ(kSearchHint));
     m_search->setClearButtonEnabled(true);
+    m_search->setAccessibleName(toQ(kSearchHint));
     m_found = new QLabel(this);
     m_found->setObjectName(QStringLiteral("found"));
-    m_back = makeButton("back", "Назад", this);
-    m_forward = makeButton("forward", "Вперёд", this);
-    m_print = makeButton("print", "Печать", this);
-    m_close = makeButton("close", "Закрыть", this);
+    m_back = makeButton("back", "&Назад", this);
+    m_forward = makeButton("forward", "&Вперёд", this);
+    m_print = makeButton("print", "&Печать", this);
+    m_about = makeButton("about", "&О программе", this);
+    m_close = makeButton("close", "&Закрыть", this);
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 
     auto* split = new QSplitter(this);
     m_contents = new QTreeWidget(split);
     m_contents->setObjectName(QStringLiteral("contents"));
-    m_contents->setHeaderLabel(QStringLiteral("Содержание"));
+    m_contents->setHeaderLabel(toQ(kContentsTitle));
+    m_contents->setAccessibleName(toQ(kContentsTitle));
     m_browser = new HelpBrowser(split);
+    m_browser->setAccessibleName(toQ(kPageName));
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
     split->setSizes({290, 610});
@@ -77,7 +95,7 @@ void HelpWindow::createControls()
     auto* top = new QHBoxLayout;
     top->addWidget(m_search, 1);
     top->addWidget(m_found);
-    for (QPushButton* b : {m_back, m_forward, m_print, m_close})
+    for (QPushButton* b : {m_back, m_forward, m_print, m_about, m_close})
         top->addWidget(b);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
@@ -122,6 +140,9 @@ void HelpWindow::connectSignals()
     auto* printKey = new QShortcut(QKeySequence::Print, this); // Ctrl+P, as in «Решение»
     connect(printKey, &QShortcut::activated, this, &HelpWindow::print);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+    connect(m_about, &QPushButton::clicked, this, [this] { AboutDialog::showAbout(this); });
     connect(m_search, &QLineEdit::textChanged, this, &HelpWindow::search);
     connect(m_search, &QLineEdit::returnPressed, this, &HelpWindow::openFirstFound);
     connect(m_contents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
@@ -202,6 +223,11 @@ QStringList HelpWindow::listedPages() const
             out << id;
     }
     return out;
+}
+
+void HelpWindow::clearSearch()
+{
+    m_search->clear(); // textChanged shows every page again
 }
 
 void HelpWindow::openFirstFound()

@@ -4,8 +4,10 @@
 // by branch), the page on the right; above them the search field, which keeps
 // in the contents only the pages that hold every word typed (Enter opens the
 // first), and the buttons «Назад», «Вперёд», «Печать» (the page on the
-// default printer, or in a PDF file when there is none, as the sheets) and
-// «Закрыть». Links lead only to pages of the help.
+// default printer, or in a PDF file when there is none, as the sheets),
+// «О программе» and «Закрыть» (Esc). Links lead only to pages of the help.
+// It opens at 900 x 640 where the screen has room, smaller where it has not,
+// and may be resized; the page scrolls.
 #include "help/helpsearch.h"
 
 #include <QWidget>
@@ -41,6 +43,8 @@ public:
 
     HelpBrowser* browser() const { return m_browser; }
     QLineEdit* searchField() const { return m_search; }
+    // Shows every page in the contents again (the search field emptied).
+    void clearSearch();
     QTreeWidget* contents() const { return m_contents; }
     // The ids of the pages the contents show now (all, or those found).
     QStringList listedPages() const;
@@ -65,6 +69,7 @@ private:
     QPushButton* m_back = nullptr;
     QPushButton* m_forward = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_about = nullptr;
     QPushButton* m_close = nullptr;
     QTreeWidget* m_contents = nullptr;
     HelpBrowser* m_browser = nullptr;

@@ -97,11 +97,18 @@ constexpr ControlRow kRows[] = {
         {"Label16", K::Label, "м^4", {2040, 5640, 0, 0}, kFormFont},
         {"Label17", K::Label, "S сечен.", {2520, 5640, 0, 0}, kFormFont},
         // The combo box takes the window's font, as its list does.
-        {"Combo1", K::ComboBox, nullptr, {2520, 1200, 2055, 315}, {}, kStyleColor, kEditable},
-        {"ks", K::TextBox, "0", {2520, 4920, 615, 285}, kFormFont},
-        {"Text1", K::TextBox, "0", {1080, 5280, 855, 285}, kFormFont},
-        {"Text2", K::TextBox, "0", {1080, 5640, 855, 285}, kFormFont},
-        {"Text3", K::TextBox, "0", {2520, 5280, 615, 285}, kFormFont},
+        captioned({"Combo1",
+                   K::ComboBox,
+                   nullptr,
+                   {2520, 1200, 2055, 315},
+                   {},
+                   kStyleColor,
+                   kEditable},
+                  "Label2"),
+        captioned({"ks", K::TextBox, "0", {2520, 4920, 615, 285}, kFormFont}, "Label7"),
+        captioned({"Text1", K::TextBox, "0", {1080, 5280, 855, 285}, kFormFont}, "Label4"),
+        captioned({"Text2", K::TextBox, "0", {1080, 5640, 855, 285}, kFormFont}, "Label15"),
+        captioned({"Text3", K::TextBox, "0", {2520, 5280, 615, 285}, kFormFont}, "Label17"),
         {"Command1", K::Button, "Величина F", {3480, 4920, 1695, 375}, kFormFont},
         {"Command2", K::Button, "Координаты X, Y", {5400, 4920, 1695, 375}, kFormFont},
         {"Command3", K::Button, kDirectionCaption, {3480, 5520, 1695, 375}, kFormFont},
@@ -235,7 +242,7 @@ void SectionWindow::connectSignals()
 void SectionWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.translate(contentsRect().topLeft()); // the client area, below a menu bar
+    p.translate(clientOrigin(this)); // the client area, below a menu bar
     p.setPen(QPen(Qt::black, 1));
     for (const Segment& s : kSketch)
         p.drawLine(twipsToPx(s.x1), twipsToPx(s.y1), twipsToPx(s.x2), twipsToPx(s.y2));

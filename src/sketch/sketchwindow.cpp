@@ -21,7 +21,7 @@ using K = ControlKind;
 // comstr is made first so that it is first in the tab order and has the
 // focus when the window opens.
 constexpr ControlRow kRows[] = {
-        {"comstr", K::TextBox, nullptr, {1800, 6360, 4695, 315}, kFormFont},
+        captioned({"comstr", K::TextBox, nullptr, {1800, 6360, 4695, 315}, kFormFont}, "Label1"),
         {"Label1", K::Label, "Командная строка:", {120, 6360, 1575, 255}, kFormFont},
         {"Command1", K::Button, "ENTER", {6720, 6360, 1455, 375}, kFormFont},
 };
@@ -75,6 +75,7 @@ void SketchWindow::enter()
 void SketchWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.translate(clientOrigin(this)); // moved when the window scrolls
     QPen pen(Qt::black);
     pen.setWidth(1);
     pen.setCosmetic(true);

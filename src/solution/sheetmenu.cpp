@@ -3,6 +3,7 @@
 
 #include "basic/qtext.h"
 #include "draw/drawingwindow.h"
+#include "draw/latinkeys.h"
 #include "draw/paintertarget.h"
 #include "draw/ui.h"
 #include "print/pageprinter.h"
@@ -43,6 +44,7 @@ SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& print
     m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
     QMenu* menu = m_bar->addMenu(ru("&Лист"));
     menu->setObjectName(QStringLiteral("sheetMenu"));
+    addLatinMnemonic(&window, m_bar, menu); // Alt+L as well as Alt+Л
     m_solution = menu->addAction(ru("&Решение…"), this, &SheetMenu::openSolution);
     m_solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_save = menu->addAction(ru("&Сохранить рисунок…"), this, &SheetMenu::askSavePicture);
@@ -78,6 +80,8 @@ void SheetMenu::openSolution()
         m_window = new SolutionWindow(m_dialogs, m_printer);
         m_window->setSheet(*m_sheet);
     }
+    if (!m_window->isVisible())
+        placeBeside(m_window, &m_drawing, m_window->minimumSize()); // beside the sheet
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

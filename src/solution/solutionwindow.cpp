@@ -3,6 +3,9 @@
 
 #include "basic/parse.h"
 #include "basic/qtext.h"
+#include "draw/controls.h"
+#include "draw/latinkeys.h"
+#include "draw/ui.h"
 #include "print/documentprint.h"
 #include "print/pageprinter.h"
 #include "print/savedfile.h"
@@ -36,7 +39,10 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* 
 {
     setObjectName(QStringLiteral("FormSolution"));
     setWindowTitle(ru(kSolutionCaption));
-    resize(760, 820);
+    // 760 x 820 where the screen has room; smaller on a small screen or at a
+    // large scale (the text scrolls), and the student may resize it.
+    setMinimumSize(360, 240);
+    resize(fittedSize(this, QSize(760, 820)));
 
     auto* fields = new QFormLayout;
     auto* deflection = new QFormLayout;
@@ -45,6 +51,7 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* 
         e->setObjectName(QString::fromLatin1(name));
         e->setMaximumWidth(160);
         into->addRow(ru(caption), e);
+        e->setAccessibleName(krivel::accessibleName(ru(caption)));
         connect(e, &QLineEdit::textEdited, this, &SolutionWindow::fieldEdited);
         return e;
     };
@@ -64,13 +71,18 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("solutionText"));
     m_browser->setOpenLinks(false);
+    m_browser->setAccessibleName(ru(kSolutionCaption));
 
-    m_print = new QPushButton(ru("Печать"), this);
+    m_print = new QPushButton(ru("&Печать"), this);
     m_print->setObjectName(QStringLiteral("print"));
-    m_save = new QPushButton(ru("Сохранить PDF…"), this);
+    m_save = new QPushButton(ru("&Сохранить PDF…"), this);
     m_save->setObjectName(QStringLiteral("savePdf"));
-    m_close = new QPushButton(ru("Закрыть"), this);
+    m_close = new QPushButton(ru("&Закрыть"), this);
     m_close->setObjectName(QStringLiteral("close"));
+    for (QPushButton* b : {m_print, m_save, m_close}) {
+        b->setAccessibleName(krivel::accessibleName(b->text()));
+        addLatinMnemonic(this, b);
+    }
     connect(m_print, &QPushButton::clicked, this, &SolutionWindow::print);
     connect(m_save, &QPushButton::clicked, this, &SolutionWindow::askSavePdf);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
