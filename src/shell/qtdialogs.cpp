@@ -49,6 +49,26 @@ bool QtDialogs::question(const std::string& text)
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveAnswer QtDialogs::saveQuestion(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, toQ(kAppTitle), toQ(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    parentWindow());
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::DontSave;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title)
 {
     QInputDialog dlg(parentWindow());

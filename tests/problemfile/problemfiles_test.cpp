@@ -490,11 +490,16 @@ TEST_F(ProblemFilesTest, TheMenuBarSitsAboveAnUnchangedClientArea)
     QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier); // cancelled
     ASSERT_EQ(run.chooser.asked.size(), 2u);
     EXPECT_EQ(run.chooser.asked[1], "open " + dir.path().toStdString());
-    // The window's own file next time; the other window gets a new name
-    // beside it, never the beam's file.
-    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); // cancelled
+    // Ctrl+S writes the window's own file now without asking; Ctrl+Shift+S
+    // offers it. The other window gets a new name beside it, never the
+    // beam's file.
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(run.chooser.asked.size(), 2u);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // cancelled
+    ASSERT_EQ(run.chooser.asked.size(), 3u);
     EXPECT_EQ(run.chooser.asked[2], "save " + path("keys.krivel").toStdString());
     run.sectionWindow()->findChild<QAction*>(QStringLiteral("saveProblem"))->trigger();
+    ASSERT_EQ(run.chooser.asked.size(), 4u);
     EXPECT_EQ(run.chooser.asked[3], "save " + path("задача.krivel").toStdString());
 }
 
