@@ -125,8 +125,10 @@ shot() {
 
 # ---- windows --------------------------------------------------------------
 
-# Visible windows whose title is exactly $1 (an extended regular expression).
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
+# Visible windows whose title is exactly $1 (an extended regular expression),
+# or $1 with what a task window adds to it: its problem file's name and the
+# mark of a change («… — beam.krivel*»).
+visible() { xdotool search --onlyvisible --name "^$1( — .+\.krivel)?[*]?\$" 2>/dev/null; }
 
 # Waits for a visible window titled $1 that is not among the ids in $2;
 # prints its id.
