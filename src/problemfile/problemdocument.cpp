@@ -36,10 +36,7 @@ void ProblemDocument::markUnchanged(const QString& path)
     refresh();
 }
 
-void ProblemDocument::refresh()
-{
-    m_window.setWindowTitle(title(m_caption, m_path, isModified()));
-}
+void ProblemDocument::refresh() { m_window.setWindowTitle(title(m_caption, m_path, isModified())); }
 
 void ProblemDocument::watch()
 {

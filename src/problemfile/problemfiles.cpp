@@ -4,11 +4,11 @@
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "problemfile/problemfile.h"
-#include "problemfile/latinmnemonics.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"
+#include "shell/latinmnemonics.h"
 #include "shell/shell.h"
 
 #include <QAction>
@@ -101,16 +101,16 @@ void ProblemFiles::setStartFile(const QString& path) { m_startFile = path; }
 void ProblemFiles::attach(BeamWindow& window)
 {
     m_freshBeam = beamEntries(window);
-    m_documents[0] = new ProblemDocument(
-            window, [&window] { return writeProblem(beamEntries(window)); });
+    m_documents[0] =
+            new ProblemDocument(window, [&window] { return writeProblem(beamEntries(window)); });
     attachTo(window);
 }
 
 void ProblemFiles::attach(SectionWindow& window)
 {
     m_freshSection = sectionEntries(window);
-    m_documents[1] = new ProblemDocument(
-            window, [&window] { return writeProblem(sectionEntries(window)); });
+    m_documents[1] =
+            new ProblemDocument(window, [&window] { return writeProblem(sectionEntries(window)); });
     attachTo(window);
 }
 

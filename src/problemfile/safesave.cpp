@@ -37,8 +37,7 @@ bool saveSafely(const QString& path, const QByteArray& bytes, QString& error,
     // circle of links by a file).
     const QString target = saveTarget(path);
     if (target.isEmpty()) {
-        error = QStringLiteral("ссылки на файл %1 замкнуты в круг. Ничего не записано.")
-                        .arg(where);
+        error = QStringLiteral("ссылки на файл %1 замкнуты в круг. Ничего не записано.").arg(where);
         return false;
     }
     QSaveFile file(target);

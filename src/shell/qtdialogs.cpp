@@ -4,6 +4,7 @@
 #include "basic/qtext.h"
 
 #include "draw/ui.h"
+#include "shell/latinmnemonics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,13 +53,13 @@ bool QtDialogs::question(const std::string& text)
 SaveAnswer QtDialogs::saveQuestion(const std::string& text)
 {
     QMessageBox box(QMessageBox::Question, toQ(kAppTitle), toQ(text),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    parentWindow());
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parentWindow());
     box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
     box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    latinButtonMnemonics(box);
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;

@@ -5,21 +5,25 @@
 // a killed save taken away, and saving through a symbolic link.
 #include "filesrig.h"
 
-#include "problemfile/latinmnemonics.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
+#include "shell/latinmnemonics.h"
+#include "shell/qtdialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,13 +68,14 @@ TEST_F(ConventionsTest, TheFileMenuHoldsTheUsualEntriesInTheUsualOrder)
     EXPECT_EQ(file->title(), QString::fromUtf8("&Файл"));
     Strs shown;
     for (const QAction* a : file->actions())
-        shown.push_back(a->isSeparator() ? "—"
-                                         : (a->text() + " " + a->shortcut().toString())
-                                                   .trimmed()
-                                                   .toStdString());
-    EXPECT_EQ(shown, (Strs{"&Новая задача Ctrl+N", "&Открыть… Ctrl+O", "Н&едавние задачи", "—",
-                           "&Сохранить Ctrl+S", "Сохранить &как… Ctrl+Shift+S", "—",
-                           "&Закрыть окно Ctrl+W", "&Выход Ctrl+Q"}));
+        shown.push_back(
+                a->isSeparator()
+                        ? "—"
+                        : (a->text() + " " + a->shortcut().toString()).trimmed().toStdString());
+    EXPECT_EQ(shown,
+              (Strs{"&Новая задача Ctrl+N", "&Открыть… Ctrl+O", "Н&едавние задачи", "—",
+                    "&Сохранить Ctrl+S", "Сохранить &как… Ctrl+Shift+S", "—",
+                    "&Закрыть окно Ctrl+W", "&Выход Ctrl+Q"}));
     // Every entry has a letter of its own, in either layout.
     std::set<char> letters;
     for (const QAction* a : file->actions()) {
@@ -315,7 +320,7 @@ TEST_F(ConventionsTest, ASaveTakesAwayTheLeftoversOfAKilledSaveAndNothingElse)
     put("elsewhere", problem);
     ASSERT_EQ(::symlink("elsewhere", QFile::encodeName(path("old.krivel.Lnk123")).constData()), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("old.krivel.Dir123"));
-    QStringList kept = {"elsewhere",         "old.krivel",        "old.krivel.Ab3dE",
+    QStringList kept = {"elsewhere",          "old.krivel",        "old.krivel.Ab3dE",
                         "old.krivel.Ab3dE9x", "old.krivel.Dir123", "old.krivel.Lnk123",
                         "old.krivel.backup",  "old.krivel.bak",    "other.krivel.Zz9Zz9",
                         "settings.ini"};
@@ -325,8 +330,9 @@ TEST_F(ConventionsTest, ASaveTakesAwayTheLeftoversOfAKilledSaveAndNothingElse)
     const QRegularExpression own(QStringLiteral("^old\\.krivel\\.[A-Za-z0-9]{6}$"));
     const QStringList planted = {"old.krivel.Ab3dE9", "old.krivel.q1W2e3", "old.krivel.ZZ00zz"};
     const auto listed = [&] {
-        QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::NoDotAndDotDot | QDir::System);
+        QStringList names = QDir(dir.path())
+                                    .entryList(QDir::AllEntries | QDir::Hidden |
+                                               QDir::NoDotAndDotDot | QDir::System);
         names.sort();
         return names;
     };
@@ -386,6 +392,56 @@ TEST_F(ConventionsTest, ASaveThroughASymbolicLinkWritesItsTarget)
               Strs{"Задача не сохранена: ссылки на файл «loop.krivel» замкнуты в круг. Ничего не "
                    "записано."});
     EXPECT_TRUE(QFileInfo(path("loop.krivel")).isSymLink());
+}
+
+TEST(SaveQuestionBox, ItsButtonsAnswerTheirLettersInEitherLayout)
+{
+    const struct {
+        const char* name;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers modifiers;
+        SaveAnswer answer;
+    } cases[] = {
+            {"return_saves", Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier,
+             SaveAnswer::Save},
+            {"latin_s", Qt::Key_S, QStringLiteral("s"), Qt::NoModifier, SaveAnswer::Save},
+            {"russian_n", 0x41D, QString::fromUtf8("н"), Qt::NoModifier, SaveAnswer::DontSave},
+            {"latin_n", Qt::Key_N, QStringLiteral("n"), Qt::NoModifier, SaveAnswer::DontSave},
+            {"alt_latin_n", Qt::Key_N, QStringLiteral("n"), Qt::AltModifier, SaveAnswer::DontSave},
+            {"escape_cancels", Qt::Key_Escape, QString(), Qt::NoModifier, SaveAnswer::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtDialogs dialogs;
+        QStringList buttons;
+        QString title;
+        std::function<void()> look = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(5, look);
+                return;
+            }
+            title = box->windowTitle();
+            for (const QPushButton* b : box->findChildren<QPushButton*>())
+                buttons << b->text();
+            buttons.sort();
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(c.key), c.text, c.modifiers);
+        };
+        QTimer::singleShot(0, look);
+        // A box no key answered is closed (Cancel) rather than left hanging.
+        QTimer watchdog;
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        watchdog.start(3000);
+        EXPECT_EQ(dialogs.saveQuestion(kSaveChangesQuestion), c.answer);
+        EXPECT_EQ(title, QStringLiteral("КРИВЕЛЬ"));
+        EXPECT_EQ(buttons,
+                  (QStringList{QString::fromUtf8("&Не сохранять"), QString::fromUtf8("&Сохранить"),
+                               QString::fromUtf8("Отмена")}));
+    }
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 // list; saves that fail; the recovery offered at the next start.
 #include "problemfile/problemfiles.h"
 
-#include "filesrig.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
+#include "filesrig.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"

@@ -33,10 +33,7 @@ public:
     std::vector<std::string> messages() const; // texts of message boxes only
     std::vector<std::string> prompts() const;  // prompts of input boxes only
     int unanswered() const { return m_unanswered; }
-    bool allAnswered() const
-    {
-        return m_inputs.empty() && m_questions.empty() && m_saves.empty();
-    }
+    bool allAnswered() const { return m_inputs.empty() && m_questions.empty() && m_saves.empty(); }
     // Forgets the answers no box took, input texts and Yes/No alike; no box
     // is shown or logged.
     void dropPending()

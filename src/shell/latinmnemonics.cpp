@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "problemfile/latinmnemonics.h"
+#include "shell/latinmnemonics.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,7 +26,12 @@ QChar mnemonicOf(const QString& text)
 
 class LatinMnemonics : public QObject {
 public:
-    explicit LatinMnemonics(QWidget& target) : QObject(&target), m_target(target)
+    // What the letters pick: the entries of a menu or a bar, or the buttons
+    // of a box.
+    enum Picks { Actions, Buttons };
+
+    LatinMnemonics(QWidget& target, Picks picks)
+        : QObject(&target), m_target(target), m_picks(picks)
     {
         target.installEventFilter(this);
     }
@@ -39,12 +45,21 @@ public:
                 key->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
         if (other || key->text().size() != 1)
             return false;
-        const QChar typed = key->text()[0].toUpper();
-        if (typed < QLatin1Char('A') || typed > QLatin1Char('Z'))
+        const char typed = key->text()[0].toUpper().toLatin1();
+        if (typed < 'A' || typed > 'Z')
             return false;
+        if (m_picks == Buttons) {
+            for (QAbstractButton* button : m_target.findChildren<QAbstractButton*>())
+                if (button->isVisible() && button->isEnabled() &&
+                    latinTwin(mnemonicOf(button->text()).unicode()) == typed) {
+                    button->animateClick();
+                    return true;
+                }
+            return false;
+        }
         for (const QAction* action : m_target.actions()) {
             const QChar russian = mnemonicOf(action->text());
-            if (russian.isNull() || latinTwin(russian.unicode()) != typed.toLatin1())
+            if (russian.isNull() || latinTwin(russian.unicode()) != typed)
                 continue;
             // The widget's own mnemonic handling does the rest (a submenu
             // opens, an entry triggers), as for the Russian letter.
@@ -58,6 +73,7 @@ public:
 
 private:
     QWidget& m_target;
+    Picks m_picks;
 };
 
 } // namespace
@@ -77,6 +93,8 @@ char latinTwin(char32_t russian)
     return 0;
 }
 
-void latinMnemonics(QWidget& menuOrBar) { new LatinMnemonics(menuOrBar); }
+void latinMnemonics(QWidget& menuOrBar) { new LatinMnemonics(menuOrBar, LatinMnemonics::Actions); }
+
+void latinButtonMnemonics(QWidget& box) { new LatinMnemonics(box, LatinMnemonics::Buttons); }
 
 } // namespace krivel
