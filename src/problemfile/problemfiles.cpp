@@ -29,7 +29,7 @@
 namespace krivel {
 
 namespace {
-const char* const kFileMenu = "&Файл"; // Alt+Ф opens it, and Alt+F
+const char* const kFileMenu = "&Файл"; // Alt+Ф opens it, and Alt+F or Alt+A
 const char* const kNew = "&Новая задача";
 const char* const kOpen = "&Открыть…";
 const char* const kRecent = "Н&едавние задачи";
@@ -161,11 +161,16 @@ void ProblemFiles::attachTo(QWidget& window)
                     forget(path);
             });
     });
-    // Alt+F opens «Файл» in a Latin layout as Alt+Ф does in the Russian one;
-    // in the bar and the menus a Latin letter stands for its Russian one.
-    auto* altF = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), &window);
-    connect(altF, &QShortcut::activated, bar,
-            [bar, file] { bar->setActiveAction(file->menuAction()); });
+    // In a Latin layout «Файл» opens with Alt and either Latin twin of «Ф»
+    // (Alt+F, and Alt+A at its place), as with Alt+Ф in the Russian one; in
+    // the bar and the menus a Latin letter stands for its Russian one.
+    const LatinTwins twins = latinTwins(mnemonicOf(file->title()));
+    for (const char latin : {twins.written, twins.place}) {
+        auto* shortcut =
+                new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_A + (latin - 'A'))), &window);
+        connect(shortcut, &QShortcut::activated, bar,
+                [bar, file] { bar->setActiveAction(file->menuAction()); });
+    }
     for (QWidget* keys : std::initializer_list<QWidget*>{bar, file, recent})
         latinMnemonics(*keys);
 

@@ -12,18 +12,6 @@ namespace krivel {
 
 namespace {
 
-// The mnemonic of an entry's text: the letter after a single «&», upper case.
-QChar mnemonicOf(const QString& text)
-{
-    for (int i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toUpper();
-            ++i; // «&&» is an ampersand shown
-        }
-    return QChar();
-}
-
 class LatinMnemonics : public QObject {
 public:
     // What the letters pick: the entries of a menu or a bar, or the buttons
@@ -48,48 +36,75 @@ public:
         const char typed = key->text()[0].toUpper().toLatin1();
         if (typed < 'A' || typed > 'Z')
             return false;
+        for (const bool byPlace : {true, false})
+            if (pick(typed, byPlace, key->modifiers()))
+                return true;
+        return false;
+    }
+
+private:
+    static bool twinOf(const QString& text, char typed, bool byPlace)
+    {
+        const LatinTwins twins = latinTwins(mnemonicOf(text));
+        return (byPlace ? twins.place : twins.written) == typed;
+    }
+
+    bool pick(char typed, bool byPlace, Qt::KeyboardModifiers modifiers)
+    {
         if (m_picks == Buttons) {
             for (QAbstractButton* button : m_target.findChildren<QAbstractButton*>())
                 if (button->isVisible() && button->isEnabled() &&
-                    latinTwin(mnemonicOf(button->text()).unicode()) == typed) {
+                    twinOf(button->text(), typed, byPlace)) {
                     button->animateClick();
                     return true;
                 }
             return false;
         }
         for (const QAction* action : m_target.actions()) {
-            const QChar russian = mnemonicOf(action->text());
-            if (russian.isNull() || latinTwin(russian.unicode()) != typed)
+            if (!action->isVisible() || !twinOf(action->text(), typed, byPlace))
                 continue;
             // The widget's own mnemonic handling does the rest (a submenu
             // opens, an entry triggers), as for the Russian letter.
-            QKeyEvent twin(QEvent::KeyPress, Qt::Key_unknown, key->modifiers(),
-                           QString(russian.toLower()));
+            QKeyEvent twin(QEvent::KeyPress, Qt::Key_unknown, modifiers,
+                           QString(QChar(mnemonicOf(action->text()))).toLower());
             QCoreApplication::sendEvent(&m_target, &twin);
             return true;
         }
         return false;
     }
 
-private:
     QWidget& m_target;
     Picks m_picks;
 };
 
 } // namespace
 
-char latinTwin(char32_t russian)
+LatinTwins latinTwins(char16_t russian)
 {
-    static const struct {
-        char32_t russian;
-        char latin;
-    } twins[] = {{U'А', 'A'}, {U'Б', 'B'}, {U'В', 'V'}, {U'Г', 'G'}, {U'Д', 'D'}, {U'Е', 'E'},
-                 {U'З', 'Z'}, {U'И', 'I'}, {U'К', 'K'}, {U'Л', 'L'}, {U'М', 'M'}, {U'Н', 'N'},
-                 {U'О', 'O'}, {U'П', 'P'}, {U'Р', 'R'}, {U'С', 'S'}, {U'Т', 'T'}, {U'У', 'U'},
-                 {U'Ф', 'F'}, {U'Х', 'X'}, {U'Ц', 'C'}, {U'Ы', 'Y'}};
-    for (const auto& t : twins)
-        if (t.russian == russian)
-            return t.latin;
+    // The rows of the Russian keyboard over the Latin one, letter by letter.
+    static const char16_t kPlaces[] = u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ";
+    static const char kPlaceKeys[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
+    // The letters whose sound one Latin letter writes.
+    static const char16_t kWritten[] = u"АБВГДЕЗИКЛМНОПРСТУФХЦЫ";
+    static const char kWrittenKeys[] = "ABVGDEZIKLMNOPRSTUFXCY";
+    LatinTwins twins;
+    for (int i = 0; kPlaces[i]; ++i)
+        if (kPlaces[i] == russian)
+            twins.place = kPlaceKeys[i];
+    for (int i = 0; kWritten[i]; ++i)
+        if (kWritten[i] == russian)
+            twins.written = kWrittenKeys[i];
+    return twins;
+}
+
+char16_t mnemonicOf(const QString& text)
+{
+    for (int i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper().unicode();
+            ++i; // «&&» is an ampersand shown
+        }
     return 0;
 }
 

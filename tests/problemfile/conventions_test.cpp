@@ -76,17 +76,17 @@ TEST_F(ConventionsTest, TheFileMenuHoldsTheUsualEntriesInTheUsualOrder)
               (Strs{"&Новая задача Ctrl+N", "&Открыть… Ctrl+O", "Н&едавние задачи", "—",
                     "&Сохранить Ctrl+S", "Сохранить &как… Ctrl+Shift+S", "—",
                     "&Закрыть окно Ctrl+W", "&Выход Ctrl+Q"}));
-    // Every entry has a letter of its own, in either layout.
+    // Every entry has a letter of its own, and two Latin twins no other
+    // entry takes.
     std::set<char> letters;
     for (const QAction* a : file->actions()) {
         if (a->isSeparator())
             continue;
-        const QString t = a->text();
-        const int amp = t.indexOf(QLatin1Char('&'));
-        ASSERT_GE(amp, 0) << t.toStdString();
-        const char latin = latinTwin(t[amp + 1].toUpper().unicode());
-        EXPECT_NE(latin, 0) << t.toStdString();
-        EXPECT_TRUE(letters.insert(latin).second) << t.toStdString();
+        const LatinTwins twins = latinTwins(mnemonicOf(a->text()));
+        for (const char latin : {twins.place, twins.written}) {
+            EXPECT_NE(latin, 0) << a->text().toStdString();
+            EXPECT_TRUE(letters.insert(latin).second) << a->text().toStdString();
+        }
     }
 }
 
@@ -101,16 +101,19 @@ TEST_F(ConventionsTest, TheMenuKeysWorkInTheRussianAndTheLatinLayout)
     auto* file = w->findChild<QMenu*>(QStringLiteral("fileMenu"));
     ASSERT_TRUE(bar && file);
 
-    // Alt+F opens «Файл» as Alt+Ф does; then «н» or «n» picks «Новая задача».
+    // Alt+F (or Alt+A, the key of «Ф») opens «Файл» as Alt+Ф does; then «н»,
+    // «n» or «y» (the key of «Н») picks «Новая задача».
     const struct {
         const char* name;
         Qt::Key altKey;
         QString altText;
         Qt::Key key;
         QString text;
-    } layouts[] = {{"russian", Qt::Key(0x424), QString::fromUtf8("ф"), Qt::Key(0x41D),
-                    QString::fromUtf8("н")},
-                   {"latin", Qt::Key_F, QStringLiteral("f"), Qt::Key_N, QStringLiteral("n")}};
+    } layouts[] = {
+            {"russian", Qt::Key(0x424), QString::fromUtf8("ф"), Qt::Key(0x41D),
+             QString::fromUtf8("н")},
+            {"latin_as_written", Qt::Key_F, QStringLiteral("f"), Qt::Key_N, QStringLiteral("n")},
+            {"latin_at_the_place", Qt::Key_A, QStringLiteral("a"), Qt::Key_Y, QStringLiteral("y")}};
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.name);
         run.type(w, "lo", "10");
@@ -406,6 +409,10 @@ TEST(SaveQuestionBox, ItsButtonsAnswerTheirLettersInEitherLayout)
             {"return_saves", Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier,
              SaveAnswer::Save},
             {"latin_s", Qt::Key_S, QStringLiteral("s"), Qt::NoModifier, SaveAnswer::Save},
+            {"latin_c_at_the_place", Qt::Key_C, QStringLiteral("c"), Qt::NoModifier,
+             SaveAnswer::Save},
+            {"latin_y_at_the_place", Qt::Key_Y, QStringLiteral("y"), Qt::NoModifier,
+             SaveAnswer::DontSave},
             {"russian_n", 0x41D, QString::fromUtf8("н"), Qt::NoModifier, SaveAnswer::DontSave},
             {"latin_n", Qt::Key_N, QStringLiteral("n"), Qt::NoModifier, SaveAnswer::DontSave},
             {"alt_latin_n", Qt::Key_N, QStringLiteral("n"), Qt::AltModifier, SaveAnswer::DontSave},
