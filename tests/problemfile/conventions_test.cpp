@@ -195,6 +195,35 @@ TEST_F(ConventionsTest, TheTitleNamesTheFileAndMarksEveryChange)
     EXPECT_TRUE(run.shell.scripted.log().empty()); // nothing was changed: no question
 }
 
+TEST_F(ConventionsTest, ANewProblemLeavesEachWindowAsItWasMade)
+{
+    Program run(settings());
+    const std::string freshBeam = writeProblem(beamEntries(*run.beamWindow()));
+    const std::string freshSection = writeProblem(sectionEntries(*run.sectionWindow()));
+    run.enterBeam();    // boxes, slots beyond the count, the zoom
+    run.enterSection(); // the shape's sizes, forces, the own Ix
+    run.child<QCheckBox>(run.beam, "Check2")->click();
+    const struct {
+        const char* name;
+        QWidget* window;
+        std::function<std::string()> entries;
+        const std::string& fresh;
+    } windows[] = {
+            {"beam", run.beam, [&] { return writeProblem(beamEntries(*run.beam)); }, freshBeam},
+            {"section", run.section, [&] { return writeProblem(sectionEntries(*run.section)); },
+             freshSection},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_NE(w.entries(), w.fresh);
+        run.shell.scripted.answerSave(SaveAnswer::DontSave);
+        action(w.window, "newProblem")->trigger();
+        EXPECT_TRUE(run.shell.scripted.allAnswered());
+        EXPECT_EQ(w.entries(), w.fresh);
+        EXPECT_FALSE(w.window->windowTitle().endsWith(QLatin1Char('*')));
+    }
+}
+
 // The entries of a beam window with a file, typed over, then Open…, a recent
 // file or New, each answered with each button.
 TEST_F(ConventionsTest, ReplacingChangedEntriesAsksToSaveThemFirst)
