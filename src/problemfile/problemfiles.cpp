@@ -119,6 +119,14 @@ ProblemDocument* ProblemFiles::document(ProblemTask task) const
     return m_documents[indexOf(task)];
 }
 
+ProblemDocument* ProblemFiles::documentOf(const QWidget& window) const
+{
+    for (const QPointer<ProblemDocument>& doc : m_documents)
+        if (doc && &doc->window() == &window)
+            return doc;
+    return nullptr;
+}
+
 void ProblemFiles::attachTo(QWidget& window)
 {
     auto* bar = new QMenuBar(&window);
@@ -197,8 +205,7 @@ QString ProblemFiles::documents() const
 
 bool ProblemFiles::saveToFile(QWidget& window)
 {
-    const ProblemDocument* doc =
-            document(qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam : ProblemTask::Section);
+    const ProblemDocument* doc = documentOf(window);
     if (!doc || doc->path().isEmpty())
         return saveChosen(window);
     return saveWindow(window, doc->path());
@@ -210,8 +217,7 @@ bool ProblemFiles::saveChosen(QWidget& window)
             m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
     // The window's own file, else a new name in the last folder used: never
     // a file of the other task.
-    const ProblemDocument* doc =
-            document(qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam : ProblemTask::Section);
+    const ProblemDocument* doc = documentOf(window);
     const QString folder =
             m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
     const QString suggested = doc && !doc->path().isEmpty()
@@ -251,7 +257,7 @@ void ProblemFiles::newProblem(QWidget& window)
         enterBeam(*beam, m_freshBeam);
     else if (auto* section = qobject_cast<SectionWindow*>(&window))
         enterSection(*section, m_freshSection);
-    if (ProblemDocument* doc = document(task))
+    if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(QString());
 }
 
@@ -261,8 +267,10 @@ bool ProblemFiles::mayReplace(ProblemTask task)
     if (!doc || !doc->isModified())
         return true;
     // The window asked about comes up first, so the student sees which.
-    if (task == ProblemTask::Beam ? bool(m_windows.beam) : bool(m_windows.section))
-        task == ProblemTask::Beam ? (void)m_windows.beam() : (void)m_windows.section();
+    if (task == ProblemTask::Beam && m_windows.beam)
+        m_windows.beam();
+    else if (task == ProblemTask::Section && m_windows.section)
+        m_windows.section();
     switch (m_shell.dialogs().saveQuestion(kSaveChangesQuestion)) {
     case SaveAnswer::Save:
         return saveToFile(doc->window());
@@ -280,7 +288,7 @@ void ProblemFiles::removeLeftovers(const QString& path) const
     removeSaveLeftovers(path, opening);
 }
 
-bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, ProblemTask task)
+bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes)
 {
     QString error;
     if (!saveSafely(path, QByteArray::fromStdString(bytes), error, m_write)) {
@@ -289,24 +297,24 @@ bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, Prob
     }
     // What an earlier save, killed half way, left beside this file.
     removeLeftovers(path);
-    remember(path, task);
+    remember(path);
     return true;
 }
 
 bool ProblemFiles::save(const BeamWindow& window, const QString& path)
 {
-    if (!saveBytes(path, writeProblem(beamEntries(window)), ProblemTask::Beam))
+    if (!saveBytes(path, writeProblem(beamEntries(window))))
         return false;
-    if (ProblemDocument* doc = document(ProblemTask::Beam); doc && &doc->window() == &window)
+    if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(path);
     return true;
 }
 
 bool ProblemFiles::save(const SectionWindow& window, const QString& path)
 {
-    if (!saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section))
+    if (!saveBytes(path, writeProblem(sectionEntries(window))))
         return false;
-    if (ProblemDocument* doc = document(ProblemTask::Section); doc && &doc->window() == &window)
+    if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(path);
     return true;
 }
@@ -329,7 +337,7 @@ bool ProblemFiles::open(const QString& fileToOpen)
     fill(*file);
     if (ProblemDocument* doc = document(file->task))
         doc->markUnchanged(fileToOpen);
-    remember(fileToOpen, file->task);
+    remember(fileToOpen);
     return true;
 }
 
@@ -368,7 +376,7 @@ QStringList ProblemFiles::recent() const
     return paths.mid(0, kRecentCount);
 }
 
-void ProblemFiles::remember(const QString& path, ProblemTask)
+void ProblemFiles::remember(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_lastPath = absolute;

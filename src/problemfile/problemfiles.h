@@ -107,17 +107,19 @@ private:
     bool saveChosen(QWidget& window);
     void openChosen(QWidget& window);
     void newProblem(QWidget& window);
-    bool saveBytes(const QString& path, const std::string& bytes, ProblemTask task);
+    bool saveBytes(const QString& path, const std::string& bytes);
     bool saveWindow(QWidget& window, const QString& path);
     // Whether the entries of the task's window may be replaced: unchanged,
     // saved, or given up; false when the student cancels.
     bool mayReplace(ProblemTask task);
+    // The document of the task's window; of this window (nullptr: none).
     ProblemDocument* document(ProblemTask task) const;
+    ProblemDocument* documentOf(const QWidget& window) const;
     void removeLeftovers(const QString& path) const;
     // The file's entries, or nullopt after the message saying why not.
     std::optional<ProblemFile> read(const QString& path);
     void fill(const ProblemFile& file);
-    void remember(const QString& path, ProblemTask task);
+    void remember(const QString& path);
     void forget(const QString& path);
     QString documents() const;
     std::unique_ptr<QSettings> settings() const;
