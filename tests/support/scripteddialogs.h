@@ -2,7 +2,8 @@
 #pragma once
 // ScriptedDialogs: Dialogs for tests. Answers come from queues; every box
 // shown is recorded in order. A box asked for with its queue empty is answered
-// as if cancelled ("No" for a question) and counted, so a test never hangs.
+// as if cancelled ("No" for a question, «Отмена» for the save question) and
+// counted, so a test never hangs.
 #include "shell/dialogs.h"
 
 #include <deque>
@@ -27,8 +28,7 @@ public:
     ScriptedDialogs& answerSave(SaveAnswer answer);
 
     // Every box in order: "message: ...", "question: ...", "save question: ...",
-    // "input: ..." or
-    // "input[Title]: ..." for a titled input box.
+    // "input: ..." or "input[Title]: ..." for a titled input box.
     const std::vector<std::string>& log() const { return m_log; }
     std::vector<std::string> messages() const; // texts of message boxes only
     std::vector<std::string> prompts() const;  // prompts of input boxes only
