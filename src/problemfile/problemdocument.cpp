@@ -36,7 +36,13 @@ void ProblemDocument::markUnchanged(const QString& path)
     refresh();
 }
 
-void ProblemDocument::refresh() { m_window.setWindowTitle(title(m_caption, m_path, isModified())); }
+void ProblemDocument::refresh()
+{
+    // While the window goes, its entries are no longer there to compare.
+    if (m_windowGoing)
+        return;
+    m_window.setWindowTitle(title(m_caption, m_path, isModified()));
+}
 
 void ProblemDocument::watch()
 {
@@ -52,6 +58,11 @@ void ProblemDocument::watch()
         connect(slider, &QAbstractSlider::valueChanged, this, &ProblemDocument::refresh);
     for (QComboBox* combo : m_window.findChildren<QComboBox*>())
         connect(combo, &QComboBox::currentTextChanged, this, &ProblemDocument::refresh);
+    // The controls go only with the window, the first made first: from then
+    // on no signal of theirs reads the half-destroyed window.
+    for (QObject* child : m_window.children())
+        if (child != this)
+            connect(child, &QObject::destroyed, this, [this] { m_windowGoing = true; });
 }
 
 } // namespace krivel

@@ -55,6 +55,7 @@ private:
     QString m_caption;
     QString m_path;
     std::string m_unchanged;
+    bool m_windowGoing = false;
 };
 
 } // namespace krivel
