@@ -61,8 +61,8 @@ void ProblemDocument::watch()
     // The controls go only with the window, the first made first: from then
     // on no signal of theirs reads the half-destroyed window.
     for (QObject* child : m_window.children())
-        if (child != this)
-            connect(child, &QObject::destroyed, this, [this] { m_windowGoing = true; });
+        if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
+            connect(control, &QObject::destroyed, this, [this] { m_windowGoing = true; });
 }
 
 } // namespace krivel
