@@ -2,14 +2,18 @@
 // The solves alone, without any drawing: the beam of 30 loads (reactions,
 // the walk over 7001 samples, the extremes) beside its lower bound, the same
 // beam right after code that leaves the vector registers' upper halves in use
-// (as some of Qt's does: twice as slow if the walk did not clear them), and a
-// section of 25 forces.
+// (as some of Qt's does: twice as slow if the walk did not clear them), the
+// beam's deflections, and a section of 25 forces.
 //
-// The lower bound is the least a walk with the program's arithmetic can do:
-// per sample, each term in double and each partial sum rounded to float, the
-// two sums stored, nothing else. It must give the solve's samples to the bit;
-// the ratio of the two times is what the solve spends beyond its sums.
+// The lower bound is the least any walk with the program's arithmetic must
+// do: the lever arm z of every sample once, then for each load, over the
+// samples where it counts and those only, its term in double added to the
+// sample's sum and the sum rounded to float, the loads in the order the sums
+// take them. It must give the solve's samples to the bit; the ratio of the
+// two times is what the solve spends beyond its sums (reading the texts, the
+// reactions, the extremes, the vectors it returns).
 #include "basic/vectorstate.h"
+#include "beam/beamdeflection.h"
 #include "beam/beamsolver.h"
 #include "benchproblems.h"
 #include "section/sectionsolver.h"
@@ -25,80 +29,94 @@ namespace {
 
 using namespace krivel;
 
-// The two-hinge walk of a solved beam, written out plainly.
-struct LowerBound {
+// The two-hinge sums of a solved beam, load by load over each one's samples.
+class LowerBound {
+public:
+    explicit LowerBound(const BeamResult& r) : m_length(r.length), m_scale(r.scale), m_n(r.samples)
+    {
+        const auto down = [](int v, int dir) { return dir == 0 ? double(v) : -double(v); };
+        // Sample c lies s = length - c twips right of the left end; a load at
+        // `at` twips counts from the first sample with s <= at (or s < at).
+        const auto from = [this](double at, bool strict) {
+            int c = 0;
+            while (c <= m_n && !(strict ? m_length - c < at : m_length - c <= at))
+                ++c;
+            return c;
+        };
+        for (const ForceTerm& f : r.forces)
+            m_forces.push_back(
+                    {from(f.at, false), double(f.load.pos), down(f.load.value, f.load.dir)});
+        for (const MomentTerm& m : r.moments)
+            if (m.load.dir == 0 || m.load.dir == 1)
+                m_couples.push_back({from(m.at, false), -down(m.load.value, m.load.dir)});
+        for (const SpanTerm& d : r.spans)
+            m_spans.push_back({from(d.at2, true), from(d.at1, false), double(d.load.l2),
+                               down(d.load.q, d.load.dir), down(d.w, d.load.dir), d.centre});
+        m_hinges.push_back({from(r.ps * r.scale, false), r.ps, r.R1});
+        m_hinges.push_back({from(r.vs * r.scale, false), r.vs, r.R2});
+    }
+
+    int samples() const { return m_n + 1; }
+
+    // shear, moment and z hold samples() values each.
+    void walk(float* shear, float* moment, double* z) const
+    {
+        const auto add = [](float& sum, double term) { sum = float(double(sum) + term); };
+        const int end = m_n + 1;
+        clearUpperVectorState(); // as the solve does before its walk
+        for (int c = 0; c < end; ++c)
+            z[c] = (m_length - c) / m_scale;
+        std::memset(shear, 0, sizeof(float) * size_t(end));
+        std::memset(moment, 0, sizeof(float) * size_t(end));
+        for (const Force& f : m_forces)
+            for (int c = f.from; c < end; ++c) {
+                add(shear[c], f.value);
+                add(moment[c], (f.pos - z[c]) * -f.value);
+            }
+        for (const Couple& k : m_couples)
+            for (int c = k.from; c < end; ++c)
+                add(moment[c], k.value);
+        for (const Span& d : m_spans) {
+            for (int c = d.partFrom; c < d.wholeFrom; ++c) {
+                add(shear[c], (d.l2 - z[c]) * d.q);
+                add(moment[c], (d.l2 - z[c]) * (d.l2 - z[c]) * -d.q / 2);
+            }
+            for (int c = d.wholeFrom; c < end; ++c) {
+                add(shear[c], d.w);
+                add(moment[c], (d.centre - z[c]) * -d.w);
+            }
+        }
+        for (const Hinge& h : m_hinges)
+            for (int c = h.from; c < end; ++c) {
+                add(shear[c], h.R);
+                add(moment[c], -(h.at - z[c]) * h.R);
+            }
+    }
+
+private:
     struct Force {
-        int at;
+        int from;
         double pos, value; // value signed: + downwards
     };
     struct Couple {
-        int at;
+        int from;
         double value; // + counter-clockwise
     };
     struct Span {
-        double at1, at2, l2, q, w, centre; // q, w signed: + downwards
+        int partFrom, wholeFrom; // cut by the section, then wholly right of it
+        double l2, q, w, centre; // q, w signed: + downwards
     };
-    std::vector<Force> forces;
-    std::vector<Couple> couples;
-    std::vector<Span> spans;
-    double length, scale, ps, vs;
-    float R1, R2;
-    int n;
-
-    explicit LowerBound(const BeamResult& r)
-        : length(r.length), scale(r.scale), ps(r.ps), vs(r.vs), R1(r.R1), R2(r.R2), n(r.samples)
-    {
-        const auto down = [](int v, int dir) { return dir == 0 ? double(v) : -double(v); };
-        for (const ForceTerm& f : r.forces)
-            forces.push_back({f.at, double(f.load.pos), down(f.load.value, f.load.dir)});
-        for (const MomentTerm& m : r.moments)
-            if (m.load.dir == 0 || m.load.dir == 1)
-                couples.push_back({m.at, -down(m.load.value, m.load.dir)});
-        for (const SpanTerm& d : r.spans)
-            spans.push_back({double(d.at1), double(d.at2), double(d.load.l2),
-                             down(d.load.q, d.load.dir), down(d.w, d.load.dir), d.centre});
-    }
-
-    void walk(float* shear, float* moment) const
-    {
-        const auto add = [](float& sum, double term) { sum = float(double(sum) + term); };
-        clearUpperVectorState(); // as the solve does before its walk
-        for (int c = 0; c <= n; ++c) {
-            const double s = length - c;
-            const double sInt = (s + 6755399441055744.0) - 6755399441055744.0; // half to even
-            const double z = s / scale;
-            float q = 0, m = 0;
-            for (const Force& f : forces)
-                if (f.at >= sInt)
-                    add(q, f.value);
-            for (const Span& d : spans)
-                if (s <= d.at1)
-                    add(q, d.w);
-                else if (s < d.at2)
-                    add(q, (d.l2 - z) * d.q);
-            if (s <= ps * scale)
-                add(q, R1);
-            if (s <= vs * scale)
-                add(q, R2);
-            for (const Force& f : forces)
-                if (f.at >= sInt)
-                    add(m, (f.pos - z) * -f.value);
-            for (const Couple& k : couples)
-                if (k.at >= sInt)
-                    add(m, k.value);
-            for (const Span& d : spans)
-                if (s <= d.at1)
-                    add(m, (d.centre - z) * -d.w);
-                else if (s < d.at2)
-                    add(m, (d.l2 - z) * (d.l2 - z) * -d.q / 2);
-            if (s <= ps * scale)
-                add(m, -(ps - z) * R1);
-            if (s <= vs * scale)
-                add(m, -(vs - z) * R2);
-            shear[c] = q;
-            moment[c] = m;
-        }
-    }
+    struct Hinge {
+        int from;
+        double at;
+        float R;
+    };
+    double m_length, m_scale;
+    int m_n;
+    std::vector<Force> m_forces;
+    std::vector<Couple> m_couples;
+    std::vector<Span> m_spans;
+    std::vector<Hinge> m_hinges;
 };
 
 bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
@@ -156,8 +174,10 @@ void BM_BeamSolveAgainstItsLowerBound(benchmark::State& state)
     const BeamProblem p = bench::thirtyLoads();
     const BeamSolution reference = solveBeam(p);
     const LowerBound bound(reference.result);
-    std::vector<float> shear(reference.result.shear.size()), moment(shear.size());
-    bound.walk(shear.data(), moment.data());
+    const size_t n = size_t(bound.samples());
+    std::vector<float> shear(n), moment(n);
+    std::vector<double> z(n);
+    bound.walk(shear.data(), moment.data(), z.data());
     if (!reference.ok() || !sameBits(shear, reference.result.shear) ||
         !sameBits(moment, reference.result.moment)) {
         state.SkipWithError("the lower bound differs from the solve");
@@ -168,7 +188,7 @@ void BM_BeamSolveAgainstItsLowerBound(benchmark::State& state)
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(solveBeam(p));
         const auto t1 = Clock::now();
-        bound.walk(shear.data(), moment.data());
+        bound.walk(shear.data(), moment.data(), z.data());
         benchmark::DoNotOptimize(shear.data());
         benchmark::DoNotOptimize(moment.data());
         benchmark::ClobberMemory();
@@ -182,6 +202,17 @@ void BM_BeamSolveAgainstItsLowerBound(benchmark::State& state)
     state.counters["ratio"] = solveSeconds / boundSeconds;
 }
 BENCHMARK(BM_BeamSolveAgainstItsLowerBound)->Unit(benchmark::kMillisecond);
+
+// The slopes and deflections of the same beam, from its problem and reactions.
+void BM_BeamDeflection(benchmark::State& state)
+{
+    const BeamProblem p = bench::thirtyLoads();
+    if (!solveDeflection(p).ok())
+        state.SkipWithError("the deflections were refused");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solveDeflection(p));
+}
+BENCHMARK(BM_BeamDeflection)->Unit(benchmark::kMicrosecond);
 
 void BM_SectionSolve(benchmark::State& state)
 {

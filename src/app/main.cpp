@@ -1,22 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // krivel: the teaching calculator for the strength-of-materials course.
-// Starts with the splash countdown; the run ends with a "ВЫХОД", a completed
-// printout, or the last visible window closed (exit status 0 each time).
-// A problem file named on the command line opens once the menu is up.
+// The command line is read first, from the raw arguments (commandline.h):
+// --help and --version answer without a display. Then the splash counts
+// down; the run ends with a "ВЫХОД", a completed printout, Ctrl+Q, or the
+// last visible window closed (exit status 0 each time), or with SIGTERM,
+// SIGHUP or SIGINT (128 + the signal), and each end keeps the problems for
+// the next start. The problem files named on the command line open once the
+// menu is up.
+#include "app/commandline.h"
 #include "app/emblem.h"
 #include "app/program.h"
 #include "app/qttranslation.h"
-#include "basic/qtext.h"
+#include "app/signalend.h"
+#include "app/utf8locale.h"
+#include "basic/localfilename.h"
 #include "problemfile/problemfiles.h"
-#include "shell/qtdialogs.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const krivel::CommandLine line = krivel::parseCommandLine(
+            std::vector<std::string>(argv, argv + argc), [](const std::string& name) {
+                struct stat info;
+                return ::lstat(name.c_str(), &info) == 0;
+            });
+    switch (line.action) {
+    case krivel::CommandLine::Action::Help:
+        std::fputs(krivel::helpText().c_str(), stdout);
+        return 0;
+    case krivel::CommandLine::Action::Version:
+        std::fputs(krivel::versionText().c_str(), stdout);
+        return 0;
+    case krivel::CommandLine::Action::Error:
+        std::fputs(line.error.c_str(), stderr);
+        return krivel::kUsageExitStatus;
+    case krivel::CommandLine::Action::Run:
+        break;
+    }
+
+    // Qt sees its own options only: a file can never pass for one.
+    std::vector<std::string> qtArguments = line.qtArguments;
+    std::vector<char*> qtArgv;
+    for (std::string& a : qtArguments)
+        qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
+    // Window titles readable by every window manager under LANG=C too.
+    krivel::useUtf8CharacterTypes();
     // The window class (WM_CLASS) and the Wayland app id are the executable's
     // ASCII name, the one of the desktop entry (StartupWMClass=krivel), so the
     // desktop ties the running windows to the menu's entry. Every window and
@@ -28,11 +68,16 @@ int main(int argc, char** argv)
     krivel::installQtRussian();
 
     krivel::Program program;
+    krivel::SignalEnd signalEnd;
+    QObject::connect(&signalEnd, &krivel::SignalEnd::caught, &program,
+                     &krivel::Program::endBySignal);
     // The problems are kept at the end of a run; `krivel FILE.krivel` opens FILE.
     program.problemFiles().setRecoveryFolder(
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    if (QApplication::arguments().size() > 1)
-        program.problemFiles().setStartFile(QApplication::arguments().at(1));
+    QStringList files;
+    for (const std::string& name : line.files)
+        files << krivel::fileNameFromLocal(name);
+    program.problemFiles().setStartFiles(files);
     program.start();
     return app.exec();
 }

@@ -10,15 +10,25 @@
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
 #include "help/helpdesk.h"
+#include "help/helpwindow.h"
 #include "problemfile/problemfiles.h"
+#include "problemfile/problemmessages.h"
 #include "section/sectionwindow.h"
 #include "shell/pageprinter.h"
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/builtsheet.h"
 #include "solution/sheetmenu.h"
+#include "solution/solutionwindow.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QSessionManager>
+#include <QShortcut>
+
+#include <cstdio>
 
 namespace krivel {
 
@@ -47,6 +57,17 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
                                   [this] { return openSection(), sectionWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
+    // The ends that do not pass through end(): the last window closed (the
+    // event loop quits by itself) and the session manager's request.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!m_ending)
+            keepProblems(Told::Student);
+    });
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { keepProblems(Told::Terminal); });
+    // Sees every window of the program as it closes or shows.
+    qApp->installEventFilter(this);
 }
 
 Program::~Program()
@@ -164,9 +185,80 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
 
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
-void Program::end()
+bool Program::owns(const QWidget* window) const
 {
-    m_files->keepRecovery(m_beam, m_section);
+    const QWidget* const windows[] = {m_splash, m_menu,    m_beam,  m_section,
+                                      m_sketch, m_drawing, m_table, m_help->window()};
+    for (const QWidget* w : windows)
+        if (w && w == window)
+            return true;
+    return m_sheetMenu && window == m_sheetMenu->solutionWindow();
+}
+
+void Program::quitFrom(QWidget* window)
+{
+    // Ctrl+Q in every window of the program. A window that has it already
+    // (the task windows' «Файл» → «Выход») keeps its own: two would make
+    // the key ambiguous, and neither would act. Qt's shortcuts also match
+    // the key under a Cyrillic layout (Ctrl+Й).
+    const QKeySequence quitKey(Qt::CTRL | Qt::Key_Q);
+    if (window->findChild<QShortcut*>(QStringLiteral("quit"), Qt::FindDirectChildrenOnly))
+        return;
+    for (const QAction* action : window->findChildren<QAction*>())
+        if (action->shortcuts().contains(quitKey))
+            return;
+    auto* quit = new QShortcut(quitKey, window);
+    quit->setObjectName(QStringLiteral("quit"));
+    connect(quit, &QShortcut::activated, this, &Program::end);
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && !w->isModal() && owns(w))
+            quitFrom(w);
+    } else if (event->type() == QEvent::Close) {
+        // A task window about to close leaves its entries for the end of
+        // the run, should it be destroyed before then.
+        if (m_beam && watched == m_beam)
+            m_files->noteClosing(*m_beam);
+        else if (m_section && watched == m_section)
+            m_files->noteClosing(*m_section);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::keepProblems(Told told)
+{
+    const QString reason = m_files->keepRecovery(m_beam, m_section);
+    if (reason.isEmpty() || m_toldNotKept)
+        return;
+    m_toldNotKept = true;
+    const std::string text = kRecoveryNotKept + fromQ(reason);
+    if (told == Told::Student)
+        m_dialogs->message(text);
+    else
+        std::fprintf(stderr, "krivel: %s\n", text.c_str());
+}
+
+void Program::end() { finish(0, Told::Student); }
+
+void Program::endBySignal(int signal) { finish(128 + signal, Told::Terminal); }
+
+int Program::exitStatus() const { return m_exitStatus; }
+
+void Program::finish(int status, Told told)
+{
+    m_exitStatus = status;
+    if (m_ending) {
+        // A signal while the end waits (its message box): leave at once.
+        if (!m_endHook)
+            QCoreApplication::exit(status);
+        return;
+    }
+    m_ending = true;
+    keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
     QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
@@ -174,10 +266,12 @@ void Program::end()
         if (w)
             w->close();
     m_help->close();
-    if (m_endHook)
+    if (m_endHook) {
         m_endHook();
-    else
-        QCoreApplication::exit(0);
+        m_ending = false; // a test's end: the program lives on for the next case
+    } else {
+        QCoreApplication::exit(m_exitStatus);
+    }
 }
 
 } // namespace krivel

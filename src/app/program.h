@@ -13,9 +13,22 @@
 // use makes it afresh. Closing the last visible window ends the run (the
 // hidden splash does not keep it alive).
 //
-// end() closes every window of the program at once and then ends the run:
-// by default it leaves the event loop with exit status 0; tests pass their
-// own end hook. Tests may also pass their own dialogs and printer.
+// The end of the run keeps both tasks' problems for the recovery offer of
+// the next start, however the run ends:
+//   end()            «ВЫХОД», a printout, Ctrl+Q (in any window of the
+//                    program, the help and «Решение» too): the problems
+//                    kept, every window closed, the event loop left with
+//                    exit status 0; tests pass their own end hook
+//   endBySignal(n)   SIGTERM, SIGHUP, SIGINT: the same end, exit status 128 + n
+//   the last window closed, or any other quit of the event loop: the problems
+//                    kept as the event loop ends (aboutToQuit)
+//   the desktop session ending: the problems kept when the session manager
+//                    asks (commitDataRequest); the run goes on until it ends
+// A task window closed and destroyed before then counts with its entries as
+// they were at its close. When the problems cannot be kept, the run says so
+// once: in a message box where the student ended the run, on the standard
+// error where a signal or the session did. Tests may also pass their own
+// dialogs and printer.
 #include "shell/shell.h"
 
 #include <QObject>
@@ -72,6 +85,11 @@ public:
     PagePrinter& printer() override;
     char decimalSeparator() const override;
     void end() override;
+
+    // The ordinary end, for a signal: the problems kept, exit status 128 + n.
+    void endBySignal(int signal);
+    // The exit status the end asked for (0 until then).
+    int exitStatus() const;
     void beamSheetBuilt(const BeamProblem& problem) override;
     void sectionSheetBuilt(const SectionProblem& problem, SectionShape shape) override;
 
@@ -85,8 +103,16 @@ public slots:
     void openSection();
     void openSketch();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    enum class Told { Student, Terminal };
     void setSheetCaption(const char* caption);
+    void finish(int status, Told told);
+    void keepProblems(Told told);
+    bool owns(const QWidget* window) const;
+    void quitFrom(QWidget* window);
 
     std::unique_ptr<Dialogs> m_ownDialogs;
     std::unique_ptr<PagePrinter> m_ownPrinter;
@@ -105,6 +131,9 @@ private:
     QPointer<TableWindow> m_table;
     std::unique_ptr<HelpDesk> m_help;
     std::unique_ptr<ProblemFiles> m_files;
+    bool m_ending = false;      // end() or endBySignal() is under way
+    bool m_toldNotKept = false; // the failure to keep is told once a run
+    int m_exitStatus = 0;
 };
 
 } // namespace krivel

@@ -221,7 +221,7 @@ double BeamDeflection::momentAt(double z) const
 BeamDeflection solveDeflection(const BeamProblem& p)
 {
     BeamDeflection r;
-    if (!solveBeam(p).ok()) {
+    if (beamRefusal(p) != BeamRefusal::None) {
         r.refusal = DeflectionRefusal::NoSheet;
         return r;
     }

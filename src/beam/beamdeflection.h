@@ -20,6 +20,8 @@
 //     EI*v(z)     = EI*v0 + EI*theta0*z + integral_0^z integral_0^s Mx.
 // The initial parameters theta0 = theta(0) and v0 = v(0) come from the
 // supports: two hinges v(ps) = v(vs) = 0; fixed left end v(0) = theta(0) = 0.
+// Nothing here reads the sheet's samples: whether the beam builds at all is
+// the sheet's verdict (beamRefusal), found without its walk.
 //
 // The largest |v| is found exactly: at a segment end or where theta = 0
 // inside a segment (theta is monotone between the roots of Mx, so each root

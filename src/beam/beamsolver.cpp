@@ -6,6 +6,7 @@
 #include "basic/rounding.h"
 #include "basic/vectorstate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace krivel {
@@ -86,11 +87,10 @@ struct Walk {
     Sum shear(int c) const
     {
         const double s = length - c;
-        const double sInt = roundedHalfEven(s); // 0 <= s <= 7000
         const double z = s / scale;
         Sum q;
         for (const SignedForce& f : forces)
-            if (f.at >= sInt)
+            if (f.at >= s)
                 q.add(f.shear);
         for (const SignedSpan& d : spans) {
             if (s <= d.at1)
@@ -103,7 +103,7 @@ struct Walk {
                 q.add(R1);
             if (s <= vsAt)
                 q.add(R2);
-        } else if (sInt < 1) {
+        } else if (s <= 0) {
             q.add(R0);
         }
         return q;
@@ -113,14 +113,13 @@ struct Walk {
     Sum moment(int c) const
     {
         const double s = length - c;
-        const double sInt = roundedHalfEven(s);
         const double z = s / scale;
         Sum m;
         for (const SignedForce& f : forces)
-            if (f.at >= sInt)
+            if (f.at >= s)
                 m.add((f.pos - z) * -f.shear);
         for (const SignedCouple& k : couples)
-            if (k.at >= sInt)
+            if (k.at >= s)
                 m.add(k.value);
         for (const SignedSpan& d : spans) {
             if (s <= d.at1)
@@ -133,7 +132,7 @@ struct Walk {
                 m.add(-(ps - z) * R1);
             if (s <= vsAt)
                 m.add(-(vs - z) * R2);
-        } else if (sInt < 1) {
+        } else if (s <= 0) {
             m.add(-static_cast<double>(M0));
         }
         return m;
@@ -302,32 +301,132 @@ Walk walkOf(const BeamResult& r)
     return w;
 }
 
+// The first sample c = 0..n + 1 whose place s = length - c lies at or left
+// of `at` (strictly left when `strict`): a load at `at` counts from it on.
+// s falls as c grows, so the guess from the difference is only nudged.
+int firstSample(double length, int n, double at, bool strict)
+{
+    const auto holds = [&](int c) {
+        const double s = length - c;
+        return strict ? s < at : s <= at;
+    };
+    const double guess = std::ceil(length - at);
+    int c = !(guess > 0) ? 0 : guess > n + 1 ? n + 1 : static_cast<int>(guess);
+    while (c > 0 && holds(c - 1))
+        --c;
+    while (c <= n && !holds(c))
+        ++c;
+    return c;
+}
+
+// sum[c] for c in [from, end), the term in double and the new sum rounded to
+// float, as ValueSum::add does.
+template <class Term>
+void fill(float* sum, int from, int end, Term term)
+{
+    for (int c = from; c < end; ++c)
+        sum[c] = static_cast<float>(static_cast<double>(sum[c]) + term(c));
+}
+
+// Qy and Mx of every sample, load by load (see the header): forces, then
+// couples (Mx only), then distributed loads, then the reactions, each over
+// its own samples. z[c] is the lever arm of sample c.
+void fillSamples(const Walk& w, int n, float* shear, float* moment, const double* z)
+{
+    const int end = n + 1;
+    const auto first = [&](double at, bool strict) { return firstSample(w.length, n, at, strict); };
+    for (const SignedForce& f : w.forces) {
+        const int from = first(f.at, false);
+        const double q = f.shear, down = -f.shear, pos = f.pos;
+        fill(shear, from, end, [q](int) { return q; });
+        fill(moment, from, end, [=](int c) { return (pos - z[c]) * down; });
+    }
+    for (const SignedCouple& k : w.couples) {
+        const double value = k.value;
+        fill(moment, first(k.at, false), end, [value](int) { return value; });
+    }
+    for (const SignedSpan& d : w.spans) {
+        const int part = first(d.at2, true), whole = first(d.at1, false);
+        const double l2 = d.l2, q = d.q, wd = d.w, centre = d.centre;
+        fill(shear, part, whole, [=](int c) { return (l2 - z[c]) * q; });
+        fill(moment, part, whole, [=](int c) { return (l2 - z[c]) * (l2 - z[c]) * -q / 2; });
+        fill(shear, whole, end, [wd](int) { return wd; });
+        fill(moment, whole, end, [=](int c) { return (centre - z[c]) * -wd; });
+    }
+    if (w.scheme == SupportScheme::TwoHinges) {
+        const struct {
+            double place, at;
+            float R;
+        } hinges[] = {{w.psAt, w.ps, w.R1}, {w.vsAt, w.vs, w.R2}};
+        for (const auto& h : hinges) {
+            const int from = first(h.place, false);
+            const double at = h.at;
+            const float R = h.R;
+            fill(shear, from, end, [R](int) { return R; });
+            fill(moment, from, end, [=](int c) { return -(at - z[c]) * R; });
+        }
+    } else {
+        const int from = first(0, false);
+        const double R0 = w.R0, M0 = -static_cast<double>(w.M0);
+        fill(shear, from, end, [R0](int) { return R0; });
+        fill(moment, from, end, [M0](int) { return M0; });
+    }
+}
+
+// The sample of largest magnitude, the last (leftmost) of equal ones, as a
+// walk replacing its extreme whenever |v| >= |extreme| would find it. The
+// magnitudes are taken by blocks of 64, eight running maxima a block so that
+// the comparisons need not wait on each other (a maximum is the same whatever
+// the grouping); then only the last block reaching the largest is searched.
+void largest(const float* v, int count, float& extreme, int& at)
+{
+    constexpr int kBlock = 64;
+    float top = 0;
+    int last = 0; // one past the last block reaching `top`
+    for (int from = 0; from < count; from += kBlock) {
+        const int to = std::min(count, from + kBlock);
+        float tops[8] = {};
+        int c = from;
+        for (; c + 8 <= to; c += 8)
+            for (int k = 0; k < 8; ++k)
+                tops[k] = std::max(tops[k], std::fabs(v[c + k]));
+        float block = 0;
+        for (; c < to; ++c)
+            block = std::max(block, std::fabs(v[c]));
+        for (float t : tops)
+            block = std::max(block, t);
+        if (block >= top) {
+            top = block;
+            last = to;
+        }
+    }
+    extreme = 0;
+    at = 0;
+    for (int c = last - 1; c >= 0; --c)
+        if (std::fabs(v[c]) == top) {
+            extreme = v[c];
+            at = c;
+            return;
+        }
+}
+
 // Every sample, the extremes and the zooms.
 void walk(BeamResult& r, float manualZoom)
 {
     const Walk w = walkOf(r);
-    const size_t n = static_cast<size_t>(r.samples);
-    r.shear.resize(n + 1);
-    r.moment.resize(n + 1);
-    float* shear = r.shear.data();
-    float* moment = r.moment.data();
+    const int n = r.samples;
+    const size_t count = static_cast<size_t>(n) + 1;
+    r.shear.assign(count, 0.0f);
+    r.moment.assign(count, 0.0f);
+    std::vector<double> z(count);
     clearUpperVectorState(); // the allocations above may have left them in use
+    for (int c = 0; c <= n; ++c)
+        z[static_cast<size_t>(c)] = (w.length - c) / w.scale;
+    fillSamples(w, n, r.shear.data(), r.moment.data(), z.data());
     float Qmax = 0, Mmax = 0;
     int cQ = 0, cM = 0;
-    for (int c = 0; c <= r.samples; ++c) {
-        const float q = w.shear<ValueSum>(c).value;
-        const float m = w.moment<ValueSum>(c).value;
-        shear[c] = q;
-        moment[c] = m;
-        if (std::fabs(q) >= std::fabs(Qmax)) {
-            Qmax = q;
-            cQ = c;
-        }
-        if (std::fabs(m) >= std::fabs(Mmax)) {
-            Mmax = m;
-            cM = c;
-        }
-    }
+    largest(r.shear.data(), n + 1, Qmax, cQ);
+    largest(r.moment.data(), n + 1, Mmax, cM);
     // A diagram whose extreme is rounding noise is a zero diagram: every
     // sample then is noise too, so it is drawn flat and marks nothing.
     if (std::fabs(Qmax) <= kNoise * w.shear<SingleSum>(cQ).magnitude) {
@@ -369,57 +468,82 @@ SampleMagnitudes sampleMagnitudes(const BeamResult& r)
     return out;
 }
 
-BeamSolution solveBeam(const BeamProblem& p)
+SampleSums sampleSums(const BeamResult& r)
 {
-    BeamSolution out;
-    BeamResult& r = out.result;
+    const Walk w = walkOf(r);
+    SampleSums out;
+    for (int c = 0; c <= r.samples; ++c) {
+        out.shear.push_back(w.shear<ValueSum>(c).value);
+        out.moment.push_back(w.moment<ValueSum>(c).value);
+    }
+    return out;
+}
+
+namespace {
+
+// Everything of the solve before its walk: the texts read, the loads with
+// their 16-bit products, the reactions, the screen's places checked.
+BeamRefusal prepare(const BeamProblem& p, BeamResult& r)
+{
     r.scheme = p.scheme;
-    const auto refuse = [&out](BeamRefusal why) {
-        out.refusal = why;
-        return out;
-    };
     const auto lo = parseNumber(p.lo, p.separator);
     const auto loRounded = lo ? roundToInt32(*lo) : std::nullopt;
     if (!loRounded || *loRounded <= 0)
-        return refuse(BeamRefusal::LengthNotPositive);
+        return BeamRefusal::LengthNotPositive;
     if (*loRounded > kBeamTwips)
-        return refuse(BeamRefusal::LengthTooLong);
+        return BeamRefusal::LengthTooLong;
     r.scale = static_cast<int16_t>(idiv(kBeamTwips, *loRounded));
     r.length = *lo * r.scale;
     if (r.length > kBeamTwips)
-        return refuse(BeamRefusal::LengthNotWhole);
+        return BeamRefusal::LengthNotWhole;
     const auto n = roundToInt16(r.length);
     if (!n)
-        return refuse(BeamRefusal::Overflow);
+        return BeamRefusal::Overflow;
     r.samples = *n;
-
-    float manualZoom = 0; // 0 = automatic
-    if (p.zoom != 0) {
-        const auto shown = parseSingle(p.uv, p.separator);
-        manualZoom = shown ? *shown : static_cast<float>(p.zoom);
-    }
 
     if (r.scheme == SupportScheme::TwoHinges) {
         const auto ps = parseNumber(p.ps, p.separator);
         const auto vs = parseNumber(p.vs, p.separator);
         if (!ps || !vs)
-            return refuse(BeamRefusal::HingeNotNumber);
+            return BeamRefusal::HingeNotNumber;
         r.ps = *ps;
         r.vs = *vs;
     }
     BeamRefusal why = BeamRefusal::None;
     if (!readLoads(p, r, why))
-        return refuse(why);
+        return why;
     if (r.scheme == SupportScheme::TwoHinges) {
         why = solveHinges(r);
         if (why != BeamRefusal::None)
-            return refuse(why);
+            return why;
     } else {
         solveFixedEnd(r);
     }
     if (!screenPlacesFit(r))
-        return refuse(BeamRefusal::Overflow);
-    walk(r, manualZoom);
+        return BeamRefusal::Overflow;
+    return BeamRefusal::None;
+}
+
+} // namespace
+
+BeamRefusal beamRefusal(const BeamProblem& p)
+{
+    BeamResult r;
+    return prepare(p, r);
+}
+
+BeamSolution solveBeam(const BeamProblem& p)
+{
+    BeamSolution out;
+    out.refusal = prepare(p, out.result);
+    if (!out.ok())
+        return out;
+    float manualZoom = 0; // 0 = automatic
+    if (p.zoom != 0) {
+        const auto shown = parseSingle(p.uv, p.separator);
+        manualZoom = shown ? *shown : static_cast<float>(p.zoom);
+    }
+    walk(out.result, manualZoom);
     return out;
 }
 

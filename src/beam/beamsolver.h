@@ -26,10 +26,23 @@
 //  - Every sum starts at 0 and is held as a single: each term is computed in
 //    double, each new partial sum is rounded to float.
 //  - Sample c = 0..n, n = round(lo*scale), lies s = lo*scale - c twips right of
-//    the left end: s_int = round(s) decides forces and couples (a force at
-//    the section counts as lying right of it), s decides distributed loads and
-//    hinges, z = s/scale (L) is the lever arm. Its x on a sheet is
-//    round(x0 + s). The walk runs right to left.
+//    the left end, z = s/scale L, and its x on a sheet is round(x0 + s).
+//  - One rule places every load against a sample, by s itself: a force, a
+//    couple or a hinge at `at` twips counts when at >= s (a point load at the
+//    section counts as lying right of it), the wall's reaction and moment when
+//    s <= 0; a distributed load from at1 to at2 counts whole when s <= at1 and
+//    with its part (at2 - s) right of the section when at1 < s < at2. With a
+//    whole lo (and many a fractional one: 3.6 draws 6300 twips) every s is a
+//    whole twip and the samples lie on the loads; otherwise (3.519:
+//    s = 6158.25 - c) they lie a fraction of a twip beside them, and each
+//    shows the beam's own state there, the last one too unless it lies at or
+//    left of the wall. (Deciding the point loads by round(s) and the load
+//    edges by s once counted the forces at 3 but not the loads ending there at
+//    s = 5250.25, a state found nowhere on the beam.)
+//  - The walk fills the samples load by load: the loads in the order the sums
+//    take them, each over the samples where it counts and those only. Each
+//    sample's sum then receives the same terms in the same order as when it is
+//    summed on its own (sampleSums), so the floats are the same to the bit.
 //  - Extremes: |v| >= |max| replaces, so of equal magnitudes the leftmost
 //    sample wins. An extreme within the rounding noise of its own sum
 //    (|v| <= 1E-5 * the sum of the magnitudes of the terms at that sample) is
@@ -126,6 +139,10 @@ struct BeamSolution {
 // scheme: every sample, the reactions and the extremes, or why it cannot be.
 BeamSolution solveBeam(const BeamProblem& problem);
 
+// Why solveBeam would refuse the problem (None when it builds), found without
+// its walk over the samples: for a consumer that needs the verdict only.
+BeamRefusal beamRefusal(const BeamProblem& problem);
+
 // The sums of the magnitudes of the terms of Qy and of Mx at every sample of
 // a solved beam: the yardsticks of their float noise, for comparing the
 // samples with another model.
@@ -133,5 +150,13 @@ struct SampleMagnitudes {
     std::vector<double> shear, moment; // sample c = 0..n
 };
 SampleMagnitudes sampleMagnitudes(const BeamResult& result);
+
+// Qy and Mx of every sample of a solved beam, each sample summed on its own,
+// term by term in the order of the rules above: the walk must give these
+// floats to the bit.
+struct SampleSums {
+    std::vector<float> shear, moment; // sample c = 0..n
+};
+SampleSums sampleSums(const BeamResult& result);
 
 } // namespace krivel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problemfile/problemfiles.h"
 
+#include "basic/localfilename.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "problemfile/problemfile.h"
@@ -82,7 +83,15 @@ QByteArray problemOpening()
     return QByteArray::fromStdString(a.substr(0, n));
 }
 
-std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString& path) { return localFromFileName(path); }
+
+// Once offered, a kept problem steps aside under the second name.
+void stepAside(const QString& path)
+{
+    const QString aside = path + QString::fromLatin1(kOfferedSuffix);
+    QFile::remove(aside);
+    QFile::rename(path, aside);
+}
 } // namespace
 
 ProblemFiles::ProblemFiles(Shell& shell, Windows windows, QObject* parent)
@@ -96,7 +105,8 @@ void ProblemFiles::setChooser(FileChooser* chooser) { m_chooser = chooser; }
 void ProblemFiles::setSettingsFile(const QString& iniPath) { m_settingsFile = iniPath; }
 void ProblemFiles::setWriter(WriteBytes write) { m_write = std::move(write); }
 void ProblemFiles::setRecoveryFolder(const QString& folder) { m_recoveryFolder = folder; }
-void ProblemFiles::setStartFile(const QString& path) { m_startFile = path; }
+void ProblemFiles::setStartFiles(const QStringList& paths) { m_startFiles = paths; }
+void ProblemFiles::setStartFile(const QString& path) { m_startFiles = QStringList{path}; }
 
 void ProblemFiles::attach(BeamWindow& window)
 {
@@ -352,11 +362,15 @@ bool ProblemFiles::openAsking(const QString& fileToOpen)
 
 void ProblemFiles::fill(const ProblemFile& file)
 {
+    // What a file put in is on the disk already (the recovery's m_opened).
     if (file.task == ProblemTask::Beam) {
-        if (BeamWindow* w = m_windows.beam ? m_windows.beam() : nullptr)
+        if (BeamWindow* w = m_windows.beam ? m_windows.beam() : nullptr) {
             enterBeam(*w, file.beam);
+            m_opened[0] = writeProblem(beamEntries(*w));
+        }
     } else if (SectionWindow* w = m_windows.section ? m_windows.section() : nullptr) {
         enterSection(*w, file.section);
+        m_opened[1] = writeProblem(sectionEntries(*w));
     }
 }
 
@@ -400,10 +414,14 @@ void ProblemFiles::afterStart()
     m_started = true;
     for (const QString& path : recent())
         removeLeftovers(path);
-    if (!m_startFile.isEmpty())
-        open(m_startFile);
-    else
-        offerRecovery();
+    bool filled[2] = {false, false}; // the tasks the start files filled
+    for (const QString& startFile : m_startFiles) {
+        const ProblemRead peek = readProblemFile(localPath(startFile), m_shell.decimalSeparator());
+        if (!open(startFile) || !peek.file)
+            continue;
+        filled[peek.file->task == ProblemTask::Beam ? 0 : 1] = true;
+    }
+    offerRecovery(filled);
 }
 
 void ProblemFiles::afterStartSoon()
@@ -413,44 +431,102 @@ void ProblemFiles::afterStartSoon()
     QTimer::singleShot(0, this, [this] { afterStart(); });
 }
 
-void ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section)
+void ProblemFiles::noteClosing(const BeamWindow& window)
 {
-    if (m_recoveryFolder.isEmpty() || !QDir().mkpath(m_recoveryFolder))
-        return;
-    const QDir dir(m_recoveryFolder);
-    // A window left as it started holds nothing worth offering.
-    const std::string texts[] = {beam ? writeProblem(beamEntries(*beam)) : std::string(),
-                                 section ? writeProblem(sectionEntries(*section)) : std::string()};
-    const std::string fresh[] = {writeProblem(BeamEntries{}), writeProblem(SectionEntries{})};
-    for (int i = 0; i < 2; ++i) {
-        const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
-        if (texts[i].empty() || texts[i] == fresh[i]) {
-            QFile::remove(path);
-            continue;
-        }
-        QString error;
-        saveSafely(path, QByteArray::fromStdString(texts[i]), error); // best effort at the end
-    }
+    m_noted[0] = writeProblem(beamEntries(window));
 }
 
-void ProblemFiles::offerRecovery()
+void ProblemFiles::noteClosing(const SectionWindow& window)
+{
+    m_noted[1] = writeProblem(sectionEntries(window));
+}
+
+QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section)
+{
+    if (m_recoveryFolder.isEmpty())
+        return QString();
+    m_keptWhileAsking = m_asking;
+    if (beam)
+        noteClosing(*beam);
+    if (section)
+        noteClosing(*section);
+    const std::string fresh[] = {writeProblem(BeamEntries{}), writeProblem(SectionEntries{})};
+    const QDir dir(m_recoveryFolder);
+    bool worthKeeping[2];
+    for (int i = 0; i < 2; ++i) {
+        // A window left as it started holds nothing worth offering; nor does
+        // one that still holds just what the last file opened put in while an
+        // older problem of its task waits to be offered.
+        const std::string& text = m_noted[i];
+        const bool waiting = !m_settled[i] &&
+                QFileInfo::exists(dir.filePath(QString::fromLatin1(kRecoveryFiles[i])));
+        worthKeeping[i] = !text.empty() && text != fresh[i] &&
+                !(waiting && !m_opened[i].empty() && text == m_opened[i]);
+    }
+    QString error;
+    const bool folderThere = QDir().mkpath(m_recoveryFolder);
+    for (int i = 0; i < 2; ++i) {
+        const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
+        if (!worthKeeping[i]) {
+            // A kept problem not yet offered stays for a start that can.
+            if (m_settled[i])
+                QFile::remove(path);
+            continue;
+        }
+        m_settled[i] = true;
+        if (!error.isEmpty())
+            continue; // one reason is enough
+        if (!folderThere || !QFileInfo(m_recoveryFolder).isWritable()) {
+            error = QStringLiteral("папка «%1» закрыта для записи.")
+                            .arg(QDir::toNativeSeparators(m_recoveryFolder));
+            continue;
+        }
+        QString why;
+        if (!saveSafely(path, QByteArray::fromStdString(m_noted[i]), why, m_write))
+            error = why;
+    }
+    return error;
+}
+
+void ProblemFiles::offerRecovery(const bool filled[2])
 {
     if (m_recoveryFolder.isEmpty())
         return;
     const QDir dir(m_recoveryFolder);
     std::vector<ProblemFile> kept;
-    for (const char* name : kRecoveryFiles) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+    std::vector<QString> offered;
+    for (int i = 0; i < 2; ++i) {
+        // The start file's task is not offered over what the file put in.
+        if (filled[i])
+            continue;
+        const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
         if (!QFileInfo::exists(path))
             continue;
         const ProblemRead read = readProblemFile(localPath(path), m_shell.decimalSeparator());
-        if (read.file)
+        if (read.file) {
             kept.push_back(*read.file);
-        // Offered once, whatever the answer; a damaged file is never offered.
-        QFile::remove(path + QString::fromLatin1(kOfferedSuffix));
-        QFile::rename(path, path + QString::fromLatin1(kOfferedSuffix));
+            offered.push_back(path);
+        } else {
+            stepAside(path); // a damaged file is never offered
+        }
     }
-    if (kept.empty() || !m_shell.dialogs().question(kRestoreQuestion))
+    if (kept.empty())
+        return;
+    m_asking = true;
+    m_keptWhileAsking = false;
+    const bool restore = m_shell.dialogs().question(kRestoreQuestion);
+    m_asking = false;
+    // Answered: the kept files step aside, whatever the answer. Should the
+    // run end while the question is up (the box then closes as if declined),
+    // they stay for the next start.
+    if (m_keptWhileAsking)
+        return;
+    for (const QString& path : offered)
+        stepAside(path);
+    for (int i = 0; i < 2; ++i)
+        if (!filled[i])
+            m_settled[i] = true;
+    if (!restore)
         return;
     for (const ProblemFile& file : kept)
         fill(file);

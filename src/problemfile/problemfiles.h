@@ -19,10 +19,17 @@
 // save them (Сохранить / Не сохранять / Отмена).
 //
 // A file that cannot be read changes nothing and is told in one message box.
-// At the end of the run the problems of the task windows are kept in the
-// recovery folder; the next start offers them back once. A file given at the
-// start is opened instead of that offer (the recovery then waits for the next
-// start).
+//
+// The recovery. At the end of the run the problems of the task windows are
+// kept in the recovery folder, one file per task; a task window closed and
+// destroyed before the end counts with its entries as they were at its close.
+// The next start offers them back («Восстановить последнюю задачу?»), and a
+// kept problem leaves the folder only once the student answered. A file given
+// at the start fills its task's window first; the kept problem of the other
+// task is still offered, and the kept problem of the same task waits for a
+// start that can offer it: until it is offered, the end of a run leaves it in
+// place unless the student changed what the last file opened put in the
+// window (the newer entries are kept then).
 #include "problemfile/problemdocument.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/safesave.h"
@@ -35,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QSettings;
 class QWidget;
@@ -73,7 +81,9 @@ public:
 
     // Where the problems are kept at the end of the run (empty: nowhere).
     void setRecoveryFolder(const QString& folder);
-    // A file to open once the menu is up, in place of the recovery offer.
+    // Files to open once the menu is up, in the order given (the command
+    // line's); the recovery then offers the tasks they did not fill.
+    void setStartFiles(const QStringList& paths);
     void setStartFile(const QString& path);
 
     // The menu bar on a task window, the window grown by its height.
@@ -98,8 +108,15 @@ public:
     void afterStart();
     // The same, once the event loop runs again.
     void afterStartSoon();
-    // The problems of the windows that are there, kept for the next start.
-    void keepRecovery(const BeamWindow* beam, const SectionWindow* section);
+    // The entries of a task window about to close, counted at the end of the
+    // run should the window be gone by then.
+    void noteClosing(const BeamWindow& window);
+    void noteClosing(const SectionWindow& window);
+    // The problems of the windows that are there (else as noted at their
+    // close), kept for the next start. An empty text when every problem worth
+    // keeping is written; otherwise why not, to follow
+    // «Задача не сохранена для восстановления: ».
+    QString keepRecovery(const BeamWindow* beam, const SectionWindow* section);
 
 private:
     void attachTo(QWidget& window);
@@ -123,7 +140,7 @@ private:
     void forget(const QString& path);
     QString documents() const;
     std::unique_ptr<QSettings> settings() const;
-    void offerRecovery();
+    void offerRecovery(const bool filled[2]);
 
     Shell& m_shell;
     Windows m_windows;
@@ -132,13 +149,22 @@ private:
     QString m_settingsFile;
     WriteBytes m_write;
     QString m_recoveryFolder;
-    QString m_startFile;
+    QStringList m_startFiles;
     QString m_lastPath; // the last file saved or opened
     // Each task window as a document (beam, section), and its entries as made.
     QPointer<ProblemDocument> m_documents[2];
     BeamEntries m_freshBeam;
     SectionEntries m_freshSection;
     bool m_started = false;
+    // Per task (0 beam, 1 section), for the recovery: the entries noted at a
+    // window's close; the entries the last file opened put in; whether this run
+    // has answered for or written the kept file (until then it is left as
+    // the last run kept it).
+    std::string m_noted[2];
+    std::string m_opened[2];
+    bool m_settled[2] = {false, false};
+    bool m_asking = false;          // the recovery question is up
+    bool m_keptWhileAsking = false; // and the run ended (or kept) meanwhile
 };
 
 } // namespace krivel

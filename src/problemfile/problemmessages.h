@@ -6,6 +6,9 @@ namespace krivel {
 
 // Asked once at a start when the last run kept its problems.
 constexpr const char* kRestoreQuestion = "Восстановить последнюю задачу?";
+// The end of a run that could not keep the problems for the next start: the
+// reason follows.
+constexpr const char* kRecoveryNotKept = "Задача не сохранена для восстановления: ";
 // A file the reader refused: the file's name and the reader's reason follow.
 constexpr const char* kNotOpened = "Задача не открыта: ";
 // A save that failed: what failed follows; the old file is kept.

@@ -6,28 +6,34 @@
 #include "app/program.h"
 #include "app/qttranslation.h"
 #include "app/splashwindow.h"
+#include "app/utf8locale.h"
 #include "beam/beamwindow.h"
-#include "draw/tablewindow.h"
 #include "draw/drawingwindow.h"
+#include "draw/tablewindow.h"
 #include "help/helpdesk.h"
 #include "help/helpwindow.h"
-#include "support/recordingprinter.h"
-#include "support/scripteddialogs.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
+#include <langinfo.h>
 #include <string>
 #include <vector>
 
@@ -353,6 +359,31 @@ TEST(AppResources, EmblemAndQtsRussianTexts)
     ASSERT_TRUE(installQtRussian());
     EXPECT_TRUE(installQtRussian()); // once is enough
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+}
+
+TEST(AppResources, TheFileDialogNamesAFolderInRussian)
+{
+    // The «Тип» column of the file dialog: Qt's catalogue lacks these texts.
+    ASSERT_TRUE(installQtRussian());
+    QTemporaryDir dir;
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(dir.path())), QStringLiteral("Папка"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File").arg("krivel"),
+              QStringLiteral("Файл krivel"));
+    // Qt's own catalogue still answers for what it has.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&New Folder"),
+              QStringLiteral("&Новая папка"));
+}
+
+TEST(AppResources, TheCharacterTypesBecomeUtf8UnderTheCLocale)
+{
+    // LANG=C: Xlib would write the windows' legacy titles as mojibake.
+    const std::string before = std::setlocale(LC_CTYPE, nullptr);
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C"), nullptr);
+    EXPECT_TRUE(useUtf8CharacterTypes());
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), numeric); // the numbers keep theirs
+    std::setlocale(LC_CTYPE, before.c_str());
 }
 
 } // namespace

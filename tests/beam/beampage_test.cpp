@@ -102,9 +102,11 @@ TEST(BeamPageOfManyLoads, EveryListingItemIsOnThePage)
                     ++found;
             EXPECT_EQ(found, 9) << item.toStdString();
         }
-        for (const test::PdfWord& w : words)
-            if (w.box.top() >= reportTop && w.box.bottom() <= kA4Height)
+        for (const test::PdfWord& w : words) {
+            if (w.box.top() >= reportTop && w.box.bottom() <= kA4Height) {
                 EXPECT_LE(w.box.right(), kA4Width - kPdfMarginPoints + 0.5) << w.text.toStdString();
+            }
+        }
         // The span places, the line the paper used to cut.
         EXPECT_NE(test::findWord(words, QStringLiteral("14L"), reportTop), nullptr);
         EXPECT_NE(test::findWord(words, QStringLiteral("Максимальное"), reportTop), nullptr);

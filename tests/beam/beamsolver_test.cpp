@@ -223,6 +223,7 @@ TEST(SolveBeam, Refusals)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(solveBeam(c.p).refusal, c.expected);
+        EXPECT_EQ(beamRefusal(c.p), c.expected); // the verdict without the walk
         EXPECT_STRNE(refusalMessage(c.expected), "");
     }
     // Not refusals: coincident hinges with no moment about them, the same

@@ -50,6 +50,9 @@ ten_builds() {
 }
 
 for task in ${MEASURE_TASKS:-beam section}; do
+    # Each task from a fresh start: the SIGTERM that ended the run before kept
+    # its problem, and the start would offer it back.
+    rm -rf "$XDG_DATA_HOME"
     start_program
     echo "after the menu: $(rss_mb) MB resident"
     if [ "$task" = beam ]; then

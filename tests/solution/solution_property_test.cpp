@@ -54,13 +54,12 @@ TEST(SolutionProperty, BeamSolutionAgreesWithTheSheetSampleBySample)
         for (int c = 0; c <= s.sheet.samples; ++c) {
             const double sTw = s.sheet.length - c;
             const double z = sTw / scale;
-            const double zPoint = std::nearbyint(sTw) / scale;
             const size_t at = static_cast<size_t>(c);
             const struct {
                 double value, magnitude;
             } q{s.sheet.shear[at], magnitudes.shear[at]},
                     m{s.sheet.moment[at], magnitudes.moment[at]};
-            const double exactQ = s.shearAt(z, zPoint), exactM = s.momentAt(z, zPoint);
+            const double exactQ = s.shearAt(z), exactM = s.momentAt(z);
             // The sample's own sum rounds, and so did the sheet's reactions,
             // from sums as large as the beam's whole equilibrium.
             const double tolQ = kFloatNoise * (q.magnitude + s.magnitude) + 1e-30;
