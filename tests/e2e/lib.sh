@@ -125,10 +125,8 @@ shot() {
 
 # ---- windows --------------------------------------------------------------
 
-# Visible windows whose title is exactly $1 (an extended regular expression),
-# or $1 with what a task window adds to it: its problem file's name and the
-# mark of a change («… — beam.krivel*»).
-visible() { xdotool search --onlyvisible --name "^$1( — .+\.krivel)?[*]?\$" 2>/dev/null; }
+# Visible windows whose title is exactly $1 (an extended regular expression).
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null; }
 
 # Waits for a visible window titled $1 that is not among the ids in $2;
 # prints its id.
@@ -225,8 +223,11 @@ expect_exit_0() {
 # ---- the program's places (twips) -----------------------------------------
 
 menu_button() { click "$menu" Form5 "$1"; }
-BEAM_TITLE='Расчет на изгиб стат\. опр\. стержня'
-SECTION_TITLE='Внецентренное растяжение - сжатие'
+# A task window's title: its caption, then its problem file's name and the
+# mark of a change when it has them («… — beam.krivel*»).
+DOCUMENT_MARKS='( — .+)?[*]?'
+BEAM_TITLE="Расчет на изгиб стат\. опр\. стержня$DOCUMENT_MARKS"
+SECTION_TITLE="Внецентренное растяжение - сжатие$DOCUMENT_MARKS"
 
 start_program() {
     "$krivel" >"$shots/krivel.log" 2>&1 &
