@@ -251,7 +251,8 @@ const WindowForm& BeamWindow::controlTable() { return kWindow; }
 
 BeamWindow::BeamWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closed with the frame's close box or Alt+F4 the window only hides: the
+    // entries wait for its next use in this run, as when it is hidden.
     createControls();
     connectSignals();
 }

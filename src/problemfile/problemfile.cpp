@@ -366,6 +366,8 @@ bool readSection(Reader& r, const Value& s, char separator, SectionEntries& e)
 }
 
 const char* const kTooLarge = "Файл слишком велик для файла задачи (больше 1 МБ).";
+// The system gives up following links after a few dozen: they lead in a circle.
+const char* const kLinkLoop = "Файл не открывается: ссылки на файл замкнуты в круг.";
 
 ProblemRead refused(std::string why, bool newer = false)
 {
@@ -494,10 +496,13 @@ ProblemRead readProblemFile(const std::string& path, char separator)
     // Only a regular file is read (never a device or a pipe, which might not
     // end), and only when its size is within the limit.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (ec == std::errc::too_many_symbolic_link_levels)
+            return refused(kLinkLoop);
         return refused(std::filesystem::exists(path, ec)
                                ? "Это не файл задачи: это не обычный файл."
                                : "Файл не найден.");
+    }
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxProblemFileBytes)
         return refused(kTooLarge);

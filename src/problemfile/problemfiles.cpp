@@ -9,6 +9,7 @@
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"
+#include "shell/latinmnemonics.h"
 #include "shell/shell.h"
 
 #include <QAction>
@@ -19,18 +20,27 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace krivel {
 
 namespace {
-const char* const kFileMenu = "&Файл"; // Alt+Ф opens it
-const char* const kSave = "Сохранить задачу…";
-const char* const kOpen = "Открыть задачу…";
-const char* const kRecent = "Недавние задачи";
+const char* const kFileMenu = "&Файл"; // Alt+Ф opens it, and Alt+F or Alt+A
+const char* const kNew = "&Новая задача";
+const char* const kOpen = "&Открыть…";
+const char* const kRecent = "Н&едавние задачи";
+const char* const kSave = "&Сохранить";
+const char* const kSaveAs = "Сохранить &как…";
+const char* const kCloseWindow = "&Закрыть окно";
+const char* const kExit = "&Выход";
+// The file dialogs' titles.
+const char* const kOpenTitle = "Открыть задачу…";
+const char* const kSaveTitle = "Сохранить задачу…";
 const char* const kNoRecent = "(нет)";
 const char* const kFilter = "Задачи (*.krivel);;Все файлы (*)";
 const char* const kSuggestedName = "задача.krivel";
@@ -45,20 +55,33 @@ class QtFileChooser : public FileChooser {
 public:
     QString openPath(QWidget* parent, const QString& folder) override
     {
-        QFileDialog dialog(parent, toQ(kOpen), folder, toQ(kFilter));
+        QFileDialog dialog(parent, toQ(kOpenTitle), folder, toQ(kFilter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
     QString savePath(QWidget* parent, const QString& suggested) override
     {
-        QFileDialog dialog(parent, toQ(kSave), suggested, toQ(kFilter));
+        QFileDialog dialog(parent, toQ(kSaveTitle), suggested, toQ(kFilter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("krivel"));
         dialog.selectFile(suggested);
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 };
+
+int indexOf(ProblemTask task) { return task == ProblemTask::Beam ? 0 : 1; }
+
+// What every problem file begins with, whatever its task: a temporary file
+// of a save begins so, or with a part of it.
+QByteArray problemOpening()
+{
+    const std::string a = writeProblem(BeamEntries{}), b = writeProblem(SectionEntries{});
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return QByteArray::fromStdString(a.substr(0, n));
+}
 
 std::string localPath(const QString& path) { return localFromFileName(path); }
 
@@ -85,25 +108,65 @@ void ProblemFiles::setRecoveryFolder(const QString& folder) { m_recoveryFolder =
 void ProblemFiles::setStartFiles(const QStringList& paths) { m_startFiles = paths; }
 void ProblemFiles::setStartFile(const QString& path) { m_startFiles = QStringList{path}; }
 
-void ProblemFiles::attach(BeamWindow& window) { attachTo(window); }
-void ProblemFiles::attach(SectionWindow& window) { attachTo(window); }
+void ProblemFiles::attach(BeamWindow& window)
+{
+    m_freshBeam = beamEntries(window);
+    m_documents[0] =
+            new ProblemDocument(window, [&window] { return writeProblem(beamEntries(window)); });
+    attachTo(window);
+}
+
+void ProblemFiles::attach(SectionWindow& window)
+{
+    m_freshSection = sectionEntries(window);
+    m_documents[1] =
+            new ProblemDocument(window, [&window] { return writeProblem(sectionEntries(window)); });
+    attachTo(window);
+}
+
+ProblemDocument* ProblemFiles::document(ProblemTask task) const
+{
+    return m_documents[indexOf(task)];
+}
+
+ProblemDocument* ProblemFiles::documentOf(const QWidget& window) const
+{
+    for (const QPointer<ProblemDocument>& doc : m_documents)
+        if (doc && &doc->window() == &window)
+            return doc;
+    return nullptr;
+}
 
 void ProblemFiles::attachTo(QWidget& window)
 {
     auto* bar = new QMenuBar(&window);
     bar->setObjectName(QStringLiteral("menuBar"));
     QMenu* file = bar->addMenu(toQ(kFileMenu));
-    QAction* save = file->addAction(toQ(kSave));
-    save->setObjectName(QStringLiteral("saveProblem"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* open = file->addAction(toQ(kOpen));
-    open->setObjectName(QStringLiteral("openProblem"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    const auto item = [file](const char* text, const char* name, QKeySequence keys) {
+        QAction* action = file->addAction(toQ(text));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        return action;
+    };
+    QAction* fresh = item(kNew, "newProblem", QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* open = item(kOpen, "openProblem", QKeySequence(Qt::CTRL | Qt::Key_O));
     QMenu* recent = file->addMenu(toQ(kRecent));
     recent->setObjectName(QStringLiteral("recentProblems"));
+    file->addSeparator();
+    QAction* save = item(kSave, "saveProblem", QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveAs =
+            item(kSaveAs, "saveProblemAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    file->addSeparator();
+    QAction* close = item(kCloseWindow, "closeWindow", QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction* exit = item(kExit, "exitProgram", QKeySequence(Qt::CTRL | Qt::Key_Q));
     QWidget* w = &window;
-    connect(save, &QAction::triggered, this, [this, w] { saveChosen(*w); });
+    connect(fresh, &QAction::triggered, this, [this, w] { newProblem(*w); });
     connect(open, &QAction::triggered, this, [this, w] { openChosen(*w); });
+    connect(save, &QAction::triggered, this, [this, w] { saveToFile(*w); });
+    connect(saveAs, &QAction::triggered, this, [this, w] { saveChosen(*w); });
+    connect(close, &QAction::triggered, w, &QWidget::close);
+    connect(exit, &QAction::triggered, this, [this] { m_shell.end(); });
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {
         recent->clear();
         const QStringList paths = this->recent();
@@ -112,10 +175,22 @@ void ProblemFiles::attachTo(QWidget& window)
         for (const QString& path : paths)
             connect(recent->addAction(path), &QAction::triggered, this, [this, path] {
                 // A file that is gone leaves the list once it has been told.
-                if (!this->open(path) && !QFileInfo::exists(path))
+                if (!openAsking(path) && !QFileInfo::exists(path))
                     forget(path);
             });
     });
+    // In a Latin layout «Файл» opens with Alt and either Latin twin of «Ф»
+    // (Alt+F, and Alt+A at its place), as with Alt+Ф in the Russian one; in
+    // the bar and the menus a Latin letter stands for its Russian one.
+    const LatinTwins twins = latinTwins(mnemonicOf(file->title()));
+    for (const char latin : {twins.written, twins.place}) {
+        auto* shortcut =
+                new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_A + (latin - 'A'))), &window);
+        connect(shortcut, &QShortcut::activated, bar,
+                [bar, file] { bar->setActiveAction(file->menuAction()); });
+    }
+    for (QWidget* keys : std::initializer_list<QWidget*>{bar, file, recent})
+        latinMnemonics(*keys);
 
     // The client area moves down by the bar and keeps its size; the window
     // paints from its contents rectangle.
@@ -138,24 +213,37 @@ QString ProblemFiles::documents() const
     return docs.isEmpty() || !QFileInfo(docs).isDir() ? QDir::homePath() : docs;
 }
 
-void ProblemFiles::saveChosen(QWidget& window)
+bool ProblemFiles::saveToFile(QWidget& window)
+{
+    const ProblemDocument* doc = documentOf(window);
+    if (!doc || doc->path().isEmpty())
+        return saveChosen(window);
+    return saveWindow(window, doc->path());
+}
+
+bool ProblemFiles::saveChosen(QWidget& window)
 {
     FileChooser& chooser =
             m_chooser ? *m_chooser : *(m_ownChooser = std::make_unique<QtFileChooser>());
-    // The window's own last file, else a new name in the last folder used:
-    // never a file of the other task.
-    const int task = qobject_cast<BeamWindow*>(&window) ? 0 : 1;
+    // The window's own file, else a new name in the last folder used: never
+    // a file of the other task.
+    const ProblemDocument* doc = documentOf(window);
     const QString folder =
             m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
-    const QString suggested =
-            m_lastOf[task].isEmpty() ? QDir(folder).filePath(toQ(kSuggestedName)) : m_lastOf[task];
+    const QString suggested = doc && !doc->path().isEmpty()
+            ? doc->path()
+            : QDir(folder).filePath(toQ(kSuggestedName));
     const QString chosen = chooser.savePath(&window, suggested);
-    if (chosen.isEmpty())
-        return;
+    return !chosen.isEmpty() && saveWindow(window, chosen);
+}
+
+bool ProblemFiles::saveWindow(QWidget& window, const QString& path)
+{
     if (auto* beam = qobject_cast<BeamWindow*>(&window))
-        save(*beam, chosen);
-    else if (auto* section = qobject_cast<SectionWindow*>(&window))
-        save(*section, chosen);
+        return save(*beam, path);
+    if (auto* section = qobject_cast<SectionWindow*>(&window))
+        return save(*section, path);
+    return false;
 }
 
 void ProblemFiles::openChosen(QWidget& window)
@@ -166,41 +254,110 @@ void ProblemFiles::openChosen(QWidget& window)
             m_lastPath.isEmpty() ? documents() : QFileInfo(m_lastPath).absolutePath();
     const QString chosen = chooser.openPath(&window, folder);
     if (!chosen.isEmpty())
-        open(chosen);
+        openAsking(chosen);
 }
 
-bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes, ProblemTask task)
+void ProblemFiles::newProblem(QWidget& window)
+{
+    const ProblemTask task =
+            qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam : ProblemTask::Section;
+    if (!mayReplace(task))
+        return;
+    if (auto* beam = qobject_cast<BeamWindow*>(&window))
+        enterBeam(*beam, m_freshBeam);
+    else if (auto* section = qobject_cast<SectionWindow*>(&window))
+        enterSection(*section, m_freshSection);
+    if (ProblemDocument* doc = documentOf(window))
+        doc->markUnchanged(QString());
+}
+
+bool ProblemFiles::mayReplace(ProblemTask task)
+{
+    ProblemDocument* doc = document(task);
+    if (!doc || !doc->isModified())
+        return true;
+    // The window asked about comes up first, so the student sees which.
+    if (task == ProblemTask::Beam && m_windows.beam)
+        m_windows.beam();
+    else if (task == ProblemTask::Section && m_windows.section)
+        m_windows.section();
+    switch (m_shell.dialogs().saveQuestion(kSaveChangesQuestion)) {
+    case SaveAnswer::Save:
+        return saveToFile(doc->window());
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+void ProblemFiles::removeLeftovers(const QString& path) const
+{
+    static const QByteArray opening = problemOpening();
+    removeSaveLeftovers(path, opening);
+}
+
+bool ProblemFiles::saveBytes(const QString& path, const std::string& bytes)
 {
     QString error;
     if (!saveSafely(path, QByteArray::fromStdString(bytes), error, m_write)) {
         m_shell.dialogs().message(kNotSaved + fromQ(error));
         return false;
     }
-    remember(path, task);
+    // What an earlier save, killed half way, left beside this file.
+    removeLeftovers(path);
+    remember(path);
     return true;
 }
 
 bool ProblemFiles::save(const BeamWindow& window, const QString& path)
 {
-    return saveBytes(path, writeProblem(beamEntries(window)), ProblemTask::Beam);
+    if (!saveBytes(path, writeProblem(beamEntries(window))))
+        return false;
+    if (ProblemDocument* doc = documentOf(window))
+        doc->markUnchanged(path);
+    return true;
 }
 
 bool ProblemFiles::save(const SectionWindow& window, const QString& path)
 {
-    return saveBytes(path, writeProblem(sectionEntries(window)), ProblemTask::Section);
+    if (!saveBytes(path, writeProblem(sectionEntries(window))))
+        return false;
+    if (ProblemDocument* doc = documentOf(window))
+        doc->markUnchanged(path);
+    return true;
+}
+
+std::optional<ProblemFile> ProblemFiles::read(const QString& path)
+{
+    ProblemRead loaded = readProblemFile(localPath(path), m_shell.decimalSeparator());
+    if (!loaded.file) {
+        const std::string shownName = fromQ(QFileInfo(path).fileName());
+        m_shell.dialogs().message(kNotOpened + ("«" + shownName + "».\n" + loaded.error));
+    }
+    return std::move(loaded.file);
 }
 
 bool ProblemFiles::open(const QString& fileToOpen)
 {
-    const ProblemRead loaded = readProblemFile(localPath(fileToOpen), m_shell.decimalSeparator());
-    if (!loaded.file) {
-        const std::string shownName = fromQ(QFileInfo(fileToOpen).fileName());
-        m_shell.dialogs().message(kNotOpened + ("«" + shownName + "».\n" + loaded.error));
+    const std::optional<ProblemFile> file = read(fileToOpen);
+    if (!file)
         return false;
-    }
-    fill(*loaded.file);
-    remember(fileToOpen, loaded.file->task);
+    fill(*file);
+    if (ProblemDocument* doc = document(file->task))
+        doc->markUnchanged(fileToOpen);
+    remember(fileToOpen);
     return true;
+}
+
+bool ProblemFiles::openAsking(const QString& fileToOpen)
+{
+    // Read first: a file refused asks nothing, and the file's task says
+    // which window it would replace. Read again once asked, since the
+    // answer may have saved over this very file.
+    const std::optional<ProblemFile> file = read(fileToOpen);
+    return file && mayReplace(file->task) && open(fileToOpen);
 }
 
 void ProblemFiles::fill(const ProblemFile& file)
@@ -233,11 +390,10 @@ QStringList ProblemFiles::recent() const
     return paths.mid(0, kRecentCount);
 }
 
-void ProblemFiles::remember(const QString& path, ProblemTask task)
+void ProblemFiles::remember(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     m_lastPath = absolute;
-    m_lastOf[task == ProblemTask::Beam ? 0 : 1] = absolute;
     QStringList paths = recent();
     paths.removeAll(absolute);
     paths.prepend(absolute);
@@ -256,6 +412,8 @@ void ProblemFiles::afterStart()
     if (m_started)
         return;
     m_started = true;
+    for (const QString& path : recent())
+        removeLeftovers(path);
     bool filled[2] = {false, false}; // the tasks the start files filled
     for (const QString& startFile : m_startFiles) {
         const ProblemRead peek = readProblemFile(localPath(startFile), m_shell.decimalSeparator());

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProblemFiles: the task windows' problems in files. It gives the beam and
-// section windows a menu bar with «Файл»:
-//   «Сохранить задачу…» (Ctrl+S)  the window's entries into a .krivel file
-//   «Открыть задачу…» (Ctrl+O)    a file into the window of its task, which
-//                                 is opened if need be (a section file opened
-//                                 from the beam window fills the section one)
-//   «Недавние задачи»             the last five files saved or opened
+// section windows a menu bar with «Файл» (Alt+Ф, and Alt+F in a Latin layout;
+// in the menu each letter works in either layout):
+//   «Новая задача» (Ctrl+N)        the window as made, after asking
+//   «Открыть…» (Ctrl+O)            a file into the window of its task, which
+//                                  is opened if need be (a section file opened
+//                                  from the beam window fills the section one)
+//   «Недавние задачи»              the last five files saved or opened
+//   «Сохранить» (Ctrl+S)           into the window's file (none yet: as below)
+//   «Сохранить как…» (Ctrl+Shift+S) into a file chosen
+//   «Закрыть окно» (Ctrl+W)        hides the window; its entries stay
+//   «Выход» (Ctrl+Q)               the end of the run, as «ВЫХОД»
 // The menu bar sits above the window's client area, which keeps its size and
-// its places: the window grows by the bar.
+// its places: the window grows by the bar. The window's title names its file
+// and marks a change with «*» (problemdocument.h). Before a file or a new
+// problem replaces entries that differ from their file, it asks whether to
+// save them (Сохранить / Не сохранять / Отмена).
 //
 // A file that cannot be read changes nothing and is told in one message box.
 //
@@ -22,14 +30,18 @@
 // start that can offer it: until it is offered, the end of a run leaves it in
 // place unless the student changed what the last file opened put in the
 // window (the newer entries are kept then).
+#include "problemfile/problemdocument.h"
+#include "problemfile/problemfile.h"
 #include "problemfile/safesave.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QSettings;
@@ -40,8 +52,6 @@ namespace krivel {
 class BeamWindow;
 class SectionWindow;
 class Shell;
-struct ProblemFile;
-enum class ProblemTask;
 
 // The file dialogs: a path, or an empty text when the student cancels.
 class FileChooser {
@@ -86,6 +96,10 @@ public:
     // Opens a file into the window of its task; false (after a message) when
     // the file is refused, and then no window has changed.
     bool open(const QString& path);
+    // The same as the menu does it: when the window the file goes into holds
+    // changes, first asks whether to save them; false also when the student
+    // cancels (then nothing has changed).
+    bool openAsking(const QString& path);
 
     // The recent files, the latest first.
     QStringList recent() const;
@@ -106,11 +120,23 @@ public:
 
 private:
     void attachTo(QWidget& window);
-    void saveChosen(QWidget& window);
+    bool saveToFile(QWidget& window);
+    bool saveChosen(QWidget& window);
     void openChosen(QWidget& window);
-    bool saveBytes(const QString& path, const std::string& bytes, ProblemTask task);
+    void newProblem(QWidget& window);
+    bool saveBytes(const QString& path, const std::string& bytes);
+    bool saveWindow(QWidget& window, const QString& path);
+    // Whether the entries of the task's window may be replaced: unchanged,
+    // saved, or given up; false when the student cancels.
+    bool mayReplace(ProblemTask task);
+    // The document of the task's window; of this window (nullptr: none).
+    ProblemDocument* document(ProblemTask task) const;
+    ProblemDocument* documentOf(const QWidget& window) const;
+    void removeLeftovers(const QString& path) const;
+    // The file's entries, or nullopt after the message saying why not.
+    std::optional<ProblemFile> read(const QString& path);
     void fill(const ProblemFile& file);
-    void remember(const QString& path, ProblemTask task);
+    void remember(const QString& path);
     void forget(const QString& path);
     QString documents() const;
     std::unique_ptr<QSettings> settings() const;
@@ -124,8 +150,11 @@ private:
     WriteBytes m_write;
     QString m_recoveryFolder;
     QStringList m_startFiles;
-    QString m_lastPath;  // the last file saved or opened
-    QString m_lastOf[2]; // the same of the beam and of the section task
+    QString m_lastPath; // the last file saved or opened
+    // Each task window as a document (beam, section), and its entries as made.
+    QPointer<ProblemDocument> m_documents[2];
+    BeamEntries m_freshBeam;
+    SectionEntries m_freshSection;
     bool m_started = false;
     // Per task (0 beam, 1 section), for the recovery: the entries noted at a
     // window's close; the entries the last file opened put in; whether this run

@@ -13,5 +13,8 @@ constexpr const char* kRecoveryNotKept = "Задача не сохранена �
 constexpr const char* kNotOpened = "Задача не открыта: ";
 // A save that failed: what failed follows; the old file is kept.
 constexpr const char* kNotSaved = "Задача не сохранена: ";
+// Asked before «Открыть…», «Недавние задачи» or «Новая задача» replace
+// entries that differ from their file (or from the empty window).
+constexpr const char* kSaveChangesQuestion = "Сохранить изменения в задаче?";
 
 } // namespace krivel

@@ -189,7 +189,8 @@ const WindowForm& SectionWindow::controlTable() { return kWindow; }
 
 SectionWindow::SectionWindow(Shell& shell, QWidget* parent) : QWidget(parent), m_shell(shell)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closed with the frame's close box or Alt+F4 the window only hides: the
+    // entries wait for its next use in this run, as when it is hidden.
     setFont(sansFont(kFormPoints));
     createControls();
     connectSignals();

@@ -8,6 +8,9 @@
 
 namespace krivel {
 
+// The answers of the box that asks whether to save a problem's changes.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -15,6 +18,8 @@ public:
     virtual void message(const std::string& text) = 0;
     // A Yes/No box; true for Yes.
     virtual bool question(const std::string& text) = 0;
+    // A box with «Сохранить», «Не сохранять» and «Отмена» (Esc cancels).
+    virtual SaveAnswer saveQuestion(const std::string& text) = 0;
     // An input box with an empty answer field; nullopt when cancelled.
     virtual std::optional<std::string> input(const std::string& prompt,
                                              const std::string& title = std::string()) = 0;

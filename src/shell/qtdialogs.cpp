@@ -4,6 +4,7 @@
 #include "basic/qtext.h"
 
 #include "draw/ui.h"
+#include "shell/latinmnemonics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,6 +48,26 @@ bool QtDialogs::question(const std::string& text)
     box.show();
     placeBeside(&box, box.parentWidget());
     return box.exec() == QMessageBox::Yes;
+}
+
+SaveAnswer QtDialogs::saveQuestion(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, toQ(kAppTitle), toQ(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parentWindow());
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    latinButtonMnemonics(box);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::DontSave;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title)

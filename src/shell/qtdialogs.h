@@ -15,6 +15,7 @@ class QtDialogs : public Dialogs {
 public:
     void message(const std::string& text) override;
     bool question(const std::string& text) override;
+    SaveAnswer saveQuestion(const std::string& text) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title) override;
 };
 

@@ -184,14 +184,15 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
         std::function<QWidget*()> window;
         const char* box; // a text box of the window and a valid entry for it
         const char* entry;
+        bool keptWhenClosed; // the task windows keep their entries for the run
     };
     const Case cases[] = {
             {"beam", "izg", [this] { return static_cast<QWidget*>(program.beamWindow()); }, "lo",
-             "7"},
+             "7", true},
             {"section", "vrs", [this] { return static_cast<QWidget*>(program.sectionWindow()); },
-             "ks", "2"},
+             "ks", "2", true},
             {"sketch", "Command1", [this] { return static_cast<QWidget*>(program.sketchWindow()); },
-             "comstr", "lin"},
+             "comstr", "lin", false},
     };
     menu();
     for (const Case& c : cases) {
@@ -210,6 +211,15 @@ TEST_F(ProgramTest, AWindowShownAgainKeepsItsEntriesAndOneClosedComesBackFresh)
 
         first->close(); // the frame's close box
         deleteClosed();
+        if (c.keptWhenClosed) {
+            EXPECT_EQ(c.window(), first);
+            EXPECT_FALSE(first->isVisible());
+            click(c.button);
+            EXPECT_EQ(c.window(), first);
+            EXPECT_TRUE(first->isVisible());
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.entry));
+            continue;
+        }
         EXPECT_EQ(c.window(), nullptr);
         click(c.button);
         ASSERT_NE(c.window(), nullptr);
@@ -298,8 +308,7 @@ TEST_F(ProgramTest, EveryExitClosesEveryWindowAndEndsTheRunOnce)
             }
         }
         deleteClosed();
-        EXPECT_EQ(program.beamWindow(), nullptr);
-        EXPECT_EQ(program.sectionWindow(), nullptr);
+        // The task windows only hide, with their entries, as when closed.
         EXPECT_EQ(program.sketchWindow(), nullptr);
         EXPECT_EQ(program.existingDrawingWindow(), nullptr);
         EXPECT_EQ(program.tableWindow(), nullptr);

@@ -201,17 +201,14 @@ TEST(RecoveryTest, AWindowWithItsOwnCtrlQKeepsIt)
     run.start();
     run.program.openBeam();
     BeamWindow* beam = run.program.beamWindow();
-    beam->hide();
-    delete beam->findChild<QShortcut*>(QStringLiteral("quit"));
-    auto* own = new QAction(beam);
-    own->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    beam->addAction(own);
+    QAction* own = beam->findChild<QAction*>(QStringLiteral("exitProgram"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QSignalSpy triggered(own, &QAction::triggered);
-    run.program.openBeam();
     EXPECT_EQ(beam->findChild<QShortcut*>(QStringLiteral("quit")), nullptr);
     ctrlQ(beam);
     EXPECT_EQ(triggered.count(), 1);
-    EXPECT_EQ(run.ended, 0);
+    EXPECT_EQ(run.ended, 1);
 }
 
 TEST(RecoveryTest, ClosingTheMenuThenTheLastTaskWindowKeepsWhatWasTyped)

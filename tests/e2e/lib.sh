@@ -223,8 +223,11 @@ expect_exit_0() {
 # ---- the program's places (twips) -----------------------------------------
 
 menu_button() { click "$menu" Form5 "$1"; }
-BEAM_TITLE='Расчет на изгиб стат\. опр\. стержня'
-SECTION_TITLE='Внецентренное растяжение - сжатие'
+# A task window's title: its caption, then its problem file's name and the
+# mark of a change when it has them («… — beam.krivel*»).
+DOCUMENT_MARKS='( — .+)?[*]?'
+BEAM_TITLE="Расчет на изгиб стат\. опр\. стержня$DOCUMENT_MARKS"
+SECTION_TITLE="Внецентренное растяжение - сжатие$DOCUMENT_MARKS"
 
 start_program() {
     "$krivel" >"$shots/krivel.log" 2>&1 &

@@ -30,10 +30,13 @@ kept="$XDG_DATA_HOME/krivel/last-beam.krivel"
 # The title of window $1 as a window manager reads it: property $2,
 # _NET_WM_NAME (UTF-8) or the older WM_NAME (xprop decodes its text).
 title_of() { xprop -id "$1" "$2" | sed -n 's/^[A-Z_]*([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
+# A third argument: a task window, whose problem file's name and change mark
+# («… — beam.krivel*») follow the caption.
 expect_title() {
     local got property
     for property in _NET_WM_NAME WM_NAME; do
         got=$(title_of "$1" "$property")
+        [ -n "${3:-}" ] && got=${got%% — *} got=${got%\*}
         [ "$got" = "$2" ] || fail "window $1 is titled \"$got\" in $property, not \"$2\""
     done
 }
@@ -65,7 +68,7 @@ start_run() {
 beam_up() {
     beam=$(wait_window "$BEAM_TITLE") || exit 1
     bar_of[$beam]=$(bar_height "$beam" 6690)
-    expect_title "$beam" 'Расчет на изгиб стат. опр. стержня'
+    expect_title "$beam" 'Расчет на изгиб стат. опр. стержня' document
     shot "beam-$1"
 }
 

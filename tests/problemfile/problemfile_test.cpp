@@ -541,5 +541,27 @@ TEST_F(ProblemFileOnDiskTest, WhatIsNoRegularFileIsRefused)
     EXPECT_EQ(readProblemFile("/dev/zero", '.').error, "Это не файл задачи: это не обычный файл.");
 }
 
+TEST_F(ProblemFileOnDiskTest, LinksAreFollowedAndACircleOfThemIsToldAsOne)
+{
+    const std::string text = writeProblem(everyBeamField());
+    write("target.krivel", text);
+    std::filesystem::create_symlink("target.krivel", dir / "link.krivel");
+    std::filesystem::create_symlink("link.krivel", dir / "link2.krivel");
+    ASSERT_TRUE(readProblemFile((dir / "link2.krivel").string(), '.').file);
+    // Two links leading to each other, and one leading to itself.
+    std::filesystem::create_symlink("b.krivel", dir / "a.krivel");
+    std::filesystem::create_symlink("a.krivel", dir / "b.krivel");
+    std::filesystem::create_symlink("self.krivel", dir / "self.krivel");
+    for (const char* name : {"a.krivel", "self.krivel"}) {
+        SCOPED_TRACE(name);
+        const ProblemRead r = readProblemFile((dir / name).string(), '.');
+        EXPECT_FALSE(r.file);
+        EXPECT_EQ(r.error, "Файл не открывается: ссылки на файл замкнуты в круг.");
+    }
+    // A link to nothing is a file not found.
+    std::filesystem::create_symlink("gone.krivel", dir / "dangling.krivel");
+    EXPECT_EQ(readProblemFile((dir / "dangling.krivel").string(), '.').error, "Файл не найден.");
+}
+
 } // namespace
 } // namespace krivel

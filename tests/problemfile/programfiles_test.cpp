@@ -21,10 +21,12 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace krivel {
@@ -100,6 +102,40 @@ TEST(ProgramFilesTest, TheEndKeepsTheProblemsAndTheNextStartOffersThem)
     EXPECT_EQ(second.program.beamWindow()->findChild<QLineEdit*>(QStringLiteral("lo"))->text(),
               "12");
     EXPECT_EQ(second.program.sectionWindow(), nullptr);
+}
+
+TEST(ProgramFilesTest, ATaskWindowClosedByItsFrameKeepsItsEntriesForTheRun)
+{
+    QTemporaryDir dir;
+    Started run(dir);
+    run.start();
+    const struct {
+        const char* name;
+        std::function<QWidget*()> open;
+        const char* box;
+    } windows[] = {
+            {"beam", [&] { return run.program.openBeam(), run.program.beamWindow(); }, "lo"},
+            {"section", [&] { return run.program.openSection(), run.program.sectionWindow(); },
+             "ks"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        QWidget* window = w.open();
+        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(w.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QStringLiteral("10"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The frame's close box and Alt+F4 close the platform window.
+        window->windowHandle()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(window->isVisible());
+        QWidget* again = w.open();
+        ASSERT_EQ(again, window);
+        EXPECT_TRUE(again->isVisible());
+        EXPECT_EQ(box->text(), QStringLiteral("10"));
+        EXPECT_EQ(again->windowTitle().right(1), QStringLiteral("*"));
+    }
+    EXPECT_EQ(run.ended, 0);
 }
 
 } // namespace

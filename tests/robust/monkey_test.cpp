@@ -42,6 +42,7 @@ class SwappableDialogs : public Dialogs {
 public:
     void message(const std::string& text) override { script->message(text); }
     bool question(const std::string& text) override { return script->question(text); }
+    SaveAnswer saveQuestion(const std::string& text) override { return script->saveQuestion(text); }
     std::optional<std::string> input(const std::string& prompt, const std::string& title) override
     {
         return script->input(prompt, title);

@@ -17,6 +17,18 @@ bool ScriptedDialogs::question(const std::string& text)
     return a;
 }
 
+SaveAnswer ScriptedDialogs::saveQuestion(const std::string& text)
+{
+    m_log.push_back("save question: " + text);
+    if (m_saves.empty()) {
+        ++m_unanswered;
+        return SaveAnswer::Cancel;
+    }
+    const SaveAnswer a = m_saves.front();
+    m_saves.pop_front();
+    return a;
+}
+
 std::optional<std::string> ScriptedDialogs::input(const std::string& prompt,
                                                   const std::string& title)
 {
@@ -48,6 +60,12 @@ ScriptedDialogs& ScriptedDialogs::yes()
 ScriptedDialogs& ScriptedDialogs::no()
 {
     m_questions.push_back(false);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerSave(SaveAnswer answer)
+{
+    m_saves.push_back(answer);
     return *this;
 }
 
