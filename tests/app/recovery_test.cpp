@@ -303,6 +303,11 @@ TEST(RecoveryTest, AStartFileWhoseNameIsNotUtf8Opens)
     }
     // The name as the command line gives it: Latin-1 bytes.
     const std::string bytes = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9.krivel";
+    // Qt's own removal of the folder cannot name this file, so it goes first.
+    struct RemovedFirst {
+        const std::string& path;
+        ~RemovedFirst() { std::remove(path.c_str()); }
+    } removedFirst{bytes};
     ASSERT_EQ(
             std::rename(QFile::encodeName(dir.filePath("beam.krivel")).constData(), bytes.c_str()),
             0);
