@@ -72,6 +72,9 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
 
 Program::~Program()
 {
+    // A window being destroyed still sends its Close event, when its own part
+    // is gone: the filter must not take it for a task window closing.
+    qApp->removeEventFilter(this);
     // Top-level windows have no parent: whatever is left goes with the program.
     const QWidget* const windows[] = {m_sketch,  m_section, m_beam,  m_table,
                                       m_drawing, m_menu,    m_splash};

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -443,13 +444,13 @@ TEST_F(ProgramWindows, AltLettersWorkInTheLatinLayoutToo)
 
     // In the help: Alt+Z presses «&Закрыть», the underlined letter shown.
     program.help().open();
-    HelpWindow* help = program.help().window();
+    QPointer<HelpWindow> help = program.help().window(); // closed, it is deleted
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     auto* close = child<QPushButton>(help, "close");
     EXPECT_EQ(close->text(), ru("&Закрыть"));
     QTest::keyClick(help, Qt::Key_Z, Qt::AltModifier);
     QTest::qWait(250); // the button's animated click
-    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
 }
 
 // --- F1 in a box -------------------------------------------------------------
