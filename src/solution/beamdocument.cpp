@@ -2,9 +2,13 @@
 #include "solution/beamdocument.h"
 
 #include "basic/numbertext.h"
+#include "profiles/profiletables.h"
 #include "solution/solutiontext.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,33 @@ const char* turn(double v) { return v > 0 ? "против часовой стр�
 // Whole millimetres, rounded up; a value a hair above a whole number (from
 // the cube root) stays that number.
 int ceilMm(double mm) { return static_cast<int>(std::ceil(mm - 1e-9 * std::max(1.0, mm))); }
+
+// The course accepts a profile whose stress exceeds [σ] by no more than this.
+constexpr double kAcceptedOverstressPercent = 5;
+
+// A standard's designation with a non-breaking hyphen (U+2011): the
+// solution keeps the hyphen-minus out of its text, and the number of a
+// standard must not break at the end of a line.
+std::string standardText(std::string_view name)
+{
+    std::string out;
+    for (const char c : name)
+        out += c == '-' ? std::string("‑") : std::string(1, c);
+    return out;
+}
+
+// The row of largest Wx below w (the first of equal Wx), or nullptr: with
+// the chosen row's Wx, the profile one number smaller.
+template <class Row>
+const Row* largestBelow(const std::vector<Row>& rows, double w)
+{
+    const Row* best = nullptr;
+    for (const Row& r : rows) {
+        if (r.Wx < w && (!best || r.Wx > best->Wx))
+            best = &r;
+    }
+    return best;
+}
 
 class Writer {
 public:
@@ -330,6 +361,71 @@ public:
         doc.formula("Круг: W = π·d^{3}/32,  d ≥ ∛(32·W/π) → d = " + intText(d->circleMm) + " мм");
         doc.formula("Прямоугольник h = 2b: W = b·h^{2}/6 = 2·b^{3}/3,  b ≥ ∛(" + t.num(1.5) +
                     "·W) → b = " + intText(d->rectBMm) + " мм, h = " + intText(d->rectHMm) + " мм");
+        const double mKNm = std::abs(s.Mext) * M;
+        profile("Двутавр", standardText(iBeamStandardName()), iBeamTable(), d->iBeam, mKNm,
+                *u.sigma);
+        profile("Швеллер", standardText(channelStandardName()), channelTable(), d->channel, mKNm,
+                *u.sigma);
+    }
+
+    // σ = M / Wx in MPa: kN·m·10^3 / (cm^3·10^−6) Pa.
+    static double stressMPa(double mKNm, double wxCm3) { return mKNm * 1e3 / wxCm3; }
+    // (σ − [σ]) / [σ]·100, to hundredths of a per cent as the course writes it.
+    static double percentOver(double sigmaMPa, double allowedMPa)
+    {
+        const double p = std::round((sigmaMPa - allowedMPa) / allowedMPa * 1e4) / 100;
+        return p == 0 ? 0 : p; // no "−0"
+    }
+
+    // The smallest profile of one table with Wx ≥ W, its stress and its
+    // over- or under-stress; and the profile one number smaller when the
+    // course's 5 % of over-stress admits it.
+    template <class Row>
+    void profile(const char* kind, const std::string& standard, const std::vector<Row>& rows,
+                 const Selection<Row>& chosen, double mKNm, double allowed)
+    {
+        if (chosen.outcome == SelectionOutcome::InvalidModulus)
+            return;
+        if (chosen.outcome == SelectionOutcome::BeyondTable) {
+            const Row* largest = largestBelow(rows, std::numeric_limits<double>::infinity());
+            doc.text(std::string(kind) + " (" + standard + "): ни один профиль таблицы не " +
+                     "подходит — даже у наибольшего, № " + std::string(largest->number) +
+                     ", W_{x} = " + t.num(largest->Wx) + " см^{3} < W.");
+            return;
+        }
+        const Row& r = *chosen.row;
+        const std::string number = "№ " + std::string(r.number);
+        const double sigma = stressMPa(mKNm, r.Wx);
+        const double over = percentOver(sigma, allowed);
+        doc.formula(std::string(kind) + " (" + standard + "): " + number +
+                    ", W_{x} = " + t.num(r.Wx) + " см^{3} ≥ W");
+        doc.formula("σ_{max} = |M|_{max} / W_{x} = " + t.num(mKNm) + "·10^{3} / (" + t.num(r.Wx) +
+                    "·10^{−6}) Па = " + t.num(sigma) + " МПа");
+        std::string verdict = "(σ_{max} − [σ]) / [σ]·100 % = " + t.num(over) + " %: ";
+        // Wx ≥ W keeps σmax ≤ [σ]: the chosen profile is never over-stressed.
+        if (over < 0)
+            verdict += "профиль недонапряжён на " + t.num(-over) + " %.";
+        else
+            verdict += "профиль нагружен ровно до [σ].";
+        const Row* smaller = largestBelow(rows, r.Wx);
+        if (smaller) {
+            const double s2 = stressMPa(mKNm, smaller->Wx);
+            const double over2 = percentOver(s2, allowed);
+            const std::string n2 = "№ " + std::string(smaller->number);
+            if (over2 <= kAcceptedOverstressPercent)
+                verdict += " Курс допускает перенапряжение до " +
+                        t.num(kAcceptedOverstressPercent) + " %, поэтому подходит и " + n2 +
+                        " (W_{x} = " + t.num(smaller->Wx) + " см^{3}, σ_{max} = " + t.num(s2) +
+                        " МПа, перенапряжение " + t.num(over2) + " %).";
+            else
+                verdict += " Курс допускает перенапряжение до " +
+                        t.num(kAcceptedOverstressPercent) + " %; у " + n2 + " оно было бы " +
+                        t.num(over2) + " %, поэтому он не подходит.";
+        } else {
+            verdict += " Курс допускает перенапряжение до " + t.num(kAcceptedOverstressPercent) +
+                    " %; это наименьший профиль таблицы.";
+        }
+        doc.text(verdict);
     }
 };
 
@@ -347,6 +443,11 @@ std::optional<BeamDesign> beamDesign(const BeamWorked& s, const BeamUnits& u)
     d.circleMm = ceilMm(std::cbrt(32 * wMm3 / pi));
     d.rectBMm = ceilMm(std::cbrt(1.5 * wMm3));
     d.rectHMm = 2 * d.rectBMm;
+    // A W a hair above a row's Wx only by the rounding of M / [σ] is met by
+    // that row, as a size exactly met is not rounded past.
+    const double wMet = d.Wcm3 * (1 - 1e-9);
+    d.iBeam = smallestIBeam(wMet);
+    d.channel = smallestChannel(wMet);
     return d;
 }
 

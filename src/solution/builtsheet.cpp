@@ -6,6 +6,8 @@
 #include "beam/beamsheet.h"
 #include "section/sectionsheet.h"
 
+#include <string>
+
 namespace krivel {
 
 BuiltSheet BuiltSheet::ofBeam(const BeamProblem& problem)
@@ -71,6 +73,14 @@ SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInput
             deflection.circleMm = design->circleMm;
             deflection.rectBMm = design->rectBMm;
             deflection.rectHMm = design->rectHMm;
+            if (design->iBeam.row)
+                deflection.profiles.push_back(
+                        {"Двутавр № " + std::string(design->iBeam.row->number),
+                         design->iBeam.row->Ix});
+            if (design->channel.row)
+                deflection.profiles.push_back(
+                        {"Швеллер № " + std::string(design->channel.row->number),
+                         design->channel.row->Ix});
         }
         addDeflectionStep(doc, sheet.beam, solved.deflection, nextStepNumber(doc), deflection,
                           sheet.beam.separator);

@@ -258,6 +258,11 @@ public:
                           " мм, I = b·h^{3}/12 = " + t.num(i) + " см^{4}: ");
             any = true;
         }
+        for (const ProposedProfile& profile : u.profiles) {
+            check(u, profile.IxCm4,
+                  profile.caption + ", I_{x} = " + t.num(profile.IxCm4) + " см^{4}: ");
+            any = true;
+        }
         if (!any)
             doc.text("Чтобы получить прогиб в миллиметрах, задайте момент инерции I (см^{4}) "
                      "или [σ] для подбора сечения.");

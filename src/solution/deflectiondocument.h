@@ -12,6 +12,7 @@
 #include "solution/document.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace krivel {
@@ -38,6 +39,13 @@ std::optional<std::vector<UniversalTerm>> universalTerms(const BeamProblem& prob
 double universalDeflection(const std::vector<UniversalTerm>& terms, const BeamDeflection& d,
                            double z);
 
+// A rolled profile the strength step proposes: its caption («Двутавр № 20а»)
+// and its moment of inertia about the axis of bending.
+struct ProposedProfile {
+    std::string caption;
+    double IxCm4 = 0;
+};
+
 // The student's optional data.
 struct DeflectionUnits {
     std::optional<double> q; // kN/m
@@ -48,6 +56,8 @@ struct DeflectionUnits {
     // The sections the strength step proposes, when it does (mm): a circle
     // of diameter d and a rectangle b x h.
     std::optional<int> circleMm, rectBMm, rectHMm;
+    // And the I-beam and the channel chosen from the tables.
+    std::vector<ProposedProfile> profiles;
 };
 
 // The number after the document's last numbered heading ("5. …" -> 6).
