@@ -472,8 +472,9 @@ TEST(LatinKeys, EveryRussianCapitalHasTheTwinsOfItsPlaceAndItsSpelling)
     // The 26 Latin letters are the places of 26 Russian letters, one each.
     std::set<char> places;
     for (char16_t r = u'А'; r <= u'Я'; ++r)
-        if (const char place = latinTwins(r).place)
+        if (const char place = latinTwins(r).place) {
             EXPECT_TRUE(places.insert(place).second) << int(r);
+        }
     EXPECT_EQ(places.size(), 26u);
 }
 
@@ -554,6 +555,15 @@ TEST_F(ProgramWindows, AltLettersWorkInTheLatinLayoutToo)
     }
     QTest::keyClick(&sheet, Qt::Key_A, Qt::AltModifier); // no twin of «Л»
     EXPECT_FALSE(menu->isVisible());
+    // In the open menu «h», the key of «Р», picks «&Решение…»; «r», «Р» as
+    // written, is the key of «&Копировать рисунок»'s «К» and goes to it.
+    QTest::keyClick(&sheet, Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_H);
+    ASSERT_NE(program.sheetMenu()->solutionWindow(), nullptr);
+    EXPECT_TRUE(program.sheetMenu()->solutionWindow()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    program.sheetMenu()->solutionWindow()->close();
 
     // In the help: Alt+Z presses «&Закрыть», the underlined letter shown.
     program.help().open();
