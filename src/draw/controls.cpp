@@ -3,6 +3,7 @@
 
 #include "basic/qtext.h"
 #include "draw/clientscroll.h"
+#include "draw/latinkeys.h"
 #include "draw/ui.h"
 
 #include <QCheckBox>
@@ -131,30 +132,20 @@ private:
     QPushButton* m_button;
 };
 
-// The Latin key at the place of a Cyrillic capital on the keyboard, so that an
-// Alt letter works whichever layout is on.
-int latinTwin(char16_t cyrillic)
-{
-    static const char16_t kCyrillic[] = u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ";
-    static const char kLatin[] = "QWERTYUIOPASDFGHJKLZXCVBNM";
-    for (int i = 0; kCyrillic[i]; ++i)
-        if (kCyrillic[i] == cyrillic)
-            return kLatin[i];
-    return 0;
-}
-
+// Alt and the button's letter press it, and Alt and either Latin twin of the
+// letter (latinkeys.h), so that it works whichever layout is on.
 void addAltKey(QWidget* window, QPushButton* button, char16_t letter)
 {
-    for (const int key : {int(letter), latinTwin(letter)}) {
-        if (!key)
-            continue;
-        auto* s =
-                new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key))), window);
-        QObject::connect(s, &QShortcut::activated, button, [button] {
-            if (button->isVisible() && button->isEnabled())
-                button->click();
-        });
-    }
+    const auto press = [button] {
+        if (!button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    };
+    auto* s =
+            new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter))), window);
+    QObject::connect(s, &QShortcut::activated, button, press);
+    addLatinAltKeys(window, letter, button, press);
 }
 
 } // namespace

@@ -31,7 +31,8 @@ QString accessibleName(const QString& caption);
 
 // The controls of one window, made in table order, with the Tab order by
 // rows, Enter pressing a focused button as Space does, and each button's Alt
-// letter (with the key of the same place on a Latin keyboard); each control
+// letter (with its Latin twins, latinkeys.h: the key at its place first,
+// then the letter it is written with); each control
 // is named for a screen reader by its caption row's text, or its own text.
 class ControlSet {
 public:

@@ -4,12 +4,12 @@
 #include "basic/localfilename.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
+#include "draw/latinkeys.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"
-#include "shell/latinmnemonics.h"
 #include "shell/shell.h"
 
 #include <QAction>
@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -182,13 +181,7 @@ void ProblemFiles::attachTo(QWidget& window)
     // In a Latin layout «Файл» opens with Alt and either Latin twin of «Ф»
     // (Alt+F, and Alt+A at its place), as with Alt+Ф in the Russian one; in
     // the bar and the menus a Latin letter stands for its Russian one.
-    const LatinTwins twins = latinTwins(mnemonicOf(file->title()));
-    for (const char latin : {twins.written, twins.place}) {
-        auto* shortcut =
-                new QShortcut(QKeySequence(Qt::ALT | (Qt::Key_A + (latin - 'A'))), &window);
-        connect(shortcut, &QShortcut::activated, bar,
-                [bar, file] { bar->setActiveAction(file->menuAction()); });
-    }
+    addLatinMnemonic(&window, bar, file);
     for (QWidget* keys : std::initializer_list<QWidget*>{bar, file, recent})
         latinMnemonics(*keys);
 

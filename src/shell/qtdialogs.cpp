@@ -3,8 +3,8 @@
 
 #include "basic/qtext.h"
 
+#include "draw/latinkeys.h"
 #include "draw/ui.h"
-#include "shell/latinmnemonics.h"
 
 #include <QApplication>
 #include <QDialog>

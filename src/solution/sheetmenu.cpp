@@ -44,7 +44,7 @@ SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& print
     m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
     QMenu* menu = m_bar->addMenu(ru("&Лист"));
     menu->setObjectName(QStringLiteral("sheetMenu"));
-    addLatinMnemonic(&window, m_bar, menu); // Alt+L as well as Alt+Л
+    addLatinMnemonic(&window, m_bar, menu); // Alt+K and Alt+L as well as Alt+Л
     m_solution = menu->addAction(ru("&Решение…"), this, &SheetMenu::openSolution);
     m_solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_save = menu->addAction(ru("&Сохранить рисунок…"), this, &SheetMenu::askSavePicture);
@@ -56,6 +56,9 @@ SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& print
         a->setShortcutContext(Qt::WindowShortcut);
         window.addAction(a); // the shortcuts work while the menu is closed
     }
+    // In the bar and the open menu a Latin letter stands for its Russian one.
+    latinMnemonics(*m_bar);
+    latinMnemonics(*menu);
     window.setTopBar(m_bar);
 }
 

@@ -49,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -417,15 +419,124 @@ TEST_F(ProgramWindows, EscClosesTheTableTheSolutionAndTheHelp)
     }
 }
 
-TEST(LatinKeys, EveryCyrillicCapitalHasItsLetter)
+TEST(LatinKeys, EveryRussianCapitalHasTheTwinsOfItsPlaceAndItsSpelling)
+{
+    // The Russian keyboard's letter rows over the Latin ones, written out
+    // here key by key, and the one Latin letter that spells each sound.
+    const struct {
+        char16_t russian;
+        char place;
+        char written;
+    } cases[] = {{u'А', 'F', 'A'},
+                 {u'Б', 0, 'B'},
+                 {u'В', 'D', 'V'},
+                 {u'Г', 'U', 'G'},
+                 {u'Д', 'L', 'D'},
+                 {u'Е', 'T', 'E'},
+                 {u'Ё', 0, 'E'},
+                 {u'Ж', 0, 0},
+                 {u'З', 'P', 'Z'},
+                 {u'И', 'B', 'I'},
+                 {u'Й', 'Q', 'Y'},
+                 {u'К', 'R', 'K'},
+                 {u'Л', 'K', 'L'},
+                 {u'М', 'V', 'M'},
+                 {u'Н', 'Y', 'N'},
+                 {u'О', 'J', 'O'},
+                 {u'П', 'G', 'P'},
+                 {u'Р', 'H', 'R'},
+                 {u'С', 'C', 'S'},
+                 {u'Т', 'N', 'T'},
+                 {u'У', 'E', 'U'},
+                 {u'Ф', 'A', 'F'},
+                 {u'Х', 0, 'H'},
+                 {u'Ц', 'W', 'C'},
+                 {u'Ч', 'X', 0},
+                 {u'Ш', 'I', 0},
+                 {u'Щ', 'O', 0},
+                 {u'Ъ', 0, 0},
+                 {u'Ы', 'S', 'Y'},
+                 {u'Ь', 'M', 0},
+                 {u'Э', 0, 'E'},
+                 {u'Ю', 0, 0},
+                 {u'Я', 'Z', 0},
+                 // Not an upper-case Russian letter: no twins.
+                 {u'л', 0, 0},
+                 {u'L', 0, 0},
+                 {u'1', 0, 0},
+                 {0, 0, 0}};
+    for (const auto& c : cases) {
+        const LatinTwins twins = latinTwins(c.russian);
+        EXPECT_EQ(twins.place, c.place) << int(c.russian);
+        EXPECT_EQ(twins.written, c.written) << int(c.russian);
+    }
+    // The 26 Latin letters are the places of 26 Russian letters, one each.
+    std::set<char> places;
+    for (char16_t r = u'А'; r <= u'Я'; ++r)
+        if (const char place = latinTwins(r).place) {
+            EXPECT_TRUE(places.insert(place).second) << int(r);
+        }
+    EXPECT_EQ(places.size(), 26u);
+}
+
+TEST(LatinKeys, TheMnemonicOfATextIsTheLetterAfterASingleAmpersand)
 {
     const struct {
-        char16_t cyrillic;
-        char latin;
-    } cases[] = {{u'Ф', 'F'}, {u'Л', 'L'}, {u'П', 'P'}, {u'З', 'Z'}, {u'Н', 'N'},
-                 {u'В', 'V'}, {u'О', 'O'}, {u'С', 'S'}, {u'Ъ', 0},   {u'L', 0}};
+        const char* text;
+        char16_t mnemonic;
+    } cases[] = {{"&Печать", u'П'},   {"Сохранить &как…", u'К'},
+                 {"н&едавние", u'Е'}, {"A && &B", u'B'},
+                 {"&&", 0},           {"Отмена", 0},
+                 {"конец&", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(latinLetter(c.cyrillic), c.latin) << int(c.cyrillic);
+        EXPECT_EQ(mnemonicOf(QString::fromUtf8(c.text)), c.mnemonic) << c.text;
+}
+
+// Alt and a Latin key in a window whose buttons' Russian letters share it:
+// the letter at the key's place goes first, the written one when the first
+// cannot take it; Alt keys of a task window's table and of a newer button
+// share one window without making a key ambiguous.
+TEST(LatinKeys, APlaceTwinGoesBeforeAWrittenOneInOneWindow)
+{
+    QWidget window;
+    auto* print = new QPushButton(ru("&Печать"), &window);  // П: G at its place, P written
+    auto* close = new QPushButton(ru("&Закрыть"), &window); // З: P at its place, Z written
+    auto* table = new QPushButton(ru("ТАБЛИЦА"), &window);  // a task window's Alt letter Т
+    addLatinMnemonic(&window, print);
+    addLatinMnemonic(&window, close);
+    addLatinAltKeys(&window, u'Т', table, [table] {
+        table->click();
+        return true;
+    });
+    std::map<QPushButton*, int> pressed;
+    for (QPushButton* b : {print, close, table})
+        QObject::connect(b, &QPushButton::clicked, [&pressed, b] { ++pressed[b]; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const auto press = [&](Qt::Key key) {
+        pressed.clear();
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        QTest::qWait(250); // the animated click
+    };
+    using Pressed = std::map<QPushButton*, int>;
+    press(Qt::Key_P);
+    EXPECT_EQ(pressed, (Pressed{{close, 1}}));
+    press(Qt::Key_G);
+    EXPECT_EQ(pressed, (Pressed{{print, 1}}));
+    press(Qt::Key_Z);
+    EXPECT_EQ(pressed, (Pressed{{close, 1}}));
+    press(Qt::Key_N); // Т at its place
+    EXPECT_EQ(pressed, (Pressed{{table, 1}}));
+    press(Qt::Key_T); // Т as written
+    EXPECT_EQ(pressed, (Pressed{{table, 1}}));
+    press(Qt::Key_Q);
+    EXPECT_TRUE(pressed.empty());
+    // With «Закрыть» disabled, Alt+P goes on to «Печать», written with P.
+    close->setEnabled(false);
+    press(Qt::Key_P);
+    EXPECT_EQ(pressed, (Pressed{{print, 1}}));
 }
 
 TEST_F(ProgramWindows, AltLettersWorkInTheLatinLayoutToo)
@@ -435,12 +546,25 @@ TEST_F(ProgramWindows, AltLettersWorkInTheLatinLayoutToo)
     DrawingWindow& sheet = program.drawingWindow();
     sheet.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
-    // Alt+L opens «&Лист» as Alt+Л does.
+    // Alt+L and Alt+K open «&Лист» as Alt+Л does.
     QMenuBar* bar = program.sheetMenu()->bar();
     QMenu* menu = bar->actions().at(0)->menu();
-    QTest::keyClick(&sheet, Qt::Key_L, Qt::AltModifier);
-    EXPECT_TRUE(menu->isVisible());
-    menu->close();
+    for (const Qt::Key latin : {Qt::Key_L, Qt::Key_K}) { // Л as written, and at its place
+        QTest::keyClick(&sheet, latin, Qt::AltModifier);
+        EXPECT_TRUE(menu->isVisible()) << latin;
+        menu->close();
+    }
+    QTest::keyClick(&sheet, Qt::Key_A, Qt::AltModifier); // no twin of «Л»
+    EXPECT_FALSE(menu->isVisible());
+    // In the open menu «h», the key of «Р», picks «&Решение…»; «r», «Р» as
+    // written, is the key of «&Копировать рисунок»'s «К» and goes to it.
+    QTest::keyClick(&sheet, Qt::Key_K, Qt::AltModifier);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_H);
+    ASSERT_NE(program.sheetMenu()->solutionWindow(), nullptr);
+    EXPECT_TRUE(program.sheetMenu()->solutionWindow()->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    program.sheetMenu()->solutionWindow()->close();
 
     // In the help: Alt+Z presses «&Закрыть», the underlined letter shown.
     program.help().open();

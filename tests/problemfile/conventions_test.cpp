@@ -5,11 +5,11 @@
 // a killed save taken away, and saving through a symbolic link.
 #include "filesrig.h"
 
+#include "draw/latinkeys.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
 #include "problemfile/taskentries.h"
-#include "shell/latinmnemonics.h"
 #include "shell/qtdialogs.h"
 
 #include <QAction>
