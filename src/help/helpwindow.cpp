@@ -77,7 +77,7 @@ void HelpWindow::createControls()
     m_forward = makeButton("forward", "&Вперёд", this);
     m_print = makeButton("print", "&Печать", this);
     m_about = makeButton("about", "&О программе", this);
-    m_close = makeButton("close", "&Закрыть", this);
+    m_close = makeButton("close", "За&крыть", this); // З would take Alt+P from «Печать»
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 

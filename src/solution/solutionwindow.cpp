@@ -77,7 +77,7 @@ SolutionWindow::SolutionWindow(Dialogs& dialogs, PagePrinter& printer, QWidget* 
     m_print->setObjectName(QStringLiteral("print"));
     m_save = new QPushButton(ru("&Сохранить PDF…"), this);
     m_save->setObjectName(QStringLiteral("savePdf"));
-    m_close = new QPushButton(ru("&Закрыть"), this);
+    m_close = new QPushButton(ru("За&крыть"), this); // З would take Alt+P from «Печать»
     m_close->setObjectName(QStringLiteral("close"));
     for (QPushButton* b : {m_print, m_save, m_close}) {
         b->setAccessibleName(krivel::accessibleName(b->text()));

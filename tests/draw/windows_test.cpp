@@ -566,13 +566,14 @@ TEST_F(ProgramWindows, AltLettersWorkInTheLatinLayoutToo)
     EXPECT_FALSE(menu->isVisible());
     program.sheetMenu()->solutionWindow()->close();
 
-    // In the help: Alt+Z presses «&Закрыть», the underlined letter shown.
+    // In the help: «За&крыть» underlines К, so that no twin of its letter
+    // takes Alt+P from «&Печать»; Alt+K presses it.
     program.help().open();
     QPointer<HelpWindow> help = program.help().window(); // closed, it is deleted
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     auto* close = child<QPushButton>(help, "close");
-    EXPECT_EQ(close->text(), ru("&Закрыть"));
-    QTest::keyClick(help, Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(close->text(), ru("За&крыть"));
+    QTest::keyClick(help, Qt::Key_K, Qt::AltModifier);
     QTest::qWait(250); // the button's animated click
     EXPECT_TRUE(help.isNull() || !help->isVisible());
 }
