@@ -179,14 +179,24 @@ help_stopped)
     menu_button ht
     help=$(wait_window 'HELP и Теория — Справка КРИВЕЛЬ') || exit 1
     # The deflections page, found by the help's search.
-    xdotool windowraise "$help" windowfocus --sync "$help"
-    sleep 0.3
-    xdotool type --delay 40 'прогибы углы поворота'
-    xdotool key Return
-    start=$SECONDS
-    until [ "$(xdotool getwindowname "$help" 2>/dev/null)" = 'HELP и Теория — Изгиб: прогибы и углы поворота' ]; do
-        [ $((SECONDS - start)) -lt 10 ] || fail "the search did not open the deflections page"
-        sleep 0.1
+    # xdotool types a letter the keyboard map lacks by remapping a spare key
+    # for a moment, and a program slowed down (the sanitizers) may read the
+    # key after the map is back and lose the letter: the words are typed
+    # again when the page does not come.
+    for try in 1 2 3; do
+        xdotool windowraise "$help" windowfocus --sync "$help"
+        sleep 0.3
+        xdotool key ctrl+a
+        xdotool type --delay 100 'прогибы углы поворота'
+        xdotool key Return
+        start=$SECONDS
+        until [ "$(xdotool getwindowname "$help" 2>/dev/null)" = 'HELP и Теория — Изгиб: прогибы и углы поворота' ] ||
+            [ $((SECONDS - start)) -ge 10 ]; do
+            sleep 0.1
+        done
+        [ "$(xdotool getwindowname "$help" 2>/dev/null)" = 'HELP и Теория — Изгиб: прогибы и углы поворота' ] && break
+        [ "$try" -lt 3 ] || fail "the search did not open the deflections page"
+        shot "search-retyped-$try"
     done
     shot help-deflections
     document_not_answered "$help" 2 'Назад: напряжения и условие прочности, метод сечений, Q и M.'
