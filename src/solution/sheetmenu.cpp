@@ -12,6 +12,7 @@
 #include "solution/solutionwindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -137,7 +138,15 @@ bool SheetMenu::savePicture(const QString& path)
                     return saveVector(file, false);
                 if (suffix == QStringLiteral("pdf"))
                     return saveVector(file, true);
-                return m_drawing.sheetPixels().save(&file, "PNG");
+                // Encoded in memory first: Qt's PNG writer loses its buffer
+                // when the device fails under it, and the full disk is then
+                // the plain write's to report.
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                if (!m_drawing.sheetPixels().save(&buffer, "PNG"))
+                    return false;
+                return file.write(png) == png.size();
             },
             whyNot);
     if (!ok)
