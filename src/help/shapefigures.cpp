@@ -285,38 +285,46 @@ double trianglePrincipalAngle(double B, double H)
     return 0.5 * std::atan2(-2 * Ixy, Ix - Iy);
 }
 
-const ShapeFigure& inertiaFigure(SectionShape shape)
+namespace {
+
+// The figure of a shape among one page's three (an own section has none of
+// its own and takes the rectangle's).
+struct FigureSet {
+    ShapeFigure rectangle, triangle, circle;
+};
+
+const ShapeFigure& figureOf(const FigureSet& set, SectionShape shape)
 {
-    static const ShapeFigure rectangle{SectionShape::Rectangle, 2, 3, 1550, 1750, 700, 3100, 3550};
-    static const ShapeFigure triangle{SectionShape::Triangle, 3, 6, 1350, 2450, 450, 3050, 4050};
-    static const ShapeFigure circle{SectionShape::Circle, 3, 3, 1850, 1750, 700, 3700, 3500};
     switch (shape) {
     case SectionShape::Triangle:
-        return triangle;
+        return set.triangle;
     case SectionShape::Circle:
-        return circle;
+        return set.circle;
     case SectionShape::Rectangle:
     case SectionShape::Own:
         break;
     }
-    return rectangle;
+    return set.rectangle;
+}
+
+} // namespace
+
+const ShapeFigure& inertiaFigure(SectionShape shape)
+{
+    static const FigureSet figures{
+            {SectionShape::Rectangle, 2, 3, 1550, 1750, 700, 3100, 3550},
+            {SectionShape::Triangle, 3, 6, 1350, 2450, 450, 3050, 4050},
+            {SectionShape::Circle, 3, 3, 1850, 1750, 700, 3700, 3500}};
+    return figureOf(figures, shape);
 }
 
 const ShapeFigure& kernFigure(SectionShape shape)
 {
-    static const ShapeFigure rectangle{SectionShape::Rectangle, 2, 3, 1700, 2050, 800, 3400, 4150};
-    static const ShapeFigure triangle{SectionShape::Triangle, 3, 6, 1300, 2650, 500, 3100, 4300};
-    static const ShapeFigure circle{SectionShape::Circle, 3, 3, 1800, 1700, 700, 3600, 3500};
-    switch (shape) {
-    case SectionShape::Triangle:
-        return triangle;
-    case SectionShape::Circle:
-        return circle;
-    case SectionShape::Rectangle:
-    case SectionShape::Own:
-        break;
-    }
-    return rectangle;
+    static const FigureSet figures{
+            {SectionShape::Rectangle, 2, 3, 1700, 2050, 800, 3400, 4150},
+            {SectionShape::Triangle, 3, 6, 1300, 2650, 500, 3100, 4300},
+            {SectionShape::Circle, 3, 3, 1800, 1700, 700, 3600, 3500}};
+    return figureOf(figures, shape);
 }
 
 void drawInertiaFigure(DrawTarget& t, const ShapeFigure& f)
