@@ -43,7 +43,8 @@ struct Figure {
     double centroid; // from the stretch's left end
 };
 
-// The figures of p (degree three at most) over 0..h, those of area 0 left out.
+// The figures of p (degree three at most) over 0..h, those of area 0 (or
+// within 1E-13 of the largest one's, the rounding of p) left out.
 std::vector<Figure> figuresOf(const Poly& p, double h);
 
 // The terms of the integral of `area` times the linear `linear` over the
