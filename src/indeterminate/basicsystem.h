@@ -25,9 +25,10 @@
 //    the neighbouring nodes, 0 elsewhere;
 //  - a point load standing exactly on a node belongs to the span left of it
 //    (the first span at the leftmost node), so a couple there leaves the
-//    span right of the node with M_P = 0 at its hinge: X_i is the bending
-//    moment just right of its node (at the right wall, just left of it,
-//    less a couple standing on the wall);
+//    span right of the node with M_P = 0 at its hinge: at an intermediate
+//    support X_i is the bending moment just right of it (M jumps there by
+//    such a couple); at a wall, the relation to M_A or M_B above holds
+//    whatever couple stands on the wall;
 //  - a beam held by one fixed end alone (a cantilever, n = 0) is its own
 //    basic system, with the wall's reaction and moment.
 // A distributed load over several spans is split at the nodes, each part
