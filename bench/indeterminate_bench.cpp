@@ -5,7 +5,9 @@
 // and M), beside the bending task's solve of its beam of 30 loads (its walk
 // over 7001 samples included). Both in one run, alternating, so that the
 // ratio is taken under the same conditions: indeterminate_ms, bending_ms and
-// ratio = indeterminate / bending.
+// ratio = indeterminate / bending. The samples go into vectors kept from one
+// run to the next, as a sheet drawn again keeps them: three fresh vectors of
+// 7001 doubles each time would measure the allocator's page faults.
 #include "beam/beamsolver.h"
 #include "benchproblems.h"
 #include "indeterminate/indeterminatesolver.h"
@@ -41,12 +43,34 @@ void BM_IndeterminateSolveAndSample(benchmark::State& state)
     const BeamModel m = sixSupportsThirtyLoads();
     if (!solveIndeterminate(m).ok())
         state.SkipWithError("the beam was refused");
+    DiagramSamples samples;
     for (auto _ : state) {
         const IndeterminateSolution s = solveIndeterminate(m);
-        benchmark::DoNotOptimize(sampleDiagrams(s, kSamples));
+        sampleDiagrams(s, kSamples, samples);
+        benchmark::DoNotOptimize(samples.moment.data());
     }
 }
 BENCHMARK(BM_IndeterminateSolveAndSample)->Unit(benchmark::kMicrosecond);
+
+// The solve alone, and the sampling alone of a solved beam.
+void BM_IndeterminateSolve(benchmark::State& state)
+{
+    const BeamModel m = sixSupportsThirtyLoads();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solveIndeterminate(m));
+}
+BENCHMARK(BM_IndeterminateSolve)->Unit(benchmark::kMicrosecond);
+
+void BM_IndeterminateSample(benchmark::State& state)
+{
+    const IndeterminateSolution s = solveIndeterminate(sixSupportsThirtyLoads());
+    DiagramSamples samples;
+    for (auto _ : state) {
+        sampleDiagrams(s, kSamples, samples);
+        benchmark::DoNotOptimize(samples.moment.data());
+    }
+}
+BENCHMARK(BM_IndeterminateSample)->Unit(benchmark::kMicrosecond);
 
 void BM_IndeterminateAgainstTheBendingSolve(benchmark::State& state)
 {
@@ -58,11 +82,13 @@ void BM_IndeterminateAgainstTheBendingSolve(benchmark::State& state)
         return;
     }
     double indeterminateSeconds = 0, bendingSeconds = 0;
+    DiagramSamples samples;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         {
             const IndeterminateSolution s = solveIndeterminate(m);
-            benchmark::DoNotOptimize(sampleDiagrams(s, kSamples));
+            sampleDiagrams(s, kSamples, samples);
+            benchmark::DoNotOptimize(samples.moment.data());
         }
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(solveBeam(p));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "indeterminate/indeterminatesolver.h"
 
+#include "basic/vectorstate.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -288,22 +290,48 @@ IndeterminateSolution solveIndeterminate(const BeamModel& model)
 DiagramSamples sampleDiagrams(const IndeterminateSolution& s, int count)
 {
     DiagramSamples d;
-    d.at.resize(std::size_t(count));
-    d.shear.resize(std::size_t(count));
-    d.moment.resize(std::size_t(count));
+    sampleDiagrams(s, count, d);
+    return d;
+}
+
+void sampleDiagrams(const IndeterminateSolution& s, int count, DiagramSamples& d)
+{
+    const auto n = std::size_t(count);
+    d.at.resize(n);
+    d.shear.resize(n);
+    d.moment.resize(n);
     const auto& p = s.beam.points;
     const std::size_t last = s.beam.pieces() - 1;
-    std::size_t k = 0;
-    for (int c = 0; c < count; ++c) {
-        const double z = c + 1 == count ? s.beam.length : s.beam.length * c / (count - 1);
-        while (k < last && p[k + 1] < z)
-            ++k;
-        const double t = z - p[k];
-        d.at[std::size_t(c)] = z;
-        d.shear[std::size_t(c)] = s.shear[k](t);
-        d.moment[std::size_t(c)] = s.moment[k](t);
+    const double step = s.beam.length / (count - 1);
+    // Sample c lies at c*step (the last one at the length itself); piece k
+    // takes the samples up to its right end, that one included, and the
+    // last piece the rest. M is cubic and Q quadratic at most, so only those
+    // powers are evaluated, in a loop without branches.
+    const auto zOf = [&](std::size_t c) { return c + 1 == n ? s.beam.length : double(c) * step; };
+    for (std::size_t c = 0; c < n; ++c)
+        d.at[c] = zOf(c);
+    clearUpperVectorState(); // a long scalar loop (basic/vectorstate.h)
+    std::size_t c = 0;
+    for (std::size_t k = 0; k <= last && c < n; ++k) {
+        std::size_t end = n;
+        if (k < last) {
+            const double b = p[k + 1];
+            end = std::min(n, std::size_t(std::max(0.0, std::floor(b / step))) + 1);
+            while (end > c && d.at[end - 1] > b)
+                --end;
+            while (end < n && d.at[end] <= b)
+                ++end;
+        }
+        const double a = p[k];
+        const auto& m = s.moment[k].c;
+        const auto& q = s.shear[k].c;
+        for (std::size_t i = c; i < end; ++i) {
+            const double t = d.at[i] - a;
+            d.moment[i] = ((m[3] * t + m[2]) * t + m[1]) * t + m[0];
+            d.shear[i] = (q[2] * t + q[1]) * t + q[0];
+        }
+        c = std::max(c, end);
     }
-    return d;
 }
 
 } // namespace krivel

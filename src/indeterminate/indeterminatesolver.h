@@ -108,5 +108,8 @@ struct DiagramSamples {
     std::vector<double> at, shear, moment;
 };
 DiagramSamples sampleDiagrams(const IndeterminateSolution& s, int count);
+// The same into `out`, whose vectors keep their storage from one call to the
+// next (a sheet drawn again and again allocates nothing).
+void sampleDiagrams(const IndeterminateSolution& s, int count, DiagramSamples& out);
 
 } // namespace krivel

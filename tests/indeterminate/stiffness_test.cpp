@@ -7,7 +7,7 @@
 // reactions, wall moments, redundants, nodal v and theta must be the same;
 // and on its own: equilibrium, v = 0 at every support, theta = 0 at a fixed
 // end, M continuous but for the couples' jumps, v and theta continuous, the
-// deformation check zero.
+// deformation check zero; the samples of a sheet the diagrams themselves.
 #include "beams.h"
 #include "indeterminate/indeterminatesolver.h"
 
@@ -213,6 +213,7 @@ BeamModel randomBeam(std::mt19937& rng)
 TEST(IndeterminateStiffness, RandomBeamsAgreeWithTheStiffnessMethod)
 {
     std::mt19937 rng(2025);
+    DiagramSamples samples; // kept from beam to beam, as a sheet keeps it
     for (int run = 0; run < 3000; ++run) {
         const BeamModel m = randomBeam(rng);
         SCOPED_TRACE(run);
@@ -277,6 +278,15 @@ TEST(IndeterminateStiffness, RandomBeamsAgreeWithTheStiffnessMethod)
             EXPECT_NEAR(s.moment[k + 1](0), s.moment[k](h) - couples, tolM) << "M at " << z;
             EXPECT_NEAR(s.slope[k + 1](0), s.slope[k](h), tolV / L);
             EXPECT_NEAR(s.deflection[k + 1](0), s.deflection[k](h), tolV);
+        }
+        // The samples of a sheet are the diagrams at their places, the
+        // characteristic points among them taken as momentAt takes them.
+        sampleDiagrams(s, 1 + 4 * int(std::lround(L * 4)) * (1 + run % 3), samples);
+        ASSERT_EQ(samples.at.front(), 0);
+        ASSERT_EQ(samples.at.back(), L);
+        for (std::size_t c = 0; c < samples.at.size(); ++c) {
+            ASSERT_EQ(samples.moment[c], s.momentAt(samples.at[c])) << "M at " << samples.at[c];
+            ASSERT_EQ(samples.shear[c], s.shearAt(samples.at[c])) << "Q at " << samples.at[c];
         }
         if (HasFailure())
             break;
