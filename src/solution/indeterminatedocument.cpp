@@ -2,6 +2,7 @@
 #include "solution/indeterminatedocument.h"
 
 #include "basic/numbertext.h"
+#include "profiles/selection.h"
 #include "solution/indeterminatepicture.h"
 #include "solution/solutiontext.h"
 
@@ -435,6 +436,62 @@ public:
         }
         doc.formula("|Q|_{max} = " + t.num(std::abs(s.Qext.value) * q * L) +
                     " кН,  |M|_{max} = " + t.num(std::abs(s.Mext.value) * q * L * L) + " кН·м");
+        std::vector<std::pair<std::string, double>> sections; // caption, I in cm^4
+        if (u.sigma && *u.sigma > 0 && q > 0 && L > 0)
+            sections = design(std::abs(s.Mext.value) * q * L * L, *u.sigma);
+        if (u.I && *u.I > 0)
+            sections = {{"I = " + t.num(*u.I) + " см^{4}: ", *u.I}};
+        if (q > 0 && L > 0 && u.E > 0 && u.n > 0 && !sections.empty()) {
+            doc.text("Прогиб в единицах СИ: v [мм] = 10^{5}·EI·v·q·L^{4} / (E [ГПа]·I [см^{4}]), "
+                     "E = " +
+                     t.num(u.E) + " ГПа.");
+            const double limit = s.beam.length * L * 1e3 / u.n; // l = length*L m
+            for (const auto& [caption, i] : sections) {
+                const double v = 1e5 * std::abs(s.vext.value) * q * L * L * L * L / (u.E * i);
+                const bool stiff = v <= limit;
+                doc.formula(caption + "|v|_{max} = " + t.num(v) +
+                            " мм при z = " + t.num(s.vext.at * L) + " м; [v] = l/" + t.num(u.n) +
+                            " = " + t.num(limit) + " мм: условие жёсткости " +
+                            (stiff ? "выполнено" : "не выполнено"));
+            }
+        }
+    }
+
+    // The sections that carry |M|max at [σ], each with its I for the
+    // deflection.
+    std::vector<std::pair<std::string, double>> design(double mKNm, double sigma)
+    {
+        doc.heading("Подбор сечения ([σ] = " + t.num(sigma) + " МПа)");
+        const double w = mKNm * 1e3 / sigma; // cm^3
+        doc.formula("W ≥ |M|_{max} / [σ] = " + t.num(mKNm) + "·10^{3} / (" + t.num(sigma) +
+                    "·10^{6}) м^{3} = " + t.num(w) + " см^{3}");
+        std::vector<std::pair<std::string, double>> out;
+        if (!(w > 0))
+            return out;
+        const double pi = std::acos(-1.0);
+        const auto ceilMm = [](double mm) { return std::ceil(mm - 1e-9 * std::max(1.0, mm)); };
+        const double d = ceilMm(std::cbrt(32 * w * 1e3 / pi));
+        const double b = ceilMm(std::cbrt(1.5 * w * 1e3));
+        doc.formula("Круг: d ≥ ∛(32·W/π) → d = " + t.num(d) + " мм");
+        doc.formula("Прямоугольник h = 2b: b ≥ ∛(" + t.num(1.5) + "·W) → b = " + t.num(b) +
+                    " мм, h = " + t.num(2 * b) + " мм");
+        out.push_back({"Круг d = " + t.num(d) + " мм: ", pi * std::pow(d / 10, 4) / 64});
+        out.push_back({"Прямоугольник " + t.num(b) + "×" + t.num(2 * b) + " мм: ",
+                       (b / 10) * std::pow(2 * b / 10, 3) / 12});
+        const double met = w * (1 - 1e-9); // a W a hair above a row's Wx only by rounding
+        const auto profile = [&](const char* kind, auto chosen) {
+            if (chosen.outcome != SelectionOutcome::Found) {
+                doc.text(std::string(kind) + ": ни один профиль таблицы не подходит.");
+                return;
+            }
+            const std::string number(chosen.row->number);
+            doc.formula(std::string(kind) + " № " + number + ": W_{x} = " + t.num(chosen.row->Wx) +
+                        " см^{3} ≥ W, σ_{max} = " + t.num(mKNm * 1e3 / chosen.row->Wx) + " МПа");
+            out.push_back({std::string(kind) + " № " + number + ": ", chosen.row->Ix});
+        };
+        profile("Двутавр", smallestIBeam(met));
+        profile("Швеллер", smallestChannel(met));
+        return out;
     }
 };
 

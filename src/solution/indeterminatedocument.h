@@ -17,10 +17,18 @@
 
 namespace krivel {
 
-// The student's optional data; each is absent until typed.
+// The student's optional data; each is absent until typed. With q, L and
+// [σ] the section is chosen (a circle, a rectangle h = 2b, the smallest
+// I-beam and channel of the standard tables); with q and L and E, n the
+// deflection is found in mm for the given I or for each chosen section,
+// and the stiffness check |v|max <= l/n made.
 struct IndeterminateUnits {
-    std::optional<double> q; // kN/m
-    std::optional<double> L; // m
+    std::optional<double> q;     // kN/m
+    std::optional<double> L;     // m
+    std::optional<double> sigma; // [σ], MPa
+    double E = 200;              // GPa
+    std::optional<double> I;     // cm^4
+    double n = 200;              // the stiffness limit l/n
 };
 
 SolutionDocument indeterminateDocument(const IndeterminateSolution& s,

@@ -10,12 +10,14 @@
 // deformation check zero; the samples of a sheet the diagrams themselves.
 #include "beams.h"
 #include "indeterminate/indeterminatesolver.h"
+#include "solution/indeterminatedocument.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace krivel {
@@ -287,6 +289,16 @@ TEST(IndeterminateStiffness, RandomBeamsAgreeWithTheStiffnessMethod)
         for (std::size_t c = 0; c < samples.at.size(); ++c) {
             ASSERT_EQ(samples.moment[c], s.momentAt(samples.at[c])) << "M at " << samples.at[c];
             ASSERT_EQ(samples.shear[c], s.shearAt(samples.at[c])) << "Q at " << samples.at[c];
+        }
+        // Its worked solution writes every number of it.
+        if (run % 10 == 0) {
+            IndeterminateUnits u;
+            u.q = 10;
+            u.L = 1.5;
+            u.sigma = 160;
+            const std::string text = indeterminateDocument(s, u, ',').plainText();
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
         }
         if (HasFailure())
             break;
