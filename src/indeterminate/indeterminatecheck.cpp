@@ -31,6 +31,9 @@ std::string refusalMessage(IndeterminateRefusal refusal, int entry)
         return "Момент M" + n + " лежит вне балки: его место должно быть от 0 до l !";
     case IndeterminateRefusal::SpanOffBeam:
         return "Нагрузка q" + n + " выходит за балку: её начало и конец должны быть от 0 до l !";
+    case IndeterminateRefusal::OutOfRange:
+        return "Числа задачи слишком велики для расчёта: задайте длины и нагрузки в разумных "
+               "пределах !";
     }
     return "";
 }

@@ -30,6 +30,8 @@ enum class IndeterminateRefusal {
     ForceOffBeam,      // a force left of 0 or right of the length
     CoupleOffBeam,     // a couple left of 0 or right of the length
     SpanOffBeam,       // a distributed load with an end off the beam
+    OutOfRange,        // the numbers leave double's range in the solve (a length of
+                       // 1E200 cubed): found by the solve itself
 };
 
 constexpr int kMaxHinges = 6;

@@ -230,6 +230,16 @@ void extremes(IndeterminateSolution& s)
     }
 }
 
+// A beam whose numbers the arithmetic cannot carry: refused, as the check
+// would have refused it had it known.
+IndeterminateSolution outOfRange(const IndeterminateSolution& s)
+{
+    IndeterminateSolution refused;
+    refused.check = {IndeterminateRefusal::OutOfRange, 0};
+    refused.beam = s.beam;
+    return refused;
+}
+
 } // namespace
 
 std::size_t IndeterminateSolution::pieceAt(double z) const
@@ -276,15 +286,26 @@ IndeterminateSolution solveIndeterminate(const BeamModel& model)
     assert(int(s.basic.redundants.size()) == s.degree);
 
     flexibilities(s);
-    // delta is a Gram matrix of the hat diagrams: positive definite, never singular.
-    s.X = solveCanonical(s.delta, s.deltaP).value_or(std::vector<double>(s.deltaP.size(), 0.0));
+    // delta is a Gram matrix of the hat diagrams, positive definite: singular
+    // only where a span's length vanished in the arithmetic.
+    const auto X = solveCanonical(s.delta, s.deltaP);
+    if (!X)
+        return outOfRange(s);
+    s.X = *X;
     finalDiagrams(s);
     reactions(s);
     staticCheck(s);
     deformationCheck(s);
     deflections(s);
     extremes(s);
-    return s;
+    const auto finite = [](double v) { return std::isfinite(v); };
+    const bool allFinite = std::all_of(s.X.begin(), s.X.end(), finite) && finite(s.residualY) &&
+            finite(s.residualM) && finite(s.Qext.value) && finite(s.Mext.value) &&
+            finite(s.vext.value) &&
+            std::all_of(s.supports.begin(), s.supports.end(), [](const SupportResult& r) {
+                               return std::isfinite(r.reaction) && std::isfinite(r.moment);
+                           });
+    return allFinite ? s : outOfRange(s);
 }
 
 DiagramSamples sampleDiagrams(const IndeterminateSolution& s, int count)

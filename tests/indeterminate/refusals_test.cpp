@@ -58,6 +58,10 @@ TEST(IndeterminateRefusals, Table)
              "Нагрузка q2 выходит за балку: её начало и конец должны быть от 0 до l !"},
             {"force_not_a_number", Beam(4, {hinge(0), hinge(4)}).force(INFINITY, 1), R::NotFinite,
              0, "Положения и величины опор и нагрузок должны быть числами !"},
+            {"length_beyond_the_arithmetic",
+             Beam(1e200, {fixed(0), hinge(1e200)}).uniform(0, 1e200, -1), R::OutOfRange, 0,
+             "Числа задачи слишком велики для расчёта: задайте длины и нагрузки в разумных "
+             "пределах !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
