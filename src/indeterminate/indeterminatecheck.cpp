@@ -28,7 +28,7 @@ std::string refusalMessage(IndeterminateRefusal refusal, int entry)
     case IndeterminateRefusal::ForceOffBeam:
         return "Сила F" + n + " лежит вне балки: её место должно быть от 0 до l !";
     case IndeterminateRefusal::CoupleOffBeam:
-        return "Момент M" + n + " лежит вне балки: его место должно быть от 0 до l !";
+        return "Момент m" + n + " лежит вне балки: его место должно быть от 0 до l !";
     case IndeterminateRefusal::SpanOffBeam:
         return "Нагрузка q" + n + " выходит за балку: её начало и конец должны быть от 0 до l !";
     case IndeterminateRefusal::OutOfRange:

@@ -3,7 +3,7 @@
 // Which beams the statically indeterminate task admits, and why it refuses
 // the others. The window shows refusalMessage() and keeps every entry; the
 // message names the entry at fault by its number as the student sees it
-// (the support's place in the list, 1-based; a load's index: F2, M1, q3).
+// (the support's place in the list, 1-based; a load's index: F2, m1, q3).
 //
 // The task admits a beam of positive length with up to six hinges anywhere
 // on it and a fixed end at its left and/or right end, with enough supports to

@@ -52,7 +52,7 @@ TEST(IndeterminateRefusals, Table)
             {"force_beyond_the_end", Beam(4, {hinge(0), hinge(4)}).force(1, -1).force(5, -1),
              R::ForceOffBeam, 2, "Сила F2 лежит вне балки: её место должно быть от 0 до l !"},
             {"couple_left_of_the_beam", Beam(4, {fixed(4)}).couple(-0.5, 2), R::CoupleOffBeam, 1,
-             "Момент M1 лежит вне балки: его место должно быть от 0 до l !"},
+             "Момент m1 лежит вне балки: его место должно быть от 0 до l !"},
             {"load_past_the_end",
              Beam(4, {hinge(0), hinge(4)}).uniform(1, 2, -1).span(3, 6, -1, -2), R::SpanOffBeam, 2,
              "Нагрузка q2 выходит за балку: её начало и конец должны быть от 0 до l !"},
