@@ -3,6 +3,7 @@
 
 #include "draw/glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace krivel {
@@ -76,8 +77,29 @@ void loads(DrawTarget& t, const IndeterminateSolution& s)
         sila(t, fr.x(force.at), y, force.value > 0 ? 1 : 0);
     for (const BeamCouple& c : s.beam.couples)
         moment(t, fr.x(c.at), y, c.value > 0 ? 1 : 0);
-    for (const BeamSpan& d : s.beam.spans)
-        rasn(t, fr.x(d.l1), fr.x(d.l2), y, d.q1 + d.q2 > 0 ? 1 : 0);
+    for (const BeamSpan& d : s.beam.spans) {
+        if (d.q1 == d.q2) {
+            rasn(t, fr.x(d.l1), fr.x(d.l2), y, d.q1 > 0 ? 1 : 0);
+            continue;
+        }
+        // A varying load: its ordinates in proportion, the larger one as
+        // tall as the uniform glyph's, drawn on the side the load comes from
+        // (above the beam for a downward load).
+        const double big = std::max(std::abs(d.q1), std::abs(d.q2));
+        const auto top = [&](double q) {
+            return kBeamY + (q > 0 ? 200 : -200) * std::abs(q) / big;
+        };
+        double px = fr.x(d.l1), py = top(d.q1);
+        for (int i = 0; i <= 4; ++i) {
+            const double z = d.l1 + (d.l2 - d.l1) * i / 4;
+            const double q = d.q1 + (d.q2 - d.q1) * i / 4;
+            const double x = fr.x(z), h = top(q);
+            t.line(f(x), f(kBeamY), f(x), f(h));
+            t.line(f(px), f(py), f(x), f(h));
+            px = x;
+            py = h;
+        }
+    }
 }
 
 // The given beam, or the basic system: every support a hinge and a small
@@ -110,10 +132,10 @@ void drawIndeterminateScheme(DrawTarget& t, const IndeterminateSolution& s,
             const auto y = static_cast<int32_t>(kBeamY);
             // A pair of moments either side of an inserted hinge, one at a wall.
             if (x.kind == RedundantKind::SupportMoment) {
-                moment(t, at - 150, y, 1);
-                moment(t, at + 150, y, 0);
+                moment(t, at - 250, y, 1);
+                moment(t, at + 250, y, 0);
             } else {
-                moment(t, x.at == 0 ? at + 150 : at - 150, y, x.at == 0 ? 1 : 0);
+                moment(t, x.at == 0 ? at + 250 : at - 250, y, x.at == 0 ? 1 : 0);
             }
             t.text(Slot::Label1, f(at - 100), f(kBeamY - 900), "X" + subscript(int(i) + 1));
         }
