@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A beam with n = 0 is the bending task's beam: its reactions, Q and M agree
-// with the bending task's exact solution to 1E-12, on two hinges (with
-// overhangs) and on a fixed left end.
+// with the bending task's exact solution, and theta and v with its
+// deflections, to 1E-12, on two hinges (with overhangs) and on a fixed left
+// end.
+#include "beam/beamdeflection.h"
 #include "beams.h"
 #include "indeterminate/indeterminatesolver.h"
 #include "solution/beamsolution.h"
@@ -80,6 +82,14 @@ void expectAgree(const Pair& p)
     } else {
         EXPECT_NEAR(s.supports[0].reaction, bending.R0, tol);
         EXPECT_NEAR(s.supports[0].moment, bending.M0, tol);
+    }
+    // The elastic line as the bending task's deflections give it.
+    const BeamDeflection line = solveDeflection(p.problem);
+    ASSERT_TRUE(line.ok());
+    const double lo = bending.lo;
+    for (double z : s.beam.points) {
+        EXPECT_NEAR(s.slopeAt(z), line.slopeAt(z), tol * lo * lo) << "theta at " << z;
+        EXPECT_NEAR(s.deflectionAt(z), line.deflectionAt(z), tol * lo * lo * lo) << "v at " << z;
     }
     // Inside every piece (the two take a load at a section alike, but the
     // bending task's fixed end counts its wall at 0 itself).
