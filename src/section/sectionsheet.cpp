@@ -139,25 +139,28 @@ void rectangleOutline(Sheet& s, double k, double B, double H)
 
 // An own section's handed-over outline around the centre (4000, 4000): each
 // contour at the scale the forces use, and the x and y axes (the section's u
-// and v) with arrows, as far beyond the outline as the rectangle's reach.
+// and v) with arrows, reaching beyond the outline as the rectangle's do.
 void ownOutline(Sheet& s, double k, const SectionOutline& outline)
 {
     const double c = 4000;
+    double reachX = 0, reachY = 0;
     for (const OutlineContour& contour : outline.contours) {
         const std::size_t n = contour.points.size();
         for (std::size_t i = 0; n > 1 && i < n; ++i) {
             const OutlinePoint& a = contour.points[i];
             const OutlinePoint& b = contour.points[(i + 1) % n];
             s.line(c + k * a.x, c - k * a.y, c + k * b.x, c - k * b.y);
+            if (!contour.hole)
+                reachX = std::max(reachX, std::abs(a.x)), reachY = std::max(reachY, std::abs(a.y));
         }
     }
-    const double r = Int(k * outlineReach(outline));
-    s.line(c - r, c, 4500 + r, c);
-    s.line(4500 + r, c, 4400 + r, 4100);
-    s.line(4500 + r, c, 4400 + r, 3900);
-    s.line(c, c + r, c, 3500 - r);
-    s.line(c, 3500 - r, 3900, 3600 - r);
-    s.line(c, 3500 - r, 4100, 3600 - r);
+    const double hb = Int(k * reachX), hh = Int(k * reachY);
+    s.line(c - hb, c, 4500 + hb, c);
+    s.line(4500 + hb, c, 4400 + hb, 4100);
+    s.line(4500 + hb, c, 4400 + hb, 3900);
+    s.line(c, c + hh, c, 3500 - hh);
+    s.line(c, 3500 - hh, 3900, 3600 - hh);
+    s.line(c, 3500 - hh, 4100, 3600 - hh);
 }
 
 // Whether an own section is drawn by its handed-over outline (else as the unit square).
