@@ -4,7 +4,9 @@
 // (its object name, and for the shared drawing window its caption), an input
 // box (its prompt and the window it was asked from), or a message box (its
 // text). A page is "<id>.html", with "#anchor" where the topic is one part of
-// a page.
+// a page. The captions, prompts and menus are found as rows of the text
+// catalogue (draw/textcatalogue.h), whose help topic names the page: the
+// windows show the same rows, so a text and its page cannot part.
 #include <string>
 
 namespace krivel {

@@ -7,6 +7,7 @@
 #include "draw/boxguard.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "draw/windowtexts.h"
 #include "print/printing.h"
@@ -28,15 +29,17 @@ namespace krivel {
 
 namespace {
 // Every text of the window.
-constexpr const char* kAskMagnitude = kAskForceValue;
-constexpr const char* kAskX = "Введите X силы ";
-constexpr const char* kAskY = "Введите Y силы ";
-constexpr const char* kAskDirection = kAskForceDirection;
-constexpr const char* kAskB = "Введите B";
-constexpr const char* kAskH = "Введите H";
-constexpr const char* kAskD = "Введите D";
-constexpr const char* kComboList[] = {"Пр. треугольник", "Круг", "Свой Ix", "Прямоугольник"};
-constexpr int kComboInitial = 3; // "Прямоугольник"
+constexpr const char* kAskMagnitude = text(TextId::SectionAskForceValue);
+constexpr const char* kAskX = text(TextId::SectionAskForceX);
+constexpr const char* kAskY = text(TextId::SectionAskForceY);
+constexpr const char* kAskDirection = text(TextId::SectionAskForceDirection);
+constexpr const char* kAskB = text(TextId::SectionAskB);
+constexpr const char* kAskH = text(TextId::SectionAskH);
+constexpr const char* kAskD = text(TextId::SectionAskD);
+// The kinds in the list's order; each entry carries its kind.
+constexpr SectionShape kComboList[] = {SectionShape::Triangle, SectionShape::Circle,
+                                       SectionShape::Own, SectionShape::Rectangle};
+constexpr int kComboInitial = 3; // the rectangle
 
 using K = ControlKind;
 constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
@@ -150,7 +153,7 @@ constexpr ControlRow kRows[] = {
          kExitAltKey},
 };
 constexpr WindowForm kWindow =
-        windowForm("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
+        windowForm("Form6", text(TextId::SectionWindowCaption), 7290, 6675, kRows);
 
 constexpr std::size_t kCombo1 = rowOf(kRows, "Combo1", K::ComboBox);
 constexpr std::size_t kKs = rowOf(kRows, "ks", K::TextBox);
@@ -205,8 +208,8 @@ void SectionWindow::createControls()
     // A typed text is compared with the kinds exactly: the completer must not
     // turn "прямоугольник" into the list's "Прямоугольник" on Enter.
     m_combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    for (const char* item : kComboList)
-        m_combo->addItem(toQ(item));
+    for (const SectionShape kind : kComboList)
+        m_combo->addItem(toQ(shapeText(kind)), static_cast<int>(kind));
     m_combo->setCurrentIndex(kComboInitial);
 
     m_ks = controls.at<QLineEdit>(kKs);
@@ -254,6 +257,15 @@ void SectionWindow::readControls()
     m_problem.comboText = fromQ(m_combo->currentText());
     m_problem.ksText = fromQ(m_ks->text());
     m_problem.decimalSeparator = m_shell.decimalSeparator();
+}
+
+std::optional<SectionShape> SectionWindow::shownShape() const
+{
+    const int item =
+            m_combo->findText(m_combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0)
+        return std::nullopt;
+    return static_cast<SectionShape>(m_combo->itemData(item).toInt());
 }
 
 bool SectionWindow::accepts(const QLineEdit* box, const std::string& text) const
@@ -346,7 +358,7 @@ void SectionWindow::enterDirections()
 void SectionWindow::enterDimensions()
 {
     readControls();
-    const auto shape = m_problem.shape();
+    const auto shape = shownShape();
     if (!shape)
         return;
     switch (*shape) {
@@ -374,7 +386,8 @@ void SectionWindow::showDataTable()
 void SectionWindow::build()
 {
     readControls();
-    if (!m_problem.shape())
+    const auto shape = shownShape();
+    if (!shape)
         return;
     // Solved once: the check, the screen and the page all use this solution.
     const SectionSolution solution = solveSection(m_problem);
@@ -387,7 +400,7 @@ void SectionWindow::build()
     w.showSheet();
     w.clearDrawing();
     drawSectionScreen(m_problem, solution, w);
-    m_shell.sectionSheetBuilt(m_problem, *m_problem.shape());
+    m_shell.sectionSheetBuilt(m_problem, *shape);
     const LabelSlots captions = w.labelSlots();
 
     if (!m_shell.dialogs().question(kPrintQuestion))

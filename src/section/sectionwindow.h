@@ -65,6 +65,9 @@ private:
 
     // Combo1, ks and the decimal separator into the record.
     void readControls();
+    // The kind the list's entry carries whose text Combo1 shows (picked, or
+    // typed exactly); nullopt for any other text.
+    std::optional<SectionShape> shownShape() const;
     // Whether a text box takes `text`, what it says when it does not, and
     // the record field an accepted text goes into.
     bool accepts(const QLineEdit* box, const std::string& text) const;

@@ -247,6 +247,8 @@ TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
         const char* page;
     } inputs[] = {
             {"beam_moment", program.beamWindow(), "Введите L момента 2", "beam.html#moments"},
+            {"beam_zoom", program.beamWindow(),
+             "Увеличение, от 0 до 1000 (0 - Automatic):", "beam.html#zoom"},
             {"section_force", program.sectionWindow(), "Введите величину силы 1",
              "section.html#forces"},
             {"section_size", program.sectionWindow(), "Введите H", "section.html#sizes"},
@@ -499,7 +501,8 @@ TEST(HelpPrint, TheDeflectionsPageIsPrintedWholeAsShown)
         }
     }
     EXPECT_GE(lines, 50);
-    EXPECT_TRUE(printed.contains(QStringLiteral("Назад: напряжения и условие прочности, метод сечений, Q и M.")));
+    EXPECT_TRUE(printed.contains(
+            QStringLiteral("Назад: напряжения и условие прочности, метод сечений, Q и M.")));
     const QString images = QString::fromUtf8(
             test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
     EXPECT_GE(images.count(QStringLiteral(" image ")), 1) << images.toStdString();
