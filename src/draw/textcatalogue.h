@@ -46,6 +46,9 @@ enum class TextKind {
     X(SketchTitle, Caption, "Form8", "Р А М А", "sketch")                                          \
     X(SolutionCaption, Caption, "FormSolution", "Решение", "solution")                             \
     X(HelpWindowTitle, Caption, "HelpWindow", "HELP и Теория", "helpwindow")                       \
+    X(AboutCaption, Caption, "AboutDialog", "О программе", "index")                                \
+    /* The note shown while the printer takes a page. */                                           \
+    X(PrintingNote, Caption, "printingNote", "Печать…", "index")                                   \
     /* Labels and buttons: of more than one window, or quoted by the help. */                      \
     X(BendingTitle, Label, "", "И З Г И Б", "")                                                    \
     X(ExitCaption, Label, "", "ВЫХОД", "")                                                         \

@@ -9,7 +9,7 @@ const char* const kSavedToFileMessage = text(TextId::SavedToFile);
 const char* const kNotPrintedMessage = text(TextId::NotPrinted);
 const char* const kNoAnswerMessage = text(TextId::NoAnswerMessage);
 const char* const kQueuePausedMessage = text(TextId::QueuePaused);
-const char* const kPrintingNote = "Печать…";
+const char* const kPrintingNote = text(TextId::PrintingNote);
 
 std::string withName(const char* text, const std::string& name)
 {
