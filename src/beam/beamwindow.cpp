@@ -534,7 +534,8 @@ void BeamWindow::askZoom()
                                  if (z && *z >= 0 && *z <= kZoomMax)
                                      return z;
                                  return std::nullopt;
-                             });
+                             },
+                             TextId::BeamAskZoom);
     if (v)
         m_scroll->setValue(*v);
 }

@@ -71,6 +71,8 @@ std::string pageForWindow(const std::string& objectName, const std::string& capt
     return first ? page(first->help) : page(kFirstHelpPage);
 }
 
+std::string pageForText(TextId id) { return page(textRow(id).help); }
+
 std::string pageForInput(const std::string& prompt, const std::string& owner,
                          const std::string& title)
 {

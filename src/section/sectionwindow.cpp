@@ -28,14 +28,14 @@
 namespace krivel {
 
 namespace {
-// Every text of the window.
-constexpr const char* kAskMagnitude = text(TextId::SectionAskForceValue);
-constexpr const char* kAskX = text(TextId::SectionAskForceX);
-constexpr const char* kAskY = text(TextId::SectionAskForceY);
-constexpr const char* kAskDirection = text(TextId::SectionAskForceDirection);
-constexpr const char* kAskB = text(TextId::SectionAskB);
-constexpr const char* kAskH = text(TextId::SectionAskH);
-constexpr const char* kAskD = text(TextId::SectionAskD);
+// The window's prompts, by their rows in the text catalogue.
+constexpr TextId kAskMagnitude = TextId::SectionAskForceValue;
+constexpr TextId kAskX = TextId::SectionAskForceX;
+constexpr TextId kAskY = TextId::SectionAskForceY;
+constexpr TextId kAskDirection = TextId::SectionAskForceDirection;
+constexpr TextId kAskB = TextId::SectionAskB;
+constexpr TextId kAskH = TextId::SectionAskH;
+constexpr TextId kAskD = TextId::SectionAskD;
 // The kinds in the list's order; each entry carries its kind.
 constexpr SectionShape kComboList[] = {SectionShape::Triangle, SectionShape::Circle,
                                        SectionShape::Own, SectionShape::Rectangle};
@@ -185,7 +185,12 @@ const Segment kSketch[] = {
         {3360, 6000, 120, 6000},  {120, 6000, 120, 5280},
 };
 
-std::string withNumber(const char* prompt, int i) { return prompt + intText(i); }
+// A prompt as its box shows it: a series' stem with the slot number, or the
+// whole question (slot 0).
+std::string shownPrompt(TextId prompt, int slot)
+{
+    return slot ? text(prompt) + intText(slot) : std::string(text(prompt));
+}
 } // namespace
 
 const WindowForm& SectionWindow::controlTable() { return kWindow; }
@@ -301,23 +306,25 @@ void SectionWindow::take(const QLineEdit* box, const std::string& text)
         m_problem.S = value;
 }
 
-bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
+bool SectionWindow::askInt16(TextId prompt, int slot, int16_t& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt,
-                             withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
-                             [sep](const std::string& t) { return parseInt16(t, sep); });
+    const auto v = askNumber(
+            m_shell.dialogs(), shownPrompt(prompt, slot),
+            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
+            [sep](const std::string& t) { return parseInt16(t, sep); }, prompt);
     if (v)
         field = *v;
     return v.has_value();
 }
 
-bool SectionWindow::askSingle(const std::string& prompt, float& field)
+bool SectionWindow::askSingle(TextId prompt, int slot, float& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt,
-                             withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
-                             [sep](const std::string& t) { return parseSingle(t, sep); });
+    const auto v = askNumber(
+            m_shell.dialogs(), shownPrompt(prompt, slot),
+            withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
+            [sep](const std::string& t) { return parseSingle(t, sep); }, prompt);
     if (v)
         field = *v;
     return v.has_value();
@@ -333,7 +340,7 @@ void SectionWindow::enterMagnitudes()
 {
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i)
-        if (!askInt16(withNumber(kAskMagnitude, i), m_problem.force(i).F))
+        if (!askInt16(kAskMagnitude, i, m_problem.force(i).F))
             return;
 }
 
@@ -342,7 +349,7 @@ void SectionWindow::enterCoordinates()
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i) {
         SectionForce& f = m_problem.force(i);
-        if (!askSingle(withNumber(kAskX, i), f.X) || !askSingle(withNumber(kAskY, i), f.Y))
+        if (!askSingle(kAskX, i, f.X) || !askSingle(kAskY, i, f.Y))
             return;
     }
 }
@@ -351,7 +358,7 @@ void SectionWindow::enterDirections()
 {
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i)
-        if (!askInt16(withNumber(kAskDirection, i), m_problem.force(i).dir))
+        if (!askInt16(kAskDirection, i, m_problem.force(i).dir))
             return;
 }
 
@@ -364,11 +371,11 @@ void SectionWindow::enterDimensions()
     switch (*shape) {
     case SectionShape::Rectangle:
     case SectionShape::Triangle:
-        if (askInt16(kAskB, m_problem.B))
-            askInt16(kAskH, m_problem.H);
+        if (askInt16(kAskB, 0, m_problem.B))
+            askInt16(kAskH, 0, m_problem.H);
         break;
     case SectionShape::Circle:
-        askInt16(kAskD, m_problem.D);
+        askInt16(kAskD, 0, m_problem.D);
         break;
     case SectionShape::Own:
         break;
