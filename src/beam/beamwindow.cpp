@@ -32,21 +32,21 @@ namespace krivel {
 namespace {
 
 // Every text of the window.
-const char* const kWrongCount = "Введите корректное значение меньше 10 !";
-const char* const kEmptyBeam = "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!";
+const char* const kWrongCount = text(TextId::WrongCount);
+const char* const kEmptyBeam = text(TextId::EmptyBeam);
 constexpr const char* kAutomatic = "Automatic";
 
-const char* const kForcePos = "Введите L силы ";
-const char* const kForceValue = kAskForceValue;
-const char* const kForceDir = kAskForceDirection;
-const char* const kMomentPos = "Введите L момента ";
-const char* const kMomentValue = "Введите величину момента ";
-const char* const kMomentDir = "Введите направление момента ";
-const char* const kSpanStart = "Введите L1 нагрузки ";
-const char* const kSpanEnd = "Введите L2 нагрузки ";
-const char* const kSpanValue = "Введите величину нагрузки ";
-const char* const kSpanDir = "Введите направление нагрузки ";
-const char* const kAskZoom = "Увеличение, от 0 до 1000 (0 - Automatic):";
+const char* const kForcePos = text(TextId::BeamAskForcePlace);
+const char* const kForceValue = text(TextId::BeamAskForceValue);
+const char* const kForceDir = text(TextId::BeamAskForceDirection);
+const char* const kMomentPos = text(TextId::BeamAskMomentPlace);
+const char* const kMomentValue = text(TextId::BeamAskMomentValue);
+const char* const kMomentDir = text(TextId::BeamAskMomentDirection);
+const char* const kSpanStart = text(TextId::BeamAskLoadStart);
+const char* const kSpanEnd = text(TextId::BeamAskLoadEnd);
+const char* const kSpanValue = text(TextId::BeamAskLoadValue);
+const char* const kSpanDir = text(TextId::BeamAskLoadDirection);
+const char* const kAskZoom = text(TextId::BeamAskZoom);
 constexpr int kZoomMax = 1000;
 
 // The count boxes take up to 10 loads of a kind (the message says "меньше 10").
@@ -141,14 +141,14 @@ constexpr ControlRow kRows[] = {
          kText},
         {"Label14",
          K::Label,
-         "Введите количество моментов:",
+         text(TextId::MomentCountLabel),
          {240, 4440, 2415, 375},
          kFormBold,
          kStyleColor,
          kText},
         {"Label15",
          K::Label,
-         "Введите количесво распределенных нагрузок: ",
+         text(TextId::LoadCountLabel),
          {240, 5040, 2415, 615},
          kFormBold,
          kStyleColor,
@@ -216,7 +216,7 @@ constexpr ControlRow kRows[] = {
          kExitAltKey},
 };
 constexpr WindowForm kWindow =
-        windowForm("Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690, kRows);
+        windowForm("Form2", text(TextId::BeamWindowCaption), 7380, 6690, kRows);
 
 constexpr std::size_t kCheck1 = rowOf(kRows, "Check1", K::CheckBox);
 constexpr std::size_t kCheck2 = rowOf(kRows, "Check2", K::CheckBox);
@@ -534,7 +534,8 @@ void BeamWindow::askZoom()
                                  if (z && *z >= 0 && *z <= kZoomMax)
                                      return z;
                                  return std::nullopt;
-                             });
+                             },
+                             TextId::BeamAskZoom);
     if (v)
         m_scroll->setValue(*v);
 }

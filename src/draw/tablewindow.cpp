@@ -3,6 +3,7 @@
 
 #include "basic/qtext.h"
 #include "draw/controls.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ constexpr ControlRow kRows[] = {
          kStyleColor,
          kWrap | kTopLeft | kPlainText},
 };
-constexpr WindowForm kWindow = windowForm("Form4", "Таблица значений ", 8490, 7035, kRows);
+constexpr WindowForm kWindow = windowForm("Form4", text(TextId::TableCaption), 8490, 7035, kRows);
 constexpr std::size_t kTitle = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kZnach = rowOf(kRows, "znach", K::Label);
 } // namespace

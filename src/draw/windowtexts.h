@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The texts that more than one window shows, written once. The texts only one
-// window shows stand in that window's control table.
+// The texts that more than one window shows, by the names the windows use;
+// each is a row of the text catalogue. The texts only one window shows stand in
+// that window's control table or under their own id in the catalogue.
+
+#include "draw/textcatalogue.h"
 
 #include <string>
 
@@ -9,28 +12,26 @@ namespace krivel {
 
 // The drawing window's caption: the beam's sheet (also its caption when made)
 // and the section's.
-inline constexpr const char* kBeamSheetCaption = "СТЕРЖЕНЬ";
-inline constexpr const char* kSectionSheetCaption = "СЕЧЕНИЕ";
+inline constexpr const char* kBeamSheetCaption = text(TextId::BeamSheetCaption);
+inline constexpr const char* kSectionSheetCaption = text(TextId::SectionSheetCaption);
 
 // The menu's button and the beam window's title.
-inline constexpr const char* kBendingTitle = "И З Г И Б";
+inline constexpr const char* kBendingTitle = text(TextId::BendingTitle);
 // The frame sketch: the menu's button and the sketch window's caption.
-inline constexpr const char* kSketchTitle = "Р А М А";
+inline constexpr const char* kSketchTitle = text(TextId::SketchTitle);
 
 // Buttons.
-inline constexpr const char* kExitCaption = "ВЫХОД";
+inline constexpr const char* kExitCaption = text(TextId::ExitCaption);
 // Alt+Ы presses "ВЫХОД" (В is the section task's letter in the menu).
 inline constexpr char16_t kExitAltKey = u'Ы';
-inline constexpr const char* kDirectionCaption = "Направление";
+inline constexpr const char* kDirectionCaption = text(TextId::DirectionCaption);
 
-// Labels and prompts of both tasks.
-inline constexpr const char* kForceCountLabel = "Введите количество сил: ";
-inline constexpr const char* kAskForceValue = "Введите величину силы ";
-inline constexpr const char* kAskForceDirection = "Введите направление силы ";
+// The label of both tasks' force count.
+inline constexpr const char* kForceCountLabel = text(TextId::ForceCountLabel);
 
 // Messages and questions.
-inline constexpr const char* kWrongValue = "Введите корректное значение !";
-inline constexpr const char* kPrintQuestion = "Распечатать ?";
+inline constexpr const char* kWrongValue = text(TextId::WrongValue);
+inline constexpr const char* kPrintQuestion = text(TextId::PrintQuestion);
 
 // The second line of a text box's refusal: what the box takes, e.g.
 // "Допустимо: число от 0 до 10 (дробное округляется до целого), десятичный

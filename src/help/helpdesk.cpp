@@ -6,6 +6,7 @@
 #include "help/helptopics.h"
 #include "help/helpwindow.h"
 #include "print/printing.h"
+#include "shell/qtdialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -97,6 +98,11 @@ void HelpDesk::open(const QString& page)
 QString HelpDesk::pageFor(const QWidget* window)
 {
     if (const auto* box = qobject_cast<const QInputDialog*>(window)) {
+        // A box asked by its prompt's id opens that row's topic.
+        bool carried = false;
+        const int id = box->property(kPromptIdProperty).toInt(&carried);
+        if (carried && id >= 0 && static_cast<std::size_t>(id) < kTextCount)
+            return toQ(pageForText(static_cast<TextId>(id)));
         const QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
         return toQ(pageForInput(fromQ(box->labelText()),
                                 owner ? fromQ(owner->objectName()) : std::string(),

@@ -4,121 +4,113 @@
 #include "help/helppages.h"
 #include "help/messagecatalogue.h"
 
+#include "draw/textcatalogue.h"
+
 #include <cctype>
+#include <string>
 
 namespace krivel {
 
 namespace {
-std::string page(const char* id, const char* anchor = nullptr)
+// A topic of the catalogue ("beam#zoom") as a page ("beam.html#zoom").
+std::string page(const std::string& topic)
 {
-    std::string s = std::string(id) + ".html";
-    if (anchor)
-        s += std::string("#") + anchor;
-    return s;
+    const std::size_t hash = topic.find('#');
+    if (hash == std::string::npos)
+        return topic + ".html";
+    return topic.substr(0, hash) + ".html" + topic.substr(hash);
 }
 
-// The prompt without the slot number the series appends.
-std::string stem(std::string prompt)
+bool isSlotNumber(const std::string& s, std::size_t from)
 {
-    while (!prompt.empty() && std::isdigit(static_cast<unsigned char>(prompt.back())))
-        prompt.pop_back();
-    return prompt;
+    if (from >= s.size())
+        return false;
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(s[i])))
+            return false;
+    return true;
+}
+
+// Whether an input box's prompt is the row's: its whole question, or its
+// series' stem followed by the slot number.
+bool asks(const TextRow& row, const std::string& prompt)
+{
+    if (row.kind == TextKind::Prompt)
+        return prompt == row.text;
+    if (row.kind != TextKind::Series)
+        return false;
+    const std::size_t n = std::char_traits<char>::length(row.text);
+    return prompt.compare(0, n, row.text) == 0 && isSlotNumber(prompt, n);
+}
+
+// A title without the mark of its Alt letter.
+std::string withoutMnemonic(const std::string& title)
+{
+    std::string shown;
+    for (const char c : title)
+        if (c != '&')
+            shown += c;
+    return shown;
 }
 } // namespace
 
 std::string pageForWindow(const std::string& objectName, const std::string& caption)
 {
-    static const struct {
-        const char* name;
-        const char* page;
-    } windows[] = {
-            {"Form1", "index"},
-            {"Form5", "menu"},
-            {"Form2", "beam"},
-            {"Form6", "section"},
-            {"Form4", "table"},
-            {"Form8", "sketch"},
-            {"FormSolution", "solution"},
-            {"HelpWindow", "helpwindow"},
-    };
-    if (objectName == "Form3") // the shared sheet: its caption says whose it is
-        return page(caption == "СЕЧЕНИЕ" ? "sectionsheet" : "beamsheet");
-    for (const auto& w : windows)
-        if (objectName == w.name)
-            return page(w.page);
-    return page(kFirstHelpPage);
+    // A window of one caption is known by its name; the shared drawing window
+    // by its caption too, which says whose sheet it shows (the first of its
+    // captions when it shows none of them).
+    const TextRow* first = nullptr;
+    for (const TextRow& row : kTexts) {
+        if (row.kind != TextKind::Caption || objectName != row.window)
+            continue;
+        if (caption == row.text)
+            return page(row.help);
+        if (!first)
+            first = &row;
+    }
+    return first ? page(first->help) : page(kFirstHelpPage);
 }
+
+std::string pageForText(TextId id) { return page(textRow(id).help); }
 
 std::string pageForInput(const std::string& prompt, const std::string& owner,
                          const std::string& title)
 {
-    static const struct {
-        const char* owner;
-        const char* stem;
-        const char* page;
-        const char* anchor;
-    } series[] = {
-            {"Form2", "Введите L силы ", "beam", "forces"},
-            {"Form2", "Введите величину силы ", "beam", "forces"},
-            {"Form2", "Введите направление силы ", "beam", "forces"},
-            {"Form2", "Введите L момента ", "beam", "moments"},
-            {"Form2", "Введите величину момента ", "beam", "moments"},
-            {"Form2", "Введите направление момента ", "beam", "moments"},
-            {"Form2", "Введите L1 нагрузки ", "beam", "loads"},
-            {"Form2", "Введите L2 нагрузки ", "beam", "loads"},
-            {"Form2", "Введите величину нагрузки ", "beam", "loads"},
-            {"Form2", "Введите направление нагрузки ", "beam", "loads"},
-            {"Form2", "Введите увеличение (0 - Automatic)", "beam", "zoom"},
-            {"Form6", "Введите величину силы ", "section", "forces"},
-            {"Form6", "Введите X силы ", "section", "forces"},
-            {"Form6", "Введите Y силы ", "section", "forces"},
-            {"Form6", "Введите направление силы ", "section", "forces"},
-            {"Form6", "Введите B", "section", "sizes"},
-            {"Form6", "Введите H", "section", "sizes"},
-            {"Form6", "Введите D", "section", "sizes"},
-    };
-    if (title == "Line")
-        return page("sketch");
-    const std::string s = stem(prompt);
-    for (const auto& row : series)
-        if (owner == row.owner && s == row.stem)
-            return page(row.page, row.anchor);
-    // A box whose window is not known: a question only one series asks still
-    // names its page.
-    const char* onlyPage = nullptr;
-    const char* onlyAnchor = nullptr;
+    if (title == text(TextId::LainTitle))
+        return page(textRow(TextId::LainTitle).help);
+    // The prompt of the window that asked it; without a known window a
+    // question that only one window asks still names its page.
+    const TextRow* only = nullptr;
     bool ambiguous = false;
-    for (const auto& row : series)
-        if (s == row.stem) {
-            ambiguous = ambiguous || (onlyPage && std::string(onlyPage) != row.page);
-            onlyPage = row.page;
-            onlyAnchor = row.anchor;
-        }
-    if (onlyPage && !ambiguous)
-        return page(onlyPage, onlyAnchor);
+    for (const TextRow& row : kTexts) {
+        if (!asks(row, prompt))
+            continue;
+        if (owner == row.window)
+            return page(row.help);
+        ambiguous = ambiguous || (only && page(only->help) != page(row.help));
+        only = &row;
+    }
+    if (only && !ambiguous)
+        return page(only->help);
     return pageForWindow(owner, std::string());
 }
 
 std::string pageForMenu(const std::string& title)
 {
-    static const struct {
-        const char* title;
-        const char* page;
-    } menus[] = {{"Лист", "sheetmenu"}, {"Файл", "files"}, {"Недавние задачи", "files"}};
-    std::string shown;
-    for (const char c : title)
-        if (c != '&')
-            shown += c;
-    for (const auto& m : menus)
-        if (shown == m.title)
-            return page(m.page);
+    const std::string shown = withoutMnemonic(title);
+    for (const TextRow& row : kTexts)
+        if (row.kind == TextKind::Menu && shown == withoutMnemonic(row.text))
+            return page(row.help);
     return std::string();
 }
 
 std::string pageForMessage(const std::string& text)
 {
     const std::string anchor = messageAnchor(text);
-    return page(kMessagesPage, anchor.empty() ? nullptr : anchor.c_str());
+    std::string out = std::string(kMessagesPage) + ".html";
+    if (!anchor.empty())
+        out += "#" + anchor;
+    return out;
 }
 
 } // namespace krivel

@@ -4,7 +4,11 @@
 // (its object name, and for the shared drawing window its caption), an input
 // box (its prompt and the window it was asked from), or a message box (its
 // text). A page is "<id>.html", with "#anchor" where the topic is one part of
-// a page.
+// a page. The captions, prompts and menus are found as rows of the text
+// catalogue (draw/textcatalogue.h), whose help topic names the page: the
+// windows show the same rows, so a text and its page cannot part.
+#include "draw/textcatalogue.h"
+
 #include <string>
 
 namespace krivel {
@@ -13,7 +17,12 @@ namespace krivel {
 // help does not know.
 std::string pageForWindow(const std::string& objectName, const std::string& caption);
 
-// The page of the prompt series an input box belongs to. `owner` is the
+// The page of a row of the text catalogue: the topic of an input box that
+// carries the id of its prompt (shell/dialogs.h, `ask`).
+std::string pageForText(TextId id);
+
+// The page of the prompt series an input box belongs to, for a box that
+// carries no id: the row of its prompt among its window's. `owner` is the
 // object name of the window the box was asked from, `title` the box's own
 // title (the frame sketch's "Line"). A prompt is its series' stem followed by
 // the slot number ("Введите L силы 3"), or a whole question ("Введите B").

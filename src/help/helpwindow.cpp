@@ -4,6 +4,7 @@
 #include "basic/qtext.h"
 #include "draw/controls.h"
 #include "draw/latinkeys.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "help/helpbrowser.h"
 #include "help/helppages.h"
@@ -25,7 +26,7 @@
 
 namespace krivel {
 
-const char* const kHelpWindowTitle = "HELP и Теория";
+const char* const kHelpWindowTitle = text(TextId::HelpWindowTitle);
 
 namespace {
 const char* const kSearchHint = "Поиск по словам";

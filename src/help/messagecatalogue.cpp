@@ -2,11 +2,8 @@
 #include "help/messagecatalogue.h"
 
 #include "beam/beamsolver.h"
+#include "draw/textcatalogue.h"
 #include "help/sectionmessage.h"
-#include "print/printing.h"
-#include "print/printmessages.h"
-#include "print/savemessages.h"
-#include "problemfile/problemmessages.h"
 
 namespace krivel {
 
@@ -104,6 +101,16 @@ HelpMessage entry(std::string anchor, std::string text, std::string follows, std
             e.cause != nullptr};
 }
 
+// A message box of the text catalogue: its text as the windows show it and its
+// anchor from the row's topic ("messages#anchor").
+HelpMessage entry(TextId id, std::string follows, std::string where, const Explanation& e)
+{
+    const TextRow& row = textRow(id);
+    const std::string topic = row.help;
+    return entry(topic.substr(topic.find('#') + 1), row.text, std::move(follows), std::move(where),
+                 e);
+}
+
 template <class Refusal, class Message>
 void addRefusals(std::vector<HelpMessage>& out, const char* anchorStem, const char* where,
                  Message message)
@@ -130,9 +137,10 @@ const char* const kAcceptedLine =
 std::vector<std::string> notPrintedReasons()
 {
     std::vector<std::string> out;
-    for (const char* r :
-         {kRefusedAtStart, kRefusedAtEnd, kQueueRefused, kNoFileMade, kFileNotWritten, kNoAnswer}) {
-        std::string s = r;
+    for (const TextRow& row : kTexts) {
+        if (row.kind != TextKind::Reason)
+            continue;
+        std::string s = row.text;
         for (const char* mark : {"%1", "%2"})
             for (std::size_t at = s.find(mark); at != std::string::npos; at = s.find(mark))
                 s.replace(at, 2, "…");
@@ -147,13 +155,12 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup input{"Ввод чисел", {}};
     input.messages.push_back(entry(
-            "wrong-value", "Введите корректное значение !", kAcceptedLine,
-            "Окно «И З Г И Б», окно сечения и окно «Решение»",
+            TextId::WrongValue, kAcceptedLine, "Окно «И З Г И Б», окно сечения и окно «Решение»",
             {"В поле или в окне вопроса введено не число (буквы, пустое поле) или число вне "
              "допустимых пределов: отрицательное там, где нужно не меньше нуля, больше "
              "32767 или меньше −32768. В окне «И З Г И Б» так же отвечают поле длины L, "
              "если длина не больше нуля, поле шарнира, если шарнир стоит дальше конца "
-             "стержня, и вопрос «Введите увеличение (0 - Automatic)», если число не от 0 "
+             "стержня, и вопрос «Увеличение, от 0 до 1000 (0 - Automatic):», если число не от 0 "
              "до 1000. Дробное число в поле целого округляется, это не ошибка. В окне «Решение» "
              "так отвечают поля q, L, [σ], E, I и n, если в них не число или число меньше "
              "нуля; второй строки там нет.",
@@ -162,15 +169,14 @@ std::vector<HelpMessageGroup> messageCatalogue()
              "вопроса программа спросит то же число ещё раз. В окне «Решение» поле станет "
              "пустым («не задано»): введите число заново."}));
     input.messages.push_back(entry(
-            "wrong-count", "Введите корректное значение меньше 10 !", kAcceptedLine, kBeamWindow,
+            TextId::WrongCount, kAcceptedLine, kBeamWindow,
             {"Количество сил, моментов или распределённых нагрузок — не целое число от 0 до 10.",
              "Нажмите «ОК» и введите количество от 0 до 10 (10 можно)."}));
     groups.push_back(std::move(input));
 
     HelpMessageGroup beam{"Построение стержня", {}};
     beam.messages.push_back(
-            entry("empty-beam", "СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\r\nВведите хотя бы одну силу !!!", "",
-                  kBeamWindow,
+            entry(TextId::EmptyBeam, "", kBeamWindow,
                   {"Все три количества — сил, моментов и распределённых нагрузок — равны нулю. "
                    "На ненагруженном стержне нечего считать.",
                    "Введите количество хотя бы одной нагрузки и ответьте на вопросы о ней."}));
@@ -185,13 +191,13 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup files{"Файлы задач", {}};
     files.messages.push_back(entry(
-            "restore-problem", kRestoreQuestion, "", "При запуске программы",
+            TextId::RestoreQuestion, "", "При запуске программы",
             {"Прошлая работа закончилась печатью или кнопкой «ВЫХОД», и программа сохранила "
              "введённые задачи.",
              "«Да» — окна задач откроются с прежними данными. «Нет» — программа начнёт с пустых "
              "окон; больше этот вопрос о тех задачах не задаётся."}));
     files.messages.push_back(entry(
-            "not-opened", kNotOpened, "имя файла и что в нём не так", kBothWindows,
+            TextId::NotOpened, "имя файла и что в нём не так", kBothWindows,
             {"Файл задачи повреждён, обрезан, это не файл задачи, или он записан более новой "
              "версией программы; или символические ссылки на файл замкнуты в круг (ссылка ведёт "
              "сама на себя или на другую, а та обратно). После имени файла написано, что не так "
@@ -199,20 +205,20 @@ std::vector<HelpMessageGroup> messageCatalogue()
              "Нажмите «ОК»: данные в окне не изменились. Откройте другой файл или введите задачу "
              "заново."}));
     files.messages.push_back(entry(
-            "not-saved", kNotSaved, "что не удалось", kBothWindows,
+            TextId::NotSaved, "что не удалось", kBothWindows,
             {"Файл нельзя записать: папка закрыта для записи, на диске нет места или файл нельзя "
              "заменить. Прежний файл с таким именем не тронут.",
              "Сохраните задачу в другую папку, например в папку документов, или освободите место "
              "на диске."}));
     files.messages.push_back(entry(
-            "save-changes", kSaveChangesQuestion, "", kBothWindows,
+            TextId::SaveChangesQuestion, "", kBothWindows,
             {"Вы выбрали «Открыть…», «Недавние задачи» или «Новая задача», а в окне, которое "
              "откроет файл или начнёт задачу заново, введено то, чего нет в его файле (или в "
              "пустом окне). Звёздочка «*» в заголовке окна отмечает такие изменения.",
              "«Сохранить» — записать задачу в её файл (нет файла — выбрать, куда) и продолжить. "
              "«Не сохранять» — продолжить, изменения пропадут. «Отмена» — ничего не делать."}));
     files.messages.push_back(entry(
-            "recovery-not-kept", kRecoveryNotKept, "что не удалось", "В конце работы",
+            TextId::RecoveryNotKept, "что не удалось", "В конце работы",
             {"Программа не смогла записать введённые задачи в свою папку данных "
              "(~/.local/share/krivel): папка закрыта для записи, на её месте стоит файл или на "
              "диске нет места. После двоеточия написано, что не так. При следующем запуске эти "
@@ -224,18 +230,18 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup print{"Печать", {}};
     print.messages.push_back(
-            entry("ask-print", "Распечатать ?", "", kBothWindows,
+            entry(TextId::PrintQuestion, "", kBothWindows,
                   {"Лист построен. Программа спрашивает, напечатать ли его.",
                    "«Да» — лист уходит на принтер, и программа закрывается. «Нет» — лист остаётся "
                    "на экране, можно менять данные и строить снова."}));
     print.messages.push_back(entry(
-            "saved-to-file", kSavedToFileMessage, "путь к файлу PDF",
+            TextId::SavedToFile, "путь к файлу PDF",
             "После «Распечатать ?», в справке и в окне «Решение»",
             {"В системе нет принтера по умолчанию. Лист не потерян: он записан в файл PDF в "
              "папке документов, имя файла содержит дату и время.",
              "Откройте этот файл и напечатайте его позже, на любом компьютере с принтером."}));
     print.messages.push_back(
-            entry("not-printed", kNotPrintedMessage, "причина (список ниже)",
+            entry(TextId::NotPrinted, "причина (список ниже)",
                   "После «Распечатать ?», в справке и в окне «Решение»",
                   {"Принтер не принял лист, или файл PDF нельзя записать. Причина написана после "
                    "двоеточия (см. список ниже).",
@@ -243,7 +249,7 @@ std::vector<HelpMessageGroup> messageCatalogue()
                    "можно создавать файлы. Программа не закрылась: все данные на месте, нажмите "
                    "«Построить» ещё раз."}));
     print.messages.push_back(entry(
-            "no-answer", kNoAnswerMessage, "путь к файлу PDF",
+            TextId::NoAnswerMessage, "путь к файлу PDF",
             "После «Распечатать ?», в справке и в окне «Решение»",
             {"Принтер (служба печати) не ответил за 15 секунд. Задание отменено, лист не потерян: "
              "он записан в файл PDF в папке документов.",
@@ -251,8 +257,7 @@ std::vector<HelpMessageGroup> messageCatalogue()
              "«Построить» (в справке и в «Решении» — «Печать») ещё раз, или напечатайте файл "
              "позже."}));
     print.messages.push_back(entry(
-            "queue-paused", kQueuePausedMessage, "",
-            "После «Распечатать ?», в справке и в окне «Решение»",
+            TextId::QueuePaused, "", "После «Распечатать ?», в справке и в окне «Решение»",
             {"Лист отправлен на принтер, но очередь этого принтера приостановлена. Лист "
              "напечатается, когда очередь возобновят.",
              "Возобновите очередь принтера в настройках печати системы (или попросите об этом "
@@ -261,8 +266,7 @@ std::vector<HelpMessageGroup> messageCatalogue()
 
     HelpMessageGroup solution{"Решение и рисунок листа", {}};
     solution.messages.push_back(entry(
-            "solution-not-saved", kFileNotSavedMessage, "путь к файлу и причина",
-            "Окно «Решение» и меню «Лист»",
+            TextId::FileNotSaved, "путь к файлу и причина", "Окно «Решение» и меню «Лист»",
             {"Решение или рисунок листа нельзя записать в файл, путь к которому написан после "
              "двоеточия; в скобках — причина: папки нет или в ней нельзя создавать файлы, на "
              "диске нет места, ошибка записи. Прежний файл с таким именем не тронут.",

@@ -4,9 +4,10 @@
 // It is written from the places the messages live: the solvers' refusal
 // messages are asked of the solvers for every value of their refusal enums
 // (so a new refusal shows up here, and a test fails until it is explained);
-// the windows' own texts are listed here and a test scans the windows' sources
-// for any message missing from this list; the printer road's texts come from
-// its headers.
+// every other message is a row of the text catalogue (draw/textcatalogue.h),
+// taken here with its text and anchor by its id, and a test fails for a
+// message row this list leaves out; the reasons a page was not printed are the
+// catalogue's reason rows.
 #include <string>
 #include <vector>
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/printing.h"
 
+#include "draw/textcatalogue.h"
+
 namespace krivel {
 
-const char* const kSavedToFileMessage = "Принтер не найден. Лист сохранён в файл: ";
-const char* const kNotPrintedMessage = "Лист не напечатан: ";
-const char* const kNoAnswerMessage = "Принтер не отвечает. Лист сохранён в файл: ";
-const char* const kQueuePausedMessage = "Принтер «%1» приостановлен: лист ждёт в очереди.";
-const char* const kPrintingNote = "Печать…";
+const char* const kSavedToFileMessage = text(TextId::SavedToFile);
+const char* const kNotPrintedMessage = text(TextId::NotPrinted);
+const char* const kNoAnswerMessage = text(TextId::NoAnswerMessage);
+const char* const kQueuePausedMessage = text(TextId::QueuePaused);
+const char* const kPrintingNote = text(TextId::PrintingNote);
 
 std::string withName(const char* text, const std::string& name)
 {

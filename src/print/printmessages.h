@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every Russian text of the printer road below the student's messages
-// (those are in printing.h), in one place. %1, %2 are filled in with QString::arg.
+// (those are in printing.h), rows of the text catalogue. %1, %2 are filled in
+// with QString::arg.
+#include "draw/textcatalogue.h"
 
 namespace krivel {
 
-inline constexpr const char* kRefusedAtStart = "принтер «%1» не принял задание";
-inline constexpr const char* kRefusedAtEnd = "принтер не принял лист";
-inline constexpr const char* kQueueRefused = "принтер «%1» не принял лист (%2)";
-inline constexpr const char* kNoFileMade = "не удалось создать файл в папке %1";
-inline constexpr const char* kFileNotWritten = "не удалось записать файл %1";
-inline constexpr const char* kNoAnswer = "принтер не отвечает";
+inline constexpr const char* kRefusedAtStart = text(TextId::RefusedAtStart);
+inline constexpr const char* kRefusedAtEnd = text(TextId::RefusedAtEnd);
+inline constexpr const char* kQueueRefused = text(TextId::QueueRefused);
+inline constexpr const char* kNoFileMade = text(TextId::NoFileMade);
+inline constexpr const char* kFileNotWritten = text(TextId::FileNotWritten);
+inline constexpr const char* kNoAnswer = text(TextId::NoAnswer);
 
 } // namespace krivel

@@ -5,6 +5,7 @@
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "draw/latinkeys.h"
+#include "draw/textcatalogue.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
@@ -29,14 +30,14 @@
 namespace krivel {
 
 namespace {
-const char* const kFileMenu = "&Файл"; // Alt+Ф opens it, and Alt+F or Alt+A
-const char* const kNew = "&Новая задача";
-const char* const kOpen = "&Открыть…";
-const char* const kRecent = "Н&едавние задачи";
-const char* const kSave = "&Сохранить";
-const char* const kSaveAs = "Сохранить &как…";
-const char* const kCloseWindow = "&Закрыть окно";
-const char* const kExit = "&Выход";
+const char* const kFileMenu = text(TextId::FileMenu); // Alt+Ф opens it, and Alt+F or Alt+A
+const char* const kNew = text(TextId::FileNew);
+const char* const kOpen = text(TextId::FileOpen);
+const char* const kRecent = text(TextId::RecentMenu);
+const char* const kSave = text(TextId::FileSave);
+const char* const kSaveAs = text(TextId::FileSaveAs);
+const char* const kCloseWindow = text(TextId::FileCloseWindow);
+const char* const kExit = text(TextId::FileExit);
 // The file dialogs' titles.
 const char* const kOpenTitle = "Открыть задачу…";
 const char* const kSaveTitle = "Сохранить задачу…";

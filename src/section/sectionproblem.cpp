@@ -5,22 +5,15 @@
 
 namespace krivel {
 
-namespace {
-constexpr const char* kShapeTexts[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix"};
-constexpr SectionShape kShapes[] = {SectionShape::Rectangle, SectionShape::Triangle,
-                                    SectionShape::Circle, SectionShape::Own};
-// One text per kind, in the enum's order (shapeText reads it by the value).
-static_assert(sizeof kShapeTexts / sizeof kShapeTexts[0] == sizeof kShapes / sizeof kShapes[0]);
-static_assert(sizeof kShapes / sizeof kShapes[0] == static_cast<size_t>(SectionShape::Own) + 1);
+static_assert(sizeof kSectionShapes / sizeof kSectionShapes[0] ==
+              static_cast<size_t>(SectionShape::Own) + 1);
 
-} // namespace
-
-const char* shapeText(SectionShape shape) { return kShapeTexts[static_cast<int>(shape)]; }
+const char* shapeText(SectionShape shape) { return text(shapeTextId(shape)); }
 
 std::optional<SectionShape> shapeFromText(const std::string& comboText)
 {
     // Compared in the order Rectangle, Triangle, Circle, Own; the first match wins.
-    for (SectionShape s : kShapes)
+    for (SectionShape s : kSectionShapes)
         if (comboText == shapeText(s))
             return s;
     return std::nullopt;

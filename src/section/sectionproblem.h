@@ -8,6 +8,7 @@
 // inertia in m^4, areas in m^2. Force coordinates are measured from the centre
 // the sheet draws for the kind, x to the right, y upwards.
 #include "basic/slots.h"
+#include "draw/textcatalogue.h"
 #include "section/sectionoutline.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@
 
 namespace krivel {
 
-// The kind of cross-section, chosen by the exact text of the combo box
+// The kind of cross-section. The window's list carries it with each entry; a
+// text typed into the box selects the kind of the entry it spells exactly
 // (case-sensitive; any other text selects no kind).
 enum class SectionShape {
     Rectangle, // "Прямоугольник": B base (width), H height
@@ -24,6 +26,26 @@ enum class SectionShape {
     Circle,    // "Круг": D diameter
     Own        // "Свой Ix": the student's own Ix, Iy and area S
 };
+
+// Every kind, in the enum's order.
+inline constexpr SectionShape kSectionShapes[] = {SectionShape::Rectangle, SectionShape::Triangle,
+                                                  SectionShape::Circle, SectionShape::Own};
+
+// The catalogue's name of a kind (its entry in the window's list).
+constexpr TextId shapeTextId(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Rectangle:
+        return TextId::ShapeRectangle;
+    case SectionShape::Triangle:
+        return TextId::ShapeTriangle;
+    case SectionShape::Circle:
+        return TextId::ShapeCircle;
+    case SectionShape::Own:
+        return TextId::ShapeOwn;
+    }
+    throw "a section kind without its name";
+}
 
 // The combo text of a kind, and the kind of a combo text (nullopt: none).
 const char* shapeText(SectionShape shape);
@@ -51,7 +73,7 @@ struct SectionProblem {
     std::optional<SectionOutline> outline;
 
     // The two controls every command reads afresh, as typed.
-    std::string comboText = "Прямоугольник";
+    std::string comboText = text(TextId::ShapeRectangle);
     std::string ksText = "0";
     char decimalSeparator = '.'; // the locale's, for reading ks and writing numbers
 

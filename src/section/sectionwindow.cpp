@@ -7,6 +7,7 @@
 #include "draw/boxguard.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "draw/windowtexts.h"
 #include "print/printing.h"
@@ -27,16 +28,18 @@
 namespace krivel {
 
 namespace {
-// Every text of the window.
-constexpr const char* kAskMagnitude = kAskForceValue;
-constexpr const char* kAskX = "Введите X силы ";
-constexpr const char* kAskY = "Введите Y силы ";
-constexpr const char* kAskDirection = kAskForceDirection;
-constexpr const char* kAskB = "Введите B";
-constexpr const char* kAskH = "Введите H";
-constexpr const char* kAskD = "Введите D";
-constexpr const char* kComboList[] = {"Пр. треугольник", "Круг", "Свой Ix", "Прямоугольник"};
-constexpr int kComboInitial = 3; // "Прямоугольник"
+// The window's prompts, by their rows in the text catalogue.
+constexpr TextId kAskMagnitude = TextId::SectionAskForceValue;
+constexpr TextId kAskX = TextId::SectionAskForceX;
+constexpr TextId kAskY = TextId::SectionAskForceY;
+constexpr TextId kAskDirection = TextId::SectionAskForceDirection;
+constexpr TextId kAskB = TextId::SectionAskB;
+constexpr TextId kAskH = TextId::SectionAskH;
+constexpr TextId kAskD = TextId::SectionAskD;
+// The kinds in the list's order; each entry carries its kind.
+constexpr SectionShape kComboList[] = {SectionShape::Triangle, SectionShape::Circle,
+                                       SectionShape::Own, SectionShape::Rectangle};
+constexpr int kComboInitial = 3; // the rectangle
 
 using K = ControlKind;
 constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
@@ -150,7 +153,7 @@ constexpr ControlRow kRows[] = {
          kExitAltKey},
 };
 constexpr WindowForm kWindow =
-        windowForm("Form6", "Внецентренное растяжение - сжатие", 7290, 6675, kRows);
+        windowForm("Form6", text(TextId::SectionWindowCaption), 7290, 6675, kRows);
 
 constexpr std::size_t kCombo1 = rowOf(kRows, "Combo1", K::ComboBox);
 constexpr std::size_t kKs = rowOf(kRows, "ks", K::TextBox);
@@ -182,7 +185,12 @@ const Segment kSketch[] = {
         {3360, 6000, 120, 6000},  {120, 6000, 120, 5280},
 };
 
-std::string withNumber(const char* prompt, int i) { return prompt + intText(i); }
+// A prompt as its box shows it: a series' stem with the slot number, or the
+// whole question (slot 0).
+std::string shownPrompt(TextId prompt, int slot)
+{
+    return slot ? text(prompt) + intText(slot) : std::string(text(prompt));
+}
 } // namespace
 
 const WindowForm& SectionWindow::controlTable() { return kWindow; }
@@ -205,8 +213,8 @@ void SectionWindow::createControls()
     // A typed text is compared with the kinds exactly: the completer must not
     // turn "прямоугольник" into the list's "Прямоугольник" on Enter.
     m_combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    for (const char* item : kComboList)
-        m_combo->addItem(toQ(item));
+    for (const SectionShape kind : kComboList)
+        m_combo->addItem(toQ(shapeText(kind)), static_cast<int>(kind));
     m_combo->setCurrentIndex(kComboInitial);
 
     m_ks = controls.at<QLineEdit>(kKs);
@@ -256,6 +264,15 @@ void SectionWindow::readControls()
     m_problem.decimalSeparator = m_shell.decimalSeparator();
 }
 
+std::optional<SectionShape> SectionWindow::shownShape() const
+{
+    const int item =
+            m_combo->findText(m_combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0)
+        return std::nullopt;
+    return static_cast<SectionShape>(m_combo->itemData(item).toInt());
+}
+
 bool SectionWindow::accepts(const QLineEdit* box, const std::string& text) const
 {
     const auto v = parseInt16(text, m_shell.decimalSeparator());
@@ -296,23 +313,25 @@ void SectionWindow::take(const QLineEdit* box, const std::string& text)
         m_problem.S = value;
 }
 
-bool SectionWindow::askInt16(const std::string& prompt, int16_t& field)
+bool SectionWindow::askInt16(TextId prompt, int slot, int16_t& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt,
-                             withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
-                             [sep](const std::string& t) { return parseInt16(t, sep); });
+    const auto v = askNumber(
+            m_shell.dialogs(), shownPrompt(prompt, slot),
+            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
+            [sep](const std::string& t) { return parseInt16(t, sep); }, prompt);
     if (v)
         field = *v;
     return v.has_value();
 }
 
-bool SectionWindow::askSingle(const std::string& prompt, float& field)
+bool SectionWindow::askSingle(TextId prompt, int slot, float& field)
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), prompt,
-                             withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
-                             [sep](const std::string& t) { return parseSingle(t, sep); });
+    const auto v = askNumber(
+            m_shell.dialogs(), shownPrompt(prompt, slot),
+            withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
+            [sep](const std::string& t) { return parseSingle(t, sep); }, prompt);
     if (v)
         field = *v;
     return v.has_value();
@@ -328,7 +347,7 @@ void SectionWindow::enterMagnitudes()
 {
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i)
-        if (!askInt16(withNumber(kAskMagnitude, i), m_problem.force(i).F))
+        if (!askInt16(kAskMagnitude, i, m_problem.force(i).F))
             return;
 }
 
@@ -337,7 +356,7 @@ void SectionWindow::enterCoordinates()
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i) {
         SectionForce& f = m_problem.force(i);
-        if (!askSingle(withNumber(kAskX, i), f.X) || !askSingle(withNumber(kAskY, i), f.Y))
+        if (!askSingle(kAskX, i, f.X) || !askSingle(kAskY, i, f.Y))
             return;
     }
 }
@@ -346,24 +365,24 @@ void SectionWindow::enterDirections()
 {
     const int n = forcesToAsk();
     for (int i = 1; i <= n; ++i)
-        if (!askInt16(withNumber(kAskDirection, i), m_problem.force(i).dir))
+        if (!askInt16(kAskDirection, i, m_problem.force(i).dir))
             return;
 }
 
 void SectionWindow::enterDimensions()
 {
     readControls();
-    const auto shape = m_problem.shape();
+    const auto shape = shownShape();
     if (!shape)
         return;
     switch (*shape) {
     case SectionShape::Rectangle:
     case SectionShape::Triangle:
-        if (askInt16(kAskB, m_problem.B))
-            askInt16(kAskH, m_problem.H);
+        if (askInt16(kAskB, 0, m_problem.B))
+            askInt16(kAskH, 0, m_problem.H);
         break;
     case SectionShape::Circle:
-        askInt16(kAskD, m_problem.D);
+        askInt16(kAskD, 0, m_problem.D);
         break;
     case SectionShape::Own:
         break;
@@ -381,7 +400,8 @@ void SectionWindow::showDataTable()
 void SectionWindow::build()
 {
     readControls();
-    if (!m_problem.shape())
+    const auto shape = shownShape();
+    if (!shape)
         return;
     // Solved once: the check, the screen and the page all use this solution.
     const SectionSolution solution = solveSection(m_problem);
@@ -394,7 +414,7 @@ void SectionWindow::build()
     w.showSheet();
     w.clearDrawing();
     drawSectionScreen(m_problem, solution, w);
-    m_shell.sectionSheetBuilt(m_problem, *m_problem.shape());
+    m_shell.sectionSheetBuilt(m_problem, *shape);
     const LabelSlots captions = w.labelSlots();
 
     if (!m_shell.dialogs().question(kPrintQuestion))

@@ -71,16 +71,21 @@ private:
 
     // Combo1, ks and the decimal separator into the record.
     void readControls();
+    // The kind the list's entry carries whose text Combo1 shows (picked, or
+    // typed exactly); nullopt for any other text.
+    std::optional<SectionShape> shownShape() const;
     // Whether a text box takes `text`, what it says when it does not, and
     // the record field an accepted text goes into.
     bool accepts(const QLineEdit* box, const std::string& text) const;
     std::string refusal(const QLineEdit* box) const;
     void take(const QLineEdit* box, const std::string& text);
 
-    // One input box, asked again after an answer that is not a value of the
-    // field; false when cancelled (the field is left as it was).
-    bool askInt16(const std::string& prompt, int16_t& field);
-    bool askSingle(const std::string& prompt, float& field);
+    // One input box of a catalogue prompt (a series' with the slot number
+    // `slot`, a whole question with 0), asked again after an answer that is
+    // not a value of the field; false when cancelled (the field is left as it
+    // was).
+    bool askInt16(TextId prompt, int slot, int16_t& field);
+    bool askSingle(TextId prompt, int slot, float& field);
     // The number of forces the force commands ask for (0: none).
     int forcesToAsk();
 

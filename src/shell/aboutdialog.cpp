@@ -4,6 +4,7 @@
 #include "basic/qtext.h"
 #include "draw/controls.h"
 #include "draw/latinkeys.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "shell/apptitle.h"
 
@@ -18,7 +19,7 @@
 
 namespace krivel {
 
-const char* const kAboutCaption = "О программе";
+const char* const kAboutCaption = text(TextId::AboutCaption);
 
 namespace {
 const char* const kAboutText =

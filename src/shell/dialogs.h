@@ -3,6 +3,8 @@
 // Dialogs: the modal boxes of the program. Boxes without a title of their own
 // show the application's title "КРИВЕЛЬ"; only the frame sketch's input boxes
 // carry one ("Line").
+#include "draw/textcatalogue.h"
+
 #include <optional>
 #include <string>
 
@@ -23,6 +25,14 @@ public:
     // An input box with an empty answer field; nullopt when cancelled.
     virtual std::optional<std::string> input(const std::string& prompt,
                                              const std::string& title = std::string()) = 0;
+    // The input box of a catalogue prompt: `prompt` is the row's text as shown
+    // (a series' stem with its slot number). The box carries the id, so that
+    // F1 there opens the row's topic.
+    virtual std::optional<std::string> ask(TextId id, const std::string& prompt)
+    {
+        static_cast<void>(id);
+        return input(prompt);
+    }
 };
 
 } // namespace krivel

@@ -70,9 +70,13 @@ SaveAnswer QtDialogs::saveQuestion(const std::string& text)
     }
 }
 
-std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title)
+namespace {
+std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                    std::optional<TextId> id)
 {
     QInputDialog dlg(parentWindow());
+    if (id)
+        dlg.setProperty(kPromptIdProperty, static_cast<int>(*id));
     dlg.setWindowTitle(toQ(title.empty() ? std::string(kAppTitle) : title));
     dlg.setLabelText(toQ(prompt));
     dlg.setTextValue(QString());
@@ -81,6 +85,17 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return fromQ(dlg.textValue());
+}
+} // namespace
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title)
+{
+    return inputBox(prompt, title, std::nullopt);
+}
+
+std::optional<std::string> QtDialogs::ask(TextId id, const std::string& prompt)
+{
+    return inputBox(prompt, std::string(), id);
 }
 
 } // namespace krivel

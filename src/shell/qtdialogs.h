@@ -9,14 +9,16 @@ class QWidget;
 
 namespace krivel {
 
-
-
 class QtDialogs : public Dialogs {
 public:
     void message(const std::string& text) override;
     bool question(const std::string& text) override;
     SaveAnswer saveQuestion(const std::string& text) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> ask(TextId id, const std::string& prompt) override;
 };
+
+// The property of an input box that holds the id of its prompt (an int).
+inline constexpr const char* kPromptIdProperty = "krivelPromptId";
 
 } // namespace krivel

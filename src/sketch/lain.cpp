@@ -3,18 +3,16 @@
 
 #include "basic/parse.h"
 #include "basic/rounding.h"
+#include "draw/textcatalogue.h"
 
 #include <cmath>
 
 namespace krivel {
 
-const char* const kLainTitle = "Line";
+const char* const kLainTitle = text(TextId::LainTitle);
 const char* const kLainPrompts[5] = {
-        "Введите X первой точки: ",
-        "Введите Y первой точки: ",
-        "Введите X второй точки или длину (при угле): ",
-        "Введите , или знак угла <: ",
-        "Введите Y второй точки или угол(гр.): ",
+        text(TextId::LainAskX1),        text(TextId::LainAskY1), text(TextId::LainAskX2),
+        text(TextId::LainAskAngleMark), text(TextId::LainAskY2),
 };
 
 namespace {

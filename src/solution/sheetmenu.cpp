@@ -5,6 +5,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/latinkeys.h"
 #include "draw/paintertarget.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "print/pageprinter.h"
 #include "print/savedfile.h"
@@ -43,14 +44,14 @@ SheetMenu::SheetMenu(DrawingWindow& window, Dialogs& dialogs, PagePrinter& print
 {
     m_bar = new QMenuBar;
     m_bar->setObjectName(QStringLiteral("sheetMenuBar"));
-    QMenu* menu = m_bar->addMenu(ru("&Лист"));
+    QMenu* menu = m_bar->addMenu(ru(text(TextId::SheetMenu)));
     menu->setObjectName(QStringLiteral("sheetMenu"));
     addLatinMnemonic(&window, m_bar, menu); // Alt+K and Alt+L as well as Alt+Л
-    m_solution = menu->addAction(ru("&Решение…"), this, &SheetMenu::openSolution);
+    m_solution = menu->addAction(ru(text(TextId::SheetSolution)), this, &SheetMenu::openSolution);
     m_solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    m_save = menu->addAction(ru("&Сохранить рисунок…"), this, &SheetMenu::askSavePicture);
+    m_save = menu->addAction(ru(text(TextId::SheetSavePicture)), this, &SheetMenu::askSavePicture);
     m_save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_copy = menu->addAction(ru("&Копировать рисунок"), this, &SheetMenu::copyPicture);
+    m_copy = menu->addAction(ru(text(TextId::SheetCopyPicture)), this, &SheetMenu::copyPicture);
     m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     for (QAction* a : {m_solution, m_save, m_copy}) {
         a->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "basic/qtext.h"
 #include "draw/controls.h"
 #include "draw/latinkeys.h"
+#include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "print/documentprint.h"
 #include "print/pageprinter.h"
@@ -28,7 +29,7 @@
 
 namespace krivel {
 
-const char* const kSolutionCaption = "Решение";
+const char* const kSolutionCaption = text(TextId::SolutionCaption);
 
 namespace {
 QString ru(const char* text) { return QString::fromUtf8(text); }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The messages page lists every message the program can show: the refusals of
-// both tasks asked of the solvers, the windows' own messages found in their
-// sources, the printer road's texts.
+// both tasks asked of the solvers, the message rows of the text catalogue, the
+// printer road's reasons.
 #include "beam/beamsolver.h"
 #include "help/generatedpages.h"
 #include "help/messagecatalogue.h"
 #include "help/sectionmessage.h"
-#include "help/sourcescan.h"
 #include "print/printing.h"
+
+#include "draw/textcatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -56,102 +57,78 @@ TEST(MessageCatalogue, EveryRefusalOfBothTasksIsListedExplainedAndOnThePage)
     EXPECT_GE(seen, 14); // seven refusals of each task today
 }
 
-// The text constants an expression shows, following the window's own
-// functions and local variables it names, a few steps deep.
-void shownTexts(const std::string& file, const std::string& expression,
-                const std::map<std::string, std::string>& texts, int depth,
-                std::set<std::string>& out)
+// The anchor a message row names on the messages page.
+std::string rowAnchor(const TextRow& row)
 {
-    for (const std::string& name : constantsNamed(expression))
-        if (texts.count(name))
-            out.insert(texts.at(name));
-    if (depth == 0)
-        return;
-    static const std::regex word(R"re(\b([a-z_]\w*)\b(\s*\()?)re");
-    for (std::sregex_iterator it(expression.begin(), expression.end(), word), end; it != end;
-         ++it) {
-        const std::string id = (*it)[1];
-        const std::string more =
-                (*it)[2].matched ? functionBody(file, id) : assignedExpression(file, id);
-        if (!more.empty())
-            shownTexts(file, more, texts, depth - 1, out);
-    }
+    const std::string topic = row.help;
+    EXPECT_EQ(topic.rfind("messages#", 0), 0u) << topic;
+    return topic.substr(topic.find('#') + 1);
 }
 
-TEST(MessageCatalogue, EveryMessageTheWindowsShowIsListed)
+// Every message box of the text catalogue is on the messages page, under the
+// anchor its row names, and F1 over the box finds it there, with whatever
+// the box shows after the text.
+TEST(MessageCatalogue, EveryMessageOfTheTextCatalogueIsListedUnderItsAnchor)
 {
-    // Every constant of every source, so a message defined in a header is found
-    // too; a name the file itself defines wins.
-    const std::map<std::string, std::string> everywhere = allStringConstants();
-
-    int calls = 0;
-    std::set<std::string> showing; // the sources whose messages were seen
-    for (const SourceFile& f : programSources(".cpp")) {
-        if (f.path.rfind("help/", 0) == 0)
+    const std::string page = messagesPageHtml();
+    int messages = 0;
+    for (const TextRow& row : kTexts) {
+        if (row.kind != TextKind::Message)
             continue;
-        std::map<std::string, std::string> constants = stringConstants(f.text);
-        for (const auto& [name, other] : constantAliases(f.text))
-            if (everywhere.count(other))
-                constants.emplace(name, everywhere.at(other));
-        constants.insert(everywhere.begin(), everywhere.end());
-        std::vector<std::string> shown;
-        for (const char* call : {"message", "question"})
-            for (const std::string& args : callArguments(f.text, call))
-                shown.push_back(args);
-        for (const std::string& args : callArguments(f.text, "askNumber")) {
-            // askNumber(dialogs, prompt, message, parse): the message is its third argument
-            const std::size_t a = args.find(','), b = args.find(',', a + 1);
-            if (b == std::string::npos)
-                continue;
-            // the third argument runs to the next comma outside parentheses
-            std::size_t c = b + 1;
-            for (int depth = 0; c < args.size() && (depth > 0 || args[c] != ','); ++c)
-                depth += args[c] == '(' ? 1 : args[c] == ')' ? -1 : 0;
-            shown.push_back(args.substr(b + 1, c - b - 1));
-        }
-        for (const std::string& args : shown) {
-            SCOPED_TRACE(f.path + ": " + args);
-            // The refusals are asked of the solvers (the test above); a
-            // definition or a lain question number shows no message of its own.
-            if (args.find("refusalMessage(") != std::string::npos ||
-                args.find("const std::string&") != std::string::npos || f.path == "sketch/lain.cpp")
-                continue;
-            ++calls;
-            showing.insert(f.path);
-            std::set<std::string> texts;
-            shownTexts(f.text, args, constants, 3, texts);
-            EXPECT_FALSE(texts.empty()) << "a message the help cannot see";
-            for (const std::string& text : texts)
-                EXPECT_NE(listed(text), nullptr) << "not on the messages page: " << text;
-        }
+        SCOPED_TRACE(row.text);
+        ++messages;
+        const HelpMessage* m = listed(row.text);
+        ASSERT_NE(m, nullptr) << "not on the messages page";
+        EXPECT_EQ(m->anchor, rowAnchor(row));
+        std::string onPage = row.text; // a printer's name stands as "…" there
+        if (const std::size_t name = onPage.find("%1"); name != std::string::npos)
+            onPage.replace(name, 2, "…");
+        EXPECT_NE(page.find(htmlText(onPage)), std::string::npos);
+        std::string shown = row.text;
+        if (!m->follows.empty())
+            shown += "/home/s/задача.krivel";
+        else if (shown.find("%1") != std::string::npos)
+            shown = withName(row.text, "Каб. 214");
+        EXPECT_EQ(messageAnchor(shown), m->anchor);
     }
-    EXPECT_GE(calls, 8); // the scan found the windows' calls at all
-    // The windows that came later are read too: the solution window, the
-    // sheet's menu and the problem files.
-    for (const char* path :
-         {"solution/solutionwindow.cpp", "solution/sheetmenu.cpp", "problemfile/problemfiles.cpp"})
-        EXPECT_TRUE(showing.count(path)) << "no message seen in " << path;
+    EXPECT_GE(messages, 14);
+}
+
+// The messages page writes no message of its own: each entry is a refusal
+// asked of a solver or a row of the text catalogue the windows show.
+TEST(MessageCatalogue, EveryEntryIsARefusalOrARowOfTheTextCatalogue)
+{
+    std::set<std::string> shown;
+    for (const TextRow& row : kTexts)
+        if (row.kind == TextKind::Message)
+            shown.insert(row.text);
+    for (int v = 0; v < 64; ++v)
+        for (const char* text : {refusalMessage(static_cast<BeamRefusal>(v)),
+                                 sectionRefusalMessage(static_cast<SectionRefusal>(v))})
+            if (*text)
+                shown.insert(text);
+    for (const HelpMessage& m : allMessages())
+        EXPECT_TRUE(shown.count(m.text)) << "a text no window shows: " << m.text;
 }
 
 TEST(MessageCatalogue, EveryReasonAPageWasNotPrintedIsListed)
 {
     const std::vector<std::string> reasons = notPrintedReasons();
     const std::string page = messagesPageHtml();
-    std::string header;
-    for (const SourceFile& f : programSources(".h"))
-        if (f.path == "print/printmessages.h")
-            header = f.text;
-    const auto constants = stringConstants(header);
-    ASSERT_GE(constants.size(), 5u);
-    for (const auto& [name, text] : constants) {
-        SCOPED_TRACE(name);
-        std::string shown = text;
+    int seen = 0;
+    for (const TextRow& row : kTexts) {
+        if (row.kind != TextKind::Reason)
+            continue;
+        SCOPED_TRACE(row.text);
+        ++seen;
+        std::string shown = row.text;
         for (const char* mark : {"%1", "%2"})
             for (std::size_t at = shown.find(mark); at != std::string::npos; at = shown.find(mark))
                 shown.replace(at, 2, "…");
         EXPECT_NE(std::find(reasons.begin(), reasons.end(), shown), reasons.end());
         EXPECT_NE(page.find(htmlText(shown)), std::string::npos);
     }
+    EXPECT_EQ(seen, 6);
 }
 
 TEST(MessageCatalogue, EveryEntryIsExplainedUnderItsOwnAnchor)

@@ -16,6 +16,7 @@
 #include "print/pageprinter.h"
 #include "print/printing.h"
 #include "section/sectionwindow.h"
+#include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
@@ -40,6 +41,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -247,6 +249,8 @@ TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
         const char* page;
     } inputs[] = {
             {"beam_moment", program.beamWindow(), "Введите L момента 2", "beam.html#moments"},
+            {"beam_zoom", program.beamWindow(),
+             "Увеличение, от 0 до 1000 (0 - Automatic):", "beam.html#zoom"},
             {"section_force", program.sectionWindow(), "Введите величину силы 1",
              "section.html#forces"},
             {"section_size", program.sectionWindow(), "Введите H", "section.html#sizes"},
@@ -278,6 +282,41 @@ TEST_F(HelpWindowTest, F1InABoxOpensThePageOfItsSeriesOrMessageAboveIt)
     help().hide();
     pressF1(program.beamWindow());
     EXPECT_EQ(help().windowModality(), Qt::NonModal);
+}
+
+// A real input box asked by its prompt's id carries it, and F1 there opens
+// that row's topic: the section's force even with no window behind the box,
+// where the same words asked by the beam would leave F1 no way to choose.
+TEST(HelpDeskTopics, ABoxAskedByItsIdOpensThatRowsTopic)
+{
+    const struct {
+        TextId id;
+        std::string prompt;
+        const char* page;
+    } cases[] = {
+            {TextId::BeamAskZoom, text(TextId::BeamAskZoom), "beam.html#zoom"},
+            {TextId::SectionAskForceValue, std::string(text(TextId::SectionAskForceValue)) + "2",
+             "section.html#forces"},
+            {TextId::BeamAskForceValue, std::string(text(TextId::BeamAskForceValue)) + "2",
+             "beam.html#forces"},
+    };
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        QString page;
+        std::function<void()> look = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(5, look);
+                return;
+            }
+            page = HelpDesk::pageFor(box);
+            box->close();
+        };
+        QTimer::singleShot(0, look);
+        EXPECT_EQ(dialogs.ask(c.id, c.prompt), std::nullopt);
+        EXPECT_EQ(page, QString::fromLatin1(c.page));
+    }
 }
 
 // Every link of every page leads to a page of the help, and an anchor to a
@@ -499,7 +538,8 @@ TEST(HelpPrint, TheDeflectionsPageIsPrintedWholeAsShown)
         }
     }
     EXPECT_GE(lines, 50);
-    EXPECT_TRUE(printed.contains(QStringLiteral("Назад: напряжения и условие прочности, метод сечений, Q и M.")));
+    EXPECT_TRUE(printed.contains(
+            QStringLiteral("Назад: напряжения и условие прочности, метод сечений, Q и M.")));
     const QString images = QString::fromUtf8(
             test::runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}));
     EXPECT_GE(images.count(QStringLiteral(" image ")), 1) << images.toStdString();

@@ -4,9 +4,15 @@
 // (one minus sign, negative factors in brackets, no E-notation).
 #include "help/helpbrowser.h"
 #include "help/helppages.h"
+#include "help/messagecatalogue.h"
+
+#include "draw/textcatalogue.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +118,51 @@ TEST(HelpPages, NoPageDescribesWhatTheProgramNoLongerDoes)
         SCOPED_TRACE(std::string(c.page) + ": " + c.words);
         EXPECT_FALSE(shownText(c.page).contains(QString::fromUtf8(c.words)));
     }
+}
+
+// A text the student reads in a window, quoted on a page: a row of the text
+// catalogue, a series' stem with its slot number ("Введите L силы 1"), or a
+// message the messages page lists (the solvers' refusals). The windows'
+// trailing spaces are not quoted.
+bool aWindowShows(const QString& quote)
+{
+    for (const TextRow& row : kTexts) {
+        const QString text = QString::fromUtf8(row.text);
+        if (quote == text.trimmed())
+            return true;
+        if (row.kind == TextKind::Series && quote.startsWith(text)) {
+            bool number = false;
+            quote.mid(int(text.size())).toInt(&number);
+            if (number)
+                return true;
+        }
+    }
+    for (const HelpMessageGroup& g : messageCatalogue())
+        for (const HelpMessage& m : g.messages)
+            if (quote == QString::fromStdString(m.text))
+                return true;
+    return false;
+}
+
+// Every question a page quotes is one a window asks in those words.
+TEST(HelpPages, EveryQuestionAPageQuotesIsAsTheWindowsAskIt)
+{
+    const QRegularExpression question(QStringLiteral("«((Введите|Увеличение, )[^»]*)»"));
+    int quotes = 0;
+    std::vector<std::string> ids{kMessagesPage};
+    for (const HelpPage& p : helpPages())
+        ids.push_back(p.id);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const QString text = shownText(id.c_str());
+        for (auto it = question.globalMatch(text); it.hasNext();) {
+            const QString quote = it.next().captured(1);
+            ++quotes;
+            EXPECT_TRUE(aWindowShows(quote)) << "no window asks «" << quote.toStdString() << "»";
+        }
+    }
+    EXPECT_GE(quotes, 20);
+    EXPECT_FALSE(aWindowShows(QStringLiteral("Введите увеличение (0 - Automatic)")));
 }
 
 TEST(HelpPages, NumbersAndFormulasAreTypesetAsInATextbook)

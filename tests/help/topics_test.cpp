@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F1 opens the page of what the student looks at: a window, an input box of a
 // prompt series, a message box.
+#include "help/helpbrowser.h"
 #include "help/helppages.h"
 #include "help/helptopics.h"
-#include "help/sourcescan.h"
+
+#include "draw/textcatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +49,16 @@ TEST(HelpTopics, AnInputBoxOpensThePageOfItsSeries)
             {"beam_force", "Введите L силы 3", "Form2", "", "beam.html#forces"},
             {"beam_moment", "Введите направление момента 10", "Form2", "", "beam.html#moments"},
             {"beam_load_end", "Введите L2 нагрузки 1", "Form2", "", "beam.html#loads"},
-            {"beam_zoom", "Введите увеличение (0 - Automatic)", "Form2", "", "beam.html#zoom"},
+            {"beam_zoom", "Увеличение, от 0 до 1000 (0 - Automatic):", "Form2", "",
+             "beam.html#zoom"},
             // the same words ask for a section force in the section window
             {"section_force", "Введите величину силы 1", "Form6", "", "section.html#forces"},
             {"beam_force_same_words", "Введите величину силы 1", "Form2", "", "beam.html#forces"},
             {"section_size", "Введите D", "Form6", "", "section.html#sizes"},
             {"sketch", "Введите X первой точки: ", "Form8", "Line", "sketch.html"},
+            // a series' stem without its slot number, or with more after it, is not it
+            {"stem_without_its_number", "Введите L силы ", "Form6", "", "section.html"},
+            {"stem_with_more_after_it", "Введите L силы 1a", "", "", "index.html"},
             {"unknown_prompt_owner_page", "Что-то", "Form6", "", "section.html"},
             {"no_owner_one_series", "Введите L силы 1", "", "", "beam.html#forces"},
             {"no_owner_both_windows_ask_it", "Введите величину силы 1", "", "", "index.html"},
@@ -63,33 +69,79 @@ TEST(HelpTopics, AnInputBoxOpensThePageOfItsSeries)
     }
 }
 
-// Every question a task window asks, as its source spells it, has a series page.
-TEST(HelpTopics, EveryPromptOfTheTaskWindowsHasASeriesPage)
+// A catalogue topic ("beam#zoom") as the page F1 opens ("beam.html#zoom").
+std::string topicPage(const TextRow& row)
 {
-    const struct {
-        const char* file;
-        const char* owner;
-    } windows[] = {{"beam/beamwindow.cpp", "Form2"}, {"section/sectionwindow.cpp", "Form6"}};
-    const std::map<std::string, std::string> everywhere = allStringConstants();
-    for (const auto& w : windows) {
-        int prompts = 0;
-        for (const SourceFile& f : programSources(".cpp")) {
-            if (f.path != w.file)
-                continue;
-            std::map<std::string, std::string> constants = stringConstants(f.text);
-            for (const auto& [name, other] : constantAliases(f.text))
-                if (everywhere.count(other))
-                    constants.emplace(name, everywhere.at(other));
-            for (const auto& [name, text] : constants) {
-                if (text.rfind("Введите ", 0) != 0 || text.find('!') != std::string::npos)
-                    continue; // not a question (a message or a caption)
-                SCOPED_TRACE(std::string(w.file) + " " + name);
-                ++prompts;
-                const std::string page = pageForInput(text + "1", w.owner, "");
-                EXPECT_NE(page.find('#'), std::string::npos) << page;
-            }
+    std::string topic = row.help;
+    const std::size_t hash = topic.find('#');
+    return hash == std::string::npos ? topic + ".html" : topic.insert(hash, ".html");
+}
+
+// What an input box of the row shows: a series' stem with a slot number.
+std::string shownPrompt(const TextRow& row)
+{
+    return row.kind == TextKind::Series ? std::string(row.text) + "12" : std::string(row.text);
+}
+
+// Every caption, prompt and menu of the catalogue opens its own topic, and the
+// topic is a page of the help with the anchor on it.
+TEST(HelpTopics, EveryCaptionPromptAndMenuOpensItsOwnTopic)
+{
+    int prompts = 0;
+    for (const TextRow& row : kTexts) {
+        SCOPED_TRACE(row.text);
+        std::string opened;
+        switch (row.kind) {
+        case TextKind::Caption:
+            opened = row.id == TextId::LainTitle ? pageForInput("?", row.window, row.text)
+                                                 : pageForWindow(row.window, row.text);
+            break;
+        case TextKind::Prompt:
+        case TextKind::Series:
+            ++prompts;
+            opened = pageForInput(shownPrompt(row), row.window, "");
+            break;
+        case TextKind::Menu:
+            opened = pageForMenu(row.text);
+            break;
+        case TextKind::Label:
+        case TextKind::Message:
+        case TextKind::Reason:
+        case TextKind::Entry:
+        case TextKind::Item:
+            continue; // the messages page's, or none of F1's
         }
-        EXPECT_GE(prompts, 7) << w.file; // the scan found the prompts
+        EXPECT_EQ(opened, topicPage(row));
+        const std::string topic = row.help;
+        const std::string id = topic.substr(0, topic.find('#'));
+        ASSERT_NE(findHelpPage(id), nullptr) << id;
+        if (topic.find('#') != std::string::npos) {
+            const std::string anchor = topic.substr(topic.find('#') + 1);
+            EXPECT_TRUE(helpPageHtml(QString::fromStdString(id))
+                                .contains(QString::fromStdString("name=\"" + anchor + "\"")))
+                    << "no anchor " << anchor << " on " << id;
+        }
+    }
+    EXPECT_GE(prompts, 18); // the two task windows' and the sketch's prompts
+}
+
+// A prompt that only one window asks finds its topic from any window; one that
+// two windows ask in the same words opens the asking window's page.
+TEST(HelpTopics, APromptOfOneWindowFindsItsTopicWithoutItsWindow)
+{
+    for (const TextRow& row : kTexts) {
+        if (row.kind != TextKind::Prompt && row.kind != TextKind::Series)
+            continue;
+        SCOPED_TRACE(row.text);
+        bool shared = false;
+        for (const TextRow& other : kTexts)
+            shared = shared ||
+                    (&other != &row && std::string(other.text) == row.text &&
+                     std::string(other.window) != row.window);
+        if (shared)
+            EXPECT_EQ(pageForInput(shownPrompt(row), "", ""), "index.html");
+        else
+            EXPECT_EQ(pageForInput(shownPrompt(row), "", ""), topicPage(row));
     }
 }
 

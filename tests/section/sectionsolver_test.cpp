@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -37,6 +39,27 @@ TEST(SectionShapeText, OnlyTheExactComboTextsSelectAKind)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(shapeFromText(c.text), c.shape);
     }
+}
+
+// A kind with a name in the catalogue is one of the kinds the list offers,
+// and its name selects it back.
+TEST(SectionShapeText, EveryNamedKindIsListedAndItsNameSelectsIt)
+{
+    int named = 0;
+    for (int v = 0; v < 32; ++v) {
+        const auto kind = static_cast<SectionShape>(v);
+        try {
+            static_cast<void>(shapeTextId(kind));
+        } catch (const char*) {
+            continue; // no kind of this value
+        }
+        SCOPED_TRACE(v);
+        ++named;
+        EXPECT_NE(std::find(std::begin(kSectionShapes), std::end(kSectionShapes), kind),
+                  std::end(kSectionShapes));
+        EXPECT_EQ(shapeFromText(shapeText(kind)), kind);
+    }
+    EXPECT_EQ(named, int(std::size(kSectionShapes)));
 }
 
 TEST(SectionProblemSlots, AreNumberedOneToTwentyFive)

@@ -97,6 +97,10 @@ TEST_F(SectionWindowTest, ControlsStandAtTheirPlaces)
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     EXPECT_EQ(items.join('|').toStdString(), "Пр. треугольник|Круг|Свой Ix|Прямоугольник");
+    // Each entry carries its kind.
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_EQ(shapeText(static_cast<SectionShape>(combo->itemData(i).toInt())),
+                  combo->itemText(i).toStdString());
 }
 
 TEST_F(SectionWindowTest, PaintsTheSketchesAndTheFrame)
@@ -353,6 +357,36 @@ TEST_F(SectionWindowTest, PickingFromTheListChoosesTheKind)
     click("Command4");
     EXPECT_EQ(shell.scripted.prompts(), std::vector<std::string>{"Введите D"});
     EXPECT_EQ(window->problem().D, 10);
+}
+
+// Every box of the window is asked by its prompt's id, so F1 there finds the
+// prompt's own topic.
+TEST_F(SectionWindowTest, EveryPromptIsAskedByItsId)
+{
+    child<QLineEdit>("ks")->setText(QStringLiteral("1"));
+    shell.scripted.answer("1").answer("2").answer("3").answer("4").answer("5").answer("6");
+    for (const char* command : {"Command1", "Command2", "Command3", "Command4"})
+        click(command);
+    const std::vector<TextId> asked{TextId::SectionAskForceValue, TextId::SectionAskForceX,
+                                    TextId::SectionAskForceY,     TextId::SectionAskForceDirection,
+                                    TextId::SectionAskB,          TextId::SectionAskH};
+    EXPECT_EQ(shell.scripted.promptIds(), asked);
+    EXPECT_EQ(shell.scripted.prompts(),
+              (std::vector<std::string>{"Введите величину силы 1", "Введите X силы 1",
+                                        "Введите Y силы 1", "Введите направление силы 1",
+                                        "Введите B", "Введите H"}));
+    shell.scripted.dropPending();
+}
+
+// The kind is the one the entry carries, not a reading of its text.
+TEST_F(SectionWindowTest, TheKindIsTheOneItsEntryCarries)
+{
+    auto* combo = child<QComboBox>("Combo1");
+    combo->setItemData(0, static_cast<int>(SectionShape::Circle)); // shown "Пр. треугольник"
+    combo->setCurrentIndex(0);
+    shell.scripted.answer("10");
+    click("Command4");
+    EXPECT_EQ(shell.scripted.prompts(), std::vector<std::string>{"Введите D"});
 }
 
 TEST_F(SectionWindowTest, BuildDrawsTheWorkedRectangleOnTheDrawingWindow)

@@ -29,6 +29,12 @@ SaveAnswer ScriptedDialogs::saveQuestion(const std::string& text)
     return a;
 }
 
+std::optional<std::string> ScriptedDialogs::ask(TextId id, const std::string& prompt)
+{
+    m_promptIds.push_back(id);
+    return input(prompt, std::string());
+}
+
 std::optional<std::string> ScriptedDialogs::input(const std::string& prompt,
                                                   const std::string& title)
 {

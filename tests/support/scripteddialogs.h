@@ -18,6 +18,8 @@ public:
     bool question(const std::string& text) override;
     SaveAnswer saveQuestion(const std::string& text) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title) override;
+    // Logged and answered as `input`; the id is kept too.
+    std::optional<std::string> ask(TextId id, const std::string& prompt) override;
 
     // Queue answers: an input text (or cancel) and Yes/No answers.
     ScriptedDialogs& answer(const std::string& text);
@@ -32,6 +34,8 @@ public:
     const std::vector<std::string>& log() const { return m_log; }
     std::vector<std::string> messages() const; // texts of message boxes only
     std::vector<std::string> prompts() const;  // prompts of input boxes only
+    // The ids of the input boxes asked by their prompt's id, in order.
+    const std::vector<TextId>& promptIds() const { return m_promptIds; }
     int unanswered() const { return m_unanswered; }
     bool allAnswered() const { return m_inputs.empty() && m_questions.empty() && m_saves.empty(); }
     // Forgets the answers no box took, input texts and Yes/No alike; no box
@@ -42,13 +46,18 @@ public:
         m_questions.clear();
         m_saves.clear();
     }
-    void clearLog() { m_log.clear(); }
+    void clearLog()
+    {
+        m_log.clear();
+        m_promptIds.clear();
+    }
 
 private:
     std::deque<std::optional<std::string>> m_inputs;
     std::deque<bool> m_questions;
     std::deque<SaveAnswer> m_saves;
     std::vector<std::string> m_log;
+    std::vector<TextId> m_promptIds;
     int m_unanswered = 0;
 };
 
