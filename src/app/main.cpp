@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // krivel: the teaching calculator for the strength-of-materials course.
 // The command line is read first, from the raw arguments (commandline.h):
-// --help and --version answer without a display. Then the splash counts
+// --help and --version answer without a display, and so do the tools
+// (`krivel solve|variants|check`, commandtools.h). Then the splash counts
 // down; the run ends with a "ВЫХОД", a completed printout, Ctrl+Q, or the
 // last visible window closed (exit status 0 each time), or with SIGTERM,
 // SIGHUP or SIGINT (128 + the signal), and each end keeps the problems for
 // the next start. The problem files named on the command line open once the
 // menu is up.
 #include "app/commandline.h"
+#include "app/commandtools.h"
 #include "app/emblem.h"
 #include "app/program.h"
 #include "app/qttranslation.h"
 #include "app/signalend.h"
 #include "app/utf8locale.h"
 #include "basic/localfilename.h"
+#include "basic/qtext.h"
 #include "problemfile/problemfiles.h"
 
 #include <QApplication>
@@ -43,6 +46,15 @@ int main(int argc, char** argv)
     case krivel::CommandLine::Action::Error:
         std::fputs(line.error.c_str(), stderr);
         return krivel::kUsageExitStatus;
+    case krivel::CommandLine::Action::Solve:
+    case krivel::CommandLine::Action::Variants:
+    case krivel::CommandLine::Action::Check: {
+        // The tools open no window; the locale gives the decimal separator.
+        const krivel::ToolRun run = krivel::runTool(line, krivel::systemDecimalSeparator());
+        std::fputs(run.out.c_str(), stdout);
+        std::fputs(run.err.c_str(), stderr);
+        return run.status;
+    }
     case krivel::CommandLine::Action::Run:
         break;
     }
