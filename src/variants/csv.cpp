@@ -12,7 +12,9 @@ constexpr std::size_t kMaxCsvBytes = 16 * 1024 * 1024;
 
 std::string cell(const std::string& s, char sep)
 {
-    if (s.find_first_of(std::string(1, sep) + "\"\r\n") == std::string::npos)
+    // A ';' or a tab is quoted whatever the separator, so that a reader that
+    // tells the separator by the first line is never misled by a cell.
+    if (s.find_first_of(std::string(1, sep) + ";\t\"\r\n") == std::string::npos)
         return s;
     std::string out = "\"";
     for (const char c : s)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV as spreadsheets write it (RFC 4180): cells split by a field
-// separator, a cell in double quotes when it holds the separator, a quote
-// or a line break (a quote inside doubled), lines ended by CRLF or LF.
+// separator, a cell in double quotes when it holds the separator, a ';', a
+// tab, a quote or a line break (a quote inside doubled), lines ended by CRLF
+// or LF.
 //
 // The field separator follows the decimal separator, as spreadsheets of
 // that locale expect: ';' beside a decimal comma, ',' beside a decimal

@@ -77,7 +77,7 @@ public:
     {
         std::string k;
         for (const VariantRule& r : m_t.rules)
-            k += entryKey(m_work, r.entry) + '\x1f';
+            k += (entryMatters(m_work, r.entry) ? entryKey(m_work, r.entry) : "") + '\x1f';
         return k;
     }
 

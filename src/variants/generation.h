@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Variants from a template: `count` distinct problems (no two with the same
-// entries), each one the task window builds, the same for the same
+// entries, of those that take part: a circle's B and H, a fixed end's hinges,
+// a slot beyond its count set no other task), each one the task window builds, the same for the same
 // template, count and seed on every machine (prng.h).
 //
 // How they are drawn: when the template's values make at most

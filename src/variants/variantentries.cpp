@@ -3,6 +3,7 @@
 
 #include "basic/numbertext.h"
 #include "basic/parse.h"
+#include "basic/slots.h"
 #include "beam/beamsolver.h"
 #include "section/sectionsolver.h"
 
@@ -405,6 +406,47 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
     }
     const auto n = entryNumber(file, e, '.');
     return n ? n->text() : std::string("?");
+}
+
+bool entryMatters(const ProblemFile& file, const Entry& e)
+{
+    const BeamProblem& b = file.beam.problem;
+    const SectionProblem& s = file.section.problem;
+    const auto within = [&e](const std::string& count, char separator) {
+        const auto n = slotCount(count, separator);
+        return !n || e.slot <= *n;
+    };
+    const auto shape = s.shape();
+    switch (e.field) {
+    case F::Ps:
+    case F::Vs:
+        return file.beam.twoHinges;
+    case F::ForcePos:
+    case F::ForceValue:
+    case F::ForceDir:
+        return within(b.ks, b.separator);
+    case F::MomentPos:
+    case F::MomentValue:
+    case F::MomentDir:
+        return within(b.km, b.separator);
+    case F::SpanL1:
+    case F::SpanL2:
+    case F::SpanQ:
+    case F::SpanDir:
+        return within(b.krn, b.separator);
+    case F::B:
+    case F::H:
+        return shape == SectionShape::Rectangle || shape == SectionShape::Triangle;
+    case F::D:
+        return shape == SectionShape::Circle;
+    case F::SectionF:
+    case F::SectionX:
+    case F::SectionY:
+    case F::SectionDir:
+        return within(s.ksText, s.decimalSeparator);
+    default:
+        return true;
+    }
 }
 
 std::string buildRefusal(const ProblemFile& file)

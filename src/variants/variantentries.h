@@ -91,6 +91,13 @@ std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& entry, 
 // variants are the same when every varied entry gives the same text.
 std::string entryKey(const ProblemFile& file, const Entry& entry);
 
+// Whether the entry takes part in the problem as it stands: a rectangle's
+// or triangle's B and H (not D), a circle's D, none of them for an own
+// section; the hinges of two hinges only; a slot within its table's count.
+// Two variants that differ only in entries that take no part set the
+// student the same task.
+bool entryMatters(const ProblemFile& file, const Entry& entry);
+
 // Why the task window would not build the problem (empty when it builds):
 // its own checks and its solver's refusal, in the window's words.
 std::string buildRefusal(const ProblemFile& file);
