@@ -164,9 +164,9 @@ std::string beamTemplate(std::mt19937& rng)
         const std::string s = std::to_string(i);
         slots += std::string(i > 1 ? ", " : "") + "{\"slot\": " + s +
                 ", \"pos\": 1, \"value\": 1, \"dir\": 0}";
-        rules += ", \"forces[" + s + "].pos\": {\"from\": 0, \"to\": \"lo\"}" +
-                ", \"forces[" + s + "].value\": {\"choice\": [1, 2, 3, 7, 10]}" +
-                ", \"forces[" + s + "].dir\": {\"choice\": [0, 1]}";
+        rules += ", \"forces[" + s + "].pos\": {\"from\": 0, \"to\": \"lo\"}" + ", \"forces[" + s +
+                "].value\": {\"choice\": [1, 2, 3, 7, 10]}" + ", \"forces[" + s +
+                "].dir\": {\"choice\": [0, 1]}";
     }
     const bool mixed = rng() % 2;
     return "{\"format\": \"krivel-problem\", \"version\": 1, \"task\": \"beam\",\n"
@@ -217,12 +217,14 @@ void expectBeamRow(const ProblemFile& f, const std::map<std::string, std::string
         EXPECT_TRUE(hasLine(doc, "M0 = " + row.at("M0 [q·L²]") + " q·L2", "")) << doc;
     }
     // The extremes as the solution names them, and as a fine grid finds them.
-    EXPECT_TRUE(hasLine(doc, "|Q|max = " + row.at("|Q|max [q·L]") + " q·L при z = " +
-                                     row.at("z(|Q|max) [L]") + " L",
+    EXPECT_TRUE(hasLine(doc,
+                        "|Q|max = " + row.at("|Q|max [q·L]") +
+                                " q·L при z = " + row.at("z(|Q|max) [L]") + " L",
                         ""))
             << doc;
-    EXPECT_TRUE(hasLine(doc, "|M|max = " + row.at("|M|max [q·L²]") + " q·L2 при z = " +
-                                     row.at("z(|M|max) [L]") + " L",
+    EXPECT_TRUE(hasLine(doc,
+                        "|M|max = " + row.at("|M|max [q·L²]") +
+                                " q·L2 при z = " + row.at("z(|M|max) [L]") + " L",
                         ""))
             << doc;
     double qGrid = 0, mGrid = 0;
@@ -284,10 +286,10 @@ std::string sectionTemplate(std::mt19937& rng)
         const std::string s = std::to_string(i);
         slots += std::string(i > 1 ? ", " : "") + "{\"slot\": " + s +
                 ", \"F\": 100, \"X\": 0, \"Y\": 0, \"dir\": 1}";
-        rules += ", \"forces[" + s + "].F\": {\"choice\": [50, 100, 250, 1000]}" +
-                ", \"forces[" + s + "].X\": {\"from\": -0.75, \"to\": 0.75, \"step\": 0.25}" +
-                ", \"forces[" + s + "].Y\": {\"from\": -1, \"to\": 1, \"step\": 0.5}" +
-                ", \"forces[" + s + "].dir\": {\"choice\": [0, 1]}";
+        rules += ", \"forces[" + s + "].F\": {\"choice\": [50, 100, 250, 1000]}" + ", \"forces[" +
+                s + "].X\": {\"from\": -0.75, \"to\": 0.75, \"step\": 0.25}" + ", \"forces[" + s +
+                "].Y\": {\"from\": -1, \"to\": 1, \"step\": 0.5}" + ", \"forces[" + s +
+                "].dir\": {\"choice\": [0, 1]}";
     }
     return "{\"format\": \"krivel-problem\", \"version\": 1, \"task\": \"section\",\n"
            "\"section\": {\"shape\": \"Круг\", \"ks\": \"" +
@@ -348,8 +350,10 @@ void expectSectionRow(const ProblemFile& f, const std::map<std::string, std::str
         const std::string column = "σ " + pt.name + " [Па]";
         ASSERT_EQ(row.count(column), 1u) << column;
         ++sigmas;
-        const double sigma = N / A + ((Mx * Iy - My * Ixy) * pt.y + (My * Ix - Mx * Ixy) * pt.x) / det;
-        EXPECT_NEAR(number(row.at(column)), sigma, 1e-6 * std::abs(sigma) + 1e-6 * std::abs(N / A) + 1e-9)
+        const double sigma =
+                N / A + ((Mx * Iy - My * Ixy) * pt.y + (My * Ix - Mx * Ixy) * pt.x) / det;
+        EXPECT_NEAR(number(row.at(column)), sigma,
+                    1e-6 * std::abs(sigma) + 1e-6 * std::abs(N / A) + 1e-9)
                 << column;
         EXPECT_EQ(row.at(column), t.num(pt.sigma)) << column;
     }
@@ -399,9 +403,9 @@ TEST(AnswerKeyTest, ColumnsFollowTheAnswersAndTheLocalesSeparators)
     ASSERT_EQ(v.variants.size(), 2u) << v.error;
     const bool firstHinged = v.variants[0].beam.twoHinges;
     const CsvTable key = answerKey(v.variants, ',');
-    const CsvRow header{"Вариант",      "RA [q·L]",     "RB [q·L]",      "R0 [q·L]",
-                        "M0 [q·L²]",    "|Q|max [q·L]", "z(|Q|max) [L]", "|M|max [q·L²]",
-                        "z(|M|max) [L]"};
+    const CsvRow header{"Вариант",       "RA [q·L]",      "RB [q·L]",
+                        "R0 [q·L]",      "M0 [q·L²]",     "|Q|max [q·L]",
+                        "z(|Q|max) [L]", "|M|max [q·L²]", "z(|M|max) [L]"};
     EXPECT_EQ(key.rows[0], header);
     // Two hinges 4 L apart, F = 1 down at 1 L: RA = 3/4, RB = 1/4, |M|max =
     // 3/4 at the force; the fixed end: R0 = 1, M0 = 1 (counter-clockwise).

@@ -99,7 +99,8 @@ TEST(CheckerTest, AnAnswerExactlyAtTheToleranceIsRight)
     ASSERT_TRUE(at.ok());
     for (const CellCheck& c : at.cells)
         EXPECT_EQ(c.verdict, Verdict::Right) << c.column;
-    const CheckReport beyond = checkAnswers(key, table("Вариант,a,b,c\n1,2.1001,0.0501,94.99\n"), 5);
+    const CheckReport beyond =
+            checkAnswers(key, table("Вариант,a,b,c\n1,2.1001,0.0501,94.99\n"), 5);
     for (const CellCheck& c : beyond.cells)
         EXPECT_EQ(c.verdict, Verdict::Wrong) << c.column;
 }
@@ -170,7 +171,8 @@ TEST(CsvTest, WritesAndReadsAsSpreadsheetsDo)
         ASSERT_TRUE(back.table) << back.error;
         EXPECT_EQ(back.table->rows, t.rows);
     }
-    EXPECT_EQ(writeCsv(t, ';'), "Вариант;\"a;b\";\"q\"\"uote\"\r\n1;2,5;\"line\nbreak\"\r\n2;;\r\n");
+    EXPECT_EQ(writeCsv(t, ';'),
+              "Вариант;\"a;b\";\"q\"\"uote\"\r\n1;2,5;\"line\nbreak\"\r\n2;;\r\n");
     EXPECT_EQ(csvFieldSeparator(','), ';');
     EXPECT_EQ(csvFieldSeparator('.'), ',');
 

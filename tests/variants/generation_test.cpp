@@ -92,8 +92,8 @@ TEST(GenerationTest, TheSameSeedGivesTheSameVariantsAndAnotherSeedOthers)
 
 TEST(GenerationTest, EveryVariantIsDistinctOrdinaryAndBuilds)
 {
-    for (const char* name : {"beam-template.krivel", "section-template.krivel",
-                             "beam-wide-template.krivel"}) {
+    for (const char* name :
+         {"beam-template.krivel", "section-template.krivel", "beam-wide-template.krivel"}) {
         SCOPED_TRACE(name);
         const VariantTemplate t = templateAt(name);
         const Variants v = generateVariants(t, kMaxVariants, 11);
@@ -136,8 +136,9 @@ TEST(GenerationTest, ATemplateThatCannotGiveTheCountIsRefusedWithWhatItCan)
     EXPECT_TRUE(refused.variants.empty());
     EXPECT_EQ(refused.possible, 7);
     EXPECT_FALSE(refused.possibleAtLeast);
-    EXPECT_EQ(refused.error, "Шаблон не даёт столько вариантов (8): различных вариантов у него "
-                             "всего 7. Расширьте диапазоны или уменьшите число вариантов.");
+    EXPECT_EQ(refused.error,
+              "Шаблон не даёт столько вариантов (8): различных вариантов у него "
+              "всего 7. Расширьте диапазоны или уменьшите число вариантов.");
 }
 
 TEST(GenerationTest, EntriesThatTakeNoPartMakeNoNewVariant)
@@ -182,8 +183,8 @@ TEST(GenerationTest, TheCountIsOneToThreeHundred)
         SCOPED_TRACE(count);
         const Variants v = generateVariants(t, count, 1);
         EXPECT_TRUE(v.variants.empty());
-        EXPECT_EQ(v.error, "Число вариантов должно быть от 1 до 300, а не " +
-                                   std::to_string(count) + ".");
+        EXPECT_EQ(v.error,
+                  "Число вариантов должно быть от 1 до 300, а не " + std::to_string(count) + ".");
     }
 }
 

@@ -24,12 +24,12 @@ std::string beamFile(const std::string& variants)
 
 TEST(TemplateTest, ReadsRangesAndChoicesInDrawingOrder)
 {
-    const TemplateRead t = readTemplate(
-            beamFile("{\"forces[1].pos\": {\"from\": 1, \"to\": \"lo-1\"},\n"
-                     " \"lo\": {\"from\": 8, \"to\": 14},\n"
-                     " \"forces[01].dir\": {\"choice\": [0, 1]},\n"
-                     " \"twoHinges\": {\"choice\": [true, false]}}"),
-            '.');
+    const TemplateRead t =
+            readTemplate(beamFile("{\"forces[1].pos\": {\"from\": 1, \"to\": \"lo-1\"},\n"
+                                  " \"lo\": {\"from\": 8, \"to\": 14},\n"
+                                  " \"forces[01].dir\": {\"choice\": [0, 1]},\n"
+                                  " \"twoHinges\": {\"choice\": [true, false]}}"),
+                         '.');
     ASSERT_TRUE(t.value) << t.error;
     const auto& rules = t.value->rules;
     ASSERT_EQ(rules.size(), 4u);
@@ -90,14 +90,16 @@ TEST(TemplateTest, ABadRuleIsRefusedWithItsLineAndField)
              "Строка 4, поле «variants.lo»: у диапазона нужны оба поля «from» и «to»."},
             {"zero_step", "{\"lo\": {\"from\": 8, \"to\": 9, \"step\": 0}}",
              "Строка 4, поле «variants.lo.step»: шаг должен быть больше 0."},
-            {"fractional_step_of_a_whole_entry", "{\"lo\": {\"from\": 8, \"to\": 9, \"step\": 0.5}}",
+            {"fractional_step_of_a_whole_entry",
+             "{\"lo\": {\"from\": 8, \"to\": 9, \"step\": 0.5}}",
              "Строка 4, поле «variants.lo»: поле целое: шаг должен быть целым."},
             {"bound_names_no_entry", "{\"lo\": {\"from\": 8, \"to\": \"length\"}}",
              "Строка 4, поле «variants.lo.to»: «length» не называет поле задачи."},
             {"bound_offset_no_number", "{\"ps\": {\"from\": 0, \"to\": \"lo-x\"}}",
              "Строка 4, поле «variants.ps.to»: после «-» в «lo-x» нужно число."},
-            {"the_same_entry_twice", "{\"forces[1].pos\": {\"choice\": [1]},\n"
-                                     "\"forces[ 1 ].pos\": {\"choice\": [2]}}",
+            {"the_same_entry_twice",
+             "{\"forces[1].pos\": {\"choice\": [1]},\n"
+             "\"forces[ 1 ].pos\": {\"choice\": [2]}}",
              "Строка 5, поле «variants.forces[1].pos»: это поле уже задано выше."},
             {"bounds_in_a_circle",
              "{\"ps\": {\"from\": 0, \"to\": \"vs\"},\n\"vs\": {\"from\": \"ps\", \"to\": 10}}",
@@ -118,7 +120,8 @@ TEST(TemplateTest, ARangeOfMoreThanAMillionValuesIsRefused)
     const std::string file =
             "{\"format\": \"krivel-problem\", \"version\": 1, \"task\": \"section\",\n"
             "\"section\": {\"shape\": \"Круг\", \"ks\": \"1\", \"ixText\": \"0\", \"iyText\": "
-            "\"0\", \"sText\": \"0\", \"B\": 0, \"H\": 0, \"D\": 2, \"Ix\": 0, \"Iy\": 0, \"S\": 0, "
+            "\"0\", \"sText\": \"0\", \"B\": 0, \"H\": 0, \"D\": 2, \"Ix\": 0, \"Iy\": 0, \"S\": "
+            "0, "
             "\"forces\": [{\"slot\": 1, \"F\": 1, \"X\": 0, \"Y\": 0, \"dir\": 1}]},\n"
             "\"variants\": {\"forces[1].X\": {\"from\": 0, \"to\": 1, \"step\": 0.000001}}}\n";
     const TemplateRead t = readTemplate(file, '.');
