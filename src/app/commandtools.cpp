@@ -97,7 +97,7 @@ bool writeWhole(const fs::path& path, const std::string& text)
     return !ec;
 }
 
-ToolRun variants(const CommandLine::Tool& tool, char separator)
+ToolRun variants(const CommandLine::Tool& tool, char separator, const CardWriter& writeCards)
 {
     const std::string& path = tool.inputs[0];
     const TemplateRead read = readTemplateFile(path, separator);
@@ -129,13 +129,20 @@ ToolRun variants(const CommandLine::Tool& tool, char separator)
     if (!writeWhole(key,
                     writeCsv(answerKey(made.variants, separator), csvFieldSeparator(separator))))
         return refused(key.string(), "файл не записан.");
+    const fs::path cards = folder / "cards.pdf";
+    if (writeCards) {
+        const std::string why = writeCards(made.variants, cards.string());
+        if (!why.empty())
+            return refused(cards.string(), why);
+    }
     ToolRun r;
     r.out = "Вариантов: " + std::to_string(made.variants.size()) + " (" +
             (folder /
              ("variant-" + std::string(static_cast<std::size_t>(width) - 1, '0') + "1" +
               kProblemFileSuffix))
                     .string() +
-            " …), ключ ответов: " + key.string() + "\n";
+            " …), ключ ответов: " + key.string() +
+            (writeCards ? ", карточки заданий: " + cards.string() : std::string()) + "\n";
     return r;
 }
 
@@ -165,13 +172,13 @@ ToolRun check(const CommandLine::Tool& tool, char separator)
 
 } // namespace
 
-ToolRun runTool(const CommandLine& line, char separator)
+ToolRun runTool(const CommandLine& line, char separator, const CardWriter& writeCards)
 {
     switch (line.action) {
     case CommandLine::Action::Solve:
         return solve(line.tool, separator);
     case CommandLine::Action::Variants:
-        return variants(line.tool, separator);
+        return variants(line.tool, separator, writeCards);
     case CommandLine::Action::Check:
         return check(line.tool, separator);
     case CommandLine::Action::Run:

@@ -5,8 +5,9 @@
 //            task, its answers (name, the solution's number text, the value)
 //            and the solution's lines
 //   variants the template's variants as DIR/variant-NN.krivel (NN from 01;
-//            as many digits as the count needs, at least two) and the answer
-//            key DIR/key.csv; the folder is made when missing
+//            as many digits as the count needs, at least two), the answer
+//            key DIR/key.csv and, when a card writer is given, the task cards
+//            DIR/cards.pdf; the folder is made when missing
 //   check    the answers against the key: the report on the standard output
 //            (checked answers, right or wrong, end with status 0)
 // A refused input (a file that is no problem, template or table, a count
@@ -14,7 +15,11 @@
 // message on the standard error, "krivel: " first, and status 1.
 #include "app/commandline.h"
 
+#include "problemfile/problemfile.h"
+
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace krivel {
 
@@ -28,6 +33,10 @@ struct ToolRun {
 
 // `decimalSeparator`: the running program's, for the problem files' texts,
 // the numbers written and the CSV's field separator.
-ToolRun runTool(const CommandLine& line, char decimalSeparator);
+// The task cards' PDF is written by the program's Qt side: `path`, the
+// variants; returns why not (empty: written).
+using CardWriter = std::function<std::string(const std::vector<ProblemFile>& variants,
+                                             const std::string& path)>;
+ToolRun runTool(const CommandLine& line, char decimalSeparator, const CardWriter& writeCards = {});
 
 } // namespace krivel

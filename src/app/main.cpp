@@ -18,6 +18,7 @@
 #include "basic/localfilename.h"
 #include "basic/qtext.h"
 #include "problemfile/problemfiles.h"
+#include "variants/cardpdf.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -50,7 +52,29 @@ int main(int argc, char** argv)
     case krivel::CommandLine::Action::Variants:
     case krivel::CommandLine::Action::Check: {
         // The tools open no window; the locale gives the decimal separator.
-        const krivel::ToolRun run = krivel::runTool(line, krivel::systemDecimalSeparator());
+        // The task cards need Qt's painting, on no screen at all.
+        std::unique_ptr<QApplication> painting;
+        const auto writeCards = [&painting](const std::vector<krivel::ProblemFile>& variants,
+                                            const std::string& path) {
+            if (!painting) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                // Qt's notes on a headless run (no runtime folder and the
+                // like) are no concern of the tool's user: only its errors
+                // reach the standard error.
+                qInstallMessageHandler(
+                        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                            if (type == QtCriticalMsg || type == QtFatalMsg)
+                                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+                        });
+                static int argc = 1;
+                static char name[] = "krivel";
+                static char* argv[] = {name, nullptr};
+                painting = std::make_unique<QApplication>(argc, argv);
+            }
+            return krivel::writeTaskCards(variants, path, krivel::systemDecimalSeparator());
+        };
+        const krivel::ToolRun run =
+                krivel::runTool(line, krivel::systemDecimalSeparator(), writeCards);
         std::fputs(run.out.c_str(), stdout);
         std::fputs(run.err.c_str(), stderr);
         return run.status;

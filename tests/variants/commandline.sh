@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The tools on the real program, with no display at all: `krivel variants`
-# makes 30 variants of a beam template and their key, the same twice;
-# `krivel solve` solves each; `krivel check` finds exactly the two wrong
+# makes 30 variants of a beam template, their key and task cards, the same
+# twice; `krivel solve` solves each; `krivel check` finds exactly the two wrong
 # answers of a group; refused inputs end with a Russian message and status 1,
 # a malformed command line with status 2.
 #
@@ -41,8 +41,21 @@ distinct=$(cat "$work/group"/variant-*.krivel | md5sum | cut -c1-8)
 sums=$(for f in "$work/group"/variant-*.krivel; do md5sum <"$f"; done | sort -u | wc -l)
 [ "$sums" = 30 ] || fail "only $sums distinct variant files"
 
-# The same template, count and seed: the same bytes.
+# The task cards: all 30 variant numbers on five pages of six.
+command -v pdftotext >/dev/null || fail "pdftotext not found (poppler-utils)"
+[ -s "$work/group/cards.pdf" ] || fail "no cards.pdf"
+pdftotext "$work/group/cards.pdf" "$work/cards.txt" || fail "pdftotext failed"
+numbers=$(grep -o 'Вариант [0-9]*' "$work/cards.txt" | sort -u | wc -l)
+[ "$numbers" = 30 ] || fail "$numbers variant numbers on the cards, not 30"
+pages=$(grep -c $'\f' "$work/cards.txt")
+[ "$pages" = 5 ] || fail "$pages card pages, not 5"
+grep -q '^Найти: реакции опор RA и RB' "$work/cards.txt" || fail "no task on the cards"
+
+# The same template, count and seed: the same bytes (the cards apart: a
+# PDF carries the time it was made).
+rm "$work/group/cards.pdf"
 run 0 variants "$data/beam-template.krivel" --count=30 --seed=7 --out="$work/again"
+rm "$work/again/cards.pdf"
 diff -r "$work/group" "$work/again" >/dev/null || fail "a second run differs"
 run 0 variants "$data/beam-template.krivel" --count 30 --seed 8 --out "$work/other"
 [ "$(cat "$work/other"/variant-*.krivel | md5sum | cut -c1-8)" != "$distinct" ] ||
