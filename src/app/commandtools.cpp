@@ -97,7 +97,7 @@ bool writeWhole(const fs::path& path, const std::string& text)
     return !ec;
 }
 
-ToolRun variants(const CommandLine::Tool& tool, char separator, const CardWriter& writeCards)
+ToolRun variants(const CommandLine::Tool& tool, char separator, const PdfWriter& writePdfs)
 {
     const std::string& path = tool.inputs[0];
     const TemplateRead read = readTemplateFile(path, separator);
@@ -126,23 +126,23 @@ ToolRun variants(const CommandLine::Tool& tool, char separator, const CardWriter
             return refused(file.string(), "файл не записан.");
     }
     const fs::path key = folder / "key.csv";
-    if (!writeWhole(key,
-                    writeCsv(answerKey(made.variants, separator), csvFieldSeparator(separator))))
+    const CsvTable table = answerKey(made.variants, separator);
+    if (!writeWhole(key, writeCsv(table, csvFieldSeparator(separator))))
         return refused(key.string(), "файл не записан.");
-    const fs::path cards = folder / "cards.pdf";
-    if (writeCards) {
-        const std::string why = writeCards(made.variants, cards.string());
+    if (writePdfs) {
+        const std::string why = writePdfs(made.variants, table, folder.string());
         if (!why.empty())
-            return refused(cards.string(), why);
+            return refused("", why);
     }
+    const std::string first =
+            "variant-" + std::string(static_cast<std::size_t>(width) - 1, '0') + "1";
     ToolRun r;
     r.out = "Вариантов: " + std::to_string(made.variants.size()) + " (" +
-            (folder /
-             ("variant-" + std::string(static_cast<std::size_t>(width) - 1, '0') + "1" +
-              kProblemFileSuffix))
-                    .string() +
-            " …), ключ ответов: " + key.string() +
-            (writeCards ? ", карточки заданий: " + cards.string() : std::string()) + "\n";
+            (folder / (first + kProblemFileSuffix)).string() + " …), ключ ответов: " + key.string();
+    if (writePdfs)
+        r.out += ", карточки заданий: " + (folder / "cards.pdf").string() +
+                ", ключ для печати: " + (folder / "key.pdf").string();
+    r.out += "\n";
     return r;
 }
 
@@ -172,13 +172,13 @@ ToolRun check(const CommandLine::Tool& tool, char separator)
 
 } // namespace
 
-ToolRun runTool(const CommandLine& line, char separator, const CardWriter& writeCards)
+ToolRun runTool(const CommandLine& line, char separator, const PdfWriter& writePdfs)
 {
     switch (line.action) {
     case CommandLine::Action::Solve:
         return solve(line.tool, separator);
     case CommandLine::Action::Variants:
-        return variants(line.tool, separator, writeCards);
+        return variants(line.tool, separator, writePdfs);
     case CommandLine::Action::Check:
         return check(line.tool, separator);
     case CommandLine::Action::Run:

@@ -6,8 +6,9 @@
 //            and the solution's lines
 //   variants the template's variants as DIR/variant-NN.krivel (NN from 01;
 //            as many digits as the count needs, at least two), the answer
-//            key DIR/key.csv and, when a card writer is given, the task cards
-//            DIR/cards.pdf; the folder is made when missing
+//            key DIR/key.csv and, when a PDF writer is given, the task cards
+//            DIR/cards.pdf and the key for print DIR/key.pdf; the folder is
+//            made when missing
 //   check    the answers against the key: the report on the standard output
 //            (checked answers, right or wrong, end with status 0)
 // A refused input (a file that is no problem, template or table, a count
@@ -16,6 +17,7 @@
 #include "app/commandline.h"
 
 #include "problemfile/problemfile.h"
+#include "variants/csv.h"
 
 #include <functional>
 #include <string>
@@ -33,10 +35,11 @@ struct ToolRun {
 
 // `decimalSeparator`: the running program's, for the problem files' texts,
 // the numbers written and the CSV's field separator.
-// The task cards' PDF is written by the program's Qt side: `path`, the
-// variants; returns why not (empty: written).
-using CardWriter = std::function<std::string(const std::vector<ProblemFile>& variants,
-                                             const std::string& path)>;
-ToolRun runTool(const CommandLine& line, char decimalSeparator, const CardWriter& writeCards = {});
+// The PDFs of a group (the task cards, the key for print), written into
+// `folder` by the program's Qt side; returns why not, the file named
+// (empty: written).
+using PdfWriter = std::function<std::string(const std::vector<ProblemFile>& variants,
+                                            const CsvTable& key, const std::string& folder)>;
+ToolRun runTool(const CommandLine& line, char decimalSeparator, const PdfWriter& writePdfs = {});
 
 } // namespace krivel

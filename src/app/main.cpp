@@ -52,10 +52,11 @@ int main(int argc, char** argv)
     case krivel::CommandLine::Action::Variants:
     case krivel::CommandLine::Action::Check: {
         // The tools open no window; the locale gives the decimal separator.
-        // The task cards need Qt's painting, on no screen at all.
+        // The task cards and the key for print need Qt's painting, on no
+        // screen at all.
         std::unique_ptr<QApplication> painting;
-        const auto writeCards = [&painting](const std::vector<krivel::ProblemFile>& variants,
-                                            const std::string& path) {
+        const auto writePdfs = [&painting](const std::vector<krivel::ProblemFile>& variants,
+                                           const krivel::CsvTable& key, const std::string& folder) {
             if (!painting) {
                 qputenv("QT_QPA_PLATFORM", "offscreen");
                 // Qt's notes on a headless run (no runtime folder and the
@@ -71,10 +72,16 @@ int main(int argc, char** argv)
                 static char* argv[] = {name, nullptr};
                 painting = std::make_unique<QApplication>(argc, argv);
             }
-            return krivel::writeTaskCards(variants, path, krivel::systemDecimalSeparator());
+            const std::string cards = folder + "/cards.pdf", keyPdf = folder + "/key.pdf";
+            std::string why =
+                    krivel::writeTaskCards(variants, cards, krivel::systemDecimalSeparator());
+            if (!why.empty())
+                return cards + ": " + why;
+            why = krivel::writeAnswerKeyPdf(key, keyPdf);
+            return why.empty() ? why : keyPdf + ": " + why;
         };
         const krivel::ToolRun run =
-                krivel::runTool(line, krivel::systemDecimalSeparator(), writeCards);
+                krivel::runTool(line, krivel::systemDecimalSeparator(), writePdfs);
         std::fputs(run.out.c_str(), stdout);
         std::fputs(run.err.c_str(), stderr);
         return run.status;

@@ -36,16 +36,30 @@ void beamAnswers(const BeamWorked& s, char separator, std::vector<Answer>& out)
 void sectionAnswers(const SectionWorked& s, char separator, std::vector<Answer>& out)
 {
     const SolutionText t(separator);
-    const auto add = [&](std::string name, double v, int group) {
-        out.push_back({std::move(name), t.num(v), v, group});
+    // Each sum is written 0 where it is only the rounding of its terms (a
+    // stress of 2.8·10^{−14} Pa beside stresses of hundreds is none at all):
+    // the scale of a sum is the sum of its terms' magnitudes, that of a
+    // stress the largest stress of the section.
+    const auto add = [&](std::string name, double v, double scale, int group) {
+        const bool noise = std::abs(v) <= 1e-12 * scale;
+        out.push_back({std::move(name), t.num(v, scale), noise ? 0.0 : v, group});
     };
-    add("N [Н]", s.N, 0);
-    add("Mx [Н·м]", s.Mx, 0);
-    add("My [Н·м]", s.My, 0);
+    double sumF = 0, sumFY = 0, sumFX = 0;
+    for (const SectionTerm& f : s.forces) {
+        sumF += std::abs(f.F);
+        sumFY += std::abs(f.F * f.Y);
+        sumFX += std::abs(f.F * f.X);
+    }
+    double sigmas = std::abs(s.sigmaN);
     for (const StressPoint& p : s.points)
-        add("σ " + p.name + " [Па]", p.sigma, 1);
+        sigmas = std::max(sigmas, std::abs(p.sigma));
+    add("N [Н]", s.N, sumF, 0);
+    add("Mx [Н·м]", s.Mx, sumFY, 0);
+    add("My [Н·м]", s.My, sumFX, 0);
+    for (const StressPoint& p : s.points)
+        add("σ " + p.name + " [Па]", p.sigma, sigmas, 1);
     if (s.fi && s.angle)
-        add("fi [°]", *s.angle, 2);
+        add("fi [°]", *s.angle, 0, 2);
 }
 
 } // namespace

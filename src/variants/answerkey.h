@@ -8,7 +8,9 @@
 // end, in q·L, q·L² and L, with the solution's scale of noise. The section:
 // N, Mx and My, σ (Pa, + compression) at each named point of the contour,
 // and the neutral line's angle fi (degrees, exact) when it leans against
-// both axes. Every text is the solution's own number text (solutiontext.h).
+// both axes. Every text is the solution's own number text (solutiontext.h),
+// a value within 10^-12 of its sum's scale written 0 (the solution's table
+// of stresses shows such a rounding residue as it is).
 #include "problemfile/problemfile.h"
 #include "solution/builtsheet.h"
 #include "variants/checker.h"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The task cards of a group as one PDF (A4, six cards a page), drawn by
-// drawTaskCard on the program's own PDF page.
+// drawTaskCard on the program's own PDF page, and the answer key as another.
 #include "problemfile/problemfile.h"
+#include "variants/csv.h"
 
 #include <string>
 #include <vector>
@@ -13,5 +14,8 @@ namespace krivel {
 // QGuiApplication (any platform, "offscreen" too).
 std::string writeTaskCards(const std::vector<ProblemFile>& variants, const std::string& path,
                            char separator);
+
+// The answer key (answerKey()'s table) as a PDF for print, two columns a page.
+std::string writeAnswerKeyPdf(const CsvTable& key, const std::string& path);
 
 } // namespace krivel

@@ -7,6 +7,7 @@
 #include "draw/colors.h"
 #include "draw/glyphs.h"
 #include "solution/solutiontext.h"
+#include "variants/checker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,6 +348,59 @@ void drawTaskCard(DrawTarget& t, const ProblemFile& v, int number, CardPlace pla
         label(t, l + kGap, y, line);
         y += font.line;
     }
+}
+
+int drawAnswerKey(DrawTarget& t, const CsvTable& key, const std::function<bool()>& newPage)
+{
+    constexpr double kPageHeight = 16120, kLine = 230, kColumn = 5590;
+    int pages = 1;
+    double y = 0;
+    int column = 0;
+    t.setForeColor(kBlack);
+    t.setFontSize(14);
+    t.setFontBold(true);
+    label(t, 0, 0, "Ключ ответов");
+    y = 500;
+    const auto room = [&](double needed) {
+        if (y + needed <= kPageHeight)
+            return true;
+        if (column == 0) {
+            column = 1;
+        } else {
+            if (!newPage())
+                return false;
+            ++pages;
+            column = 0;
+        }
+        y = 0;
+        return true;
+    };
+    if (key.rows.empty())
+        return pages;
+    const CsvRow& header = key.rows[0];
+    for (std::size_t r = 1; r < key.rows.size(); ++r) {
+        const CsvRow& row = key.rows[r];
+        std::vector<std::string> lines;
+        for (std::size_t c = 1; c < header.size() && c < row.size(); ++c)
+            if (!row[c].empty())
+                lines.push_back(header[c] + " = " + row[c]);
+        // A variant's block stays on one column.
+        if (!room(kLine * static_cast<double>(lines.size() + 2)))
+            return pages;
+        const double x = column * kColumn;
+        t.setFontSize(10);
+        t.setFontBold(true);
+        label(t, x, y, std::string(kVariantColumn) + " " + (row.empty() ? "" : row[0]));
+        t.setFontBold(false);
+        t.setFontSize(9);
+        y += kLine + 20;
+        for (const std::string& line : lines) {
+            label(t, x + 200, y, line);
+            y += kLine;
+        }
+        y += kLine / 2;
+    }
+    return pages;
 }
 
 } // namespace krivel

@@ -12,6 +12,9 @@
 // line by line, and what is to be found.
 #include "draw/drawtarget.h"
 #include "problemfile/problemfile.h"
+#include "variants/csv.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -34,5 +37,11 @@ std::vector<std::string> cardLines(const ProblemFile& variant, char separator);
 
 void drawTaskCard(DrawTarget& target, const ProblemFile& variant, int number, CardPlace place,
                   char separator);
+
+// The answer key for print: one block a variant, «Вариант N» and its answers
+// as "name = value" lines (the units in the names), laid out on A4 pages of
+// the printable area's width and height; `newPage` starts the next page.
+// Returns the number of pages.
+int drawAnswerKey(DrawTarget& target, const CsvTable& key, const std::function<bool()>& newPage);
 
 } // namespace krivel

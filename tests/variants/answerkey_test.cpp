@@ -345,6 +345,9 @@ void expectSectionRow(const ProblemFile& f, const std::map<std::string, std::str
         FAIL();
     }
     const double det = Ix * Iy - Ixy * Ixy;
+    double sigmaScale = std::abs(w.sigmaN);
+    for (const StressPoint& pt : w.points)
+        sigmaScale = std::max(sigmaScale, std::abs(pt.sigma));
     std::size_t sigmas = 0;
     for (const StressPoint& pt : w.points) {
         const std::string column = "σ " + pt.name + " [Па]";
@@ -355,7 +358,8 @@ void expectSectionRow(const ProblemFile& f, const std::map<std::string, std::str
         EXPECT_NEAR(number(row.at(column)), sigma,
                     1e-6 * std::abs(sigma) + 1e-6 * std::abs(N / A) + 1e-9)
                 << column;
-        EXPECT_EQ(row.at(column), t.num(pt.sigma)) << column;
+        // The solution's text, but 0 for a residue of rounding.
+        EXPECT_EQ(row.at(column), t.num(pt.sigma, sigmaScale)) << column;
     }
     EXPECT_EQ(sigmas, w.points.size());
     if (w.fi) {
@@ -421,6 +425,50 @@ TEST(AnswerKeyTest, ColumnsFollowTheAnswersAndTheLocalesSeparators)
     EXPECT_EQ(csv.substr(0, csv.find('\r')),
               "Вариант;RA [q·L];RB [q·L];R0 [q·L];M0 [q·L²];|Q|max [q·L];z(|Q|max) [L];"
               "|M|max [q·L²];z(|M|max) [L]");
+}
+
+} // namespace
+} // namespace krivel
+
+namespace krivel {
+namespace {
+
+TEST(AnswerKeyTest, AStressThatIsOnlyRoundingIsZeroAndAZeroAnswerPasses)
+{
+    // A right triangle B = 3, H = 2 under 200 N into the section at
+    // (−0.25; 0.5) and 50 N out of it at (−0.25; −1): N = 150, Mx = 150,
+    // My = −37.5, and with A = 3, Ix = 2/3, Iy = 1.5, Ixy = −0.5
+    //   σ = 50 + 275·y + 66.67·x,
+    // which is exactly 0 at the right vertex (2; −2/3).
+    ProblemFile f;
+    f.task = ProblemTask::Section;
+    SectionProblem& p = f.section.problem;
+    p.comboText = "Пр. треугольник";
+    p.ksText = "2";
+    p.B = 3;
+    p.H = 2;
+    p.forces.at(1) = {200, -0.25f, 0.5f, 1};
+    p.forces.at(2) = {50, -0.25f, -1, 0};
+    const Answers a = problemAnswers(f, '.');
+    ASSERT_EQ(a.error, "");
+    const SolvedSheet solved = solveSheet(builtSheetOf(f));
+    double residue = 1;
+    for (const StressPoint& pt : solved.section.points)
+        if (pt.name == "правая вершина")
+            residue = pt.sigma;
+    EXPECT_NE(residue, 0); // the double sums leave a trace of rounding
+    EXPECT_LT(std::abs(residue), 1e-10);
+    const CsvTable key = answerKey({f}, '.');
+    const auto row = keyRow(key, 1);
+    EXPECT_EQ(row.at("σ правая вершина [Па]"), "0");
+    EXPECT_EQ(row.at("N [Н]"), "150");
+    EXPECT_EQ(row.at("Mx [Н·м]"), "150");
+    EXPECT_EQ(row.at("My [Н·м]"), "−37.5");
+    // A student who finds no stress there is right.
+    CsvTable answers{{{"Вариант", "σ правая вершина [Па]"}, {"1", "0"}}};
+    const CheckReport r = checkAnswers(key, answers, 1);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.variants[0].right, 1);
 }
 
 } // namespace

@@ -50,12 +50,19 @@ numbers=$(grep -o 'Вариант [0-9]*' "$work/cards.txt" | sort -u | wc -l)
 pages=$(grep -c $'\f' "$work/cards.txt")
 [ "$pages" = 5 ] || fail "$pages card pages, not 5"
 grep -q '^Найти: реакции опор RA и RB' "$work/cards.txt" || fail "no task on the cards"
+grep -q 'RA = ' "$work/cards.txt" && fail "an answer on the cards"
+# The key for print: the 30 variants with their answers.
+pdftotext "$work/group/key.pdf" "$work/key.txt" || fail "pdftotext failed on the key"
+numbers=$(grep -o 'Вариант [0-9]*' "$work/key.txt" | sort -u | wc -l)
+[ "$numbers" = 30 ] || fail "$numbers variants in the key for print, not 30"
+first=$(sed -n 2p "$work/group/key.csv" | cut -d, -f2 | tr -d '\r')
+grep -q "^RA \[q·L\] = $first\$" "$work/key.txt" || fail "variant 1's RA $first not in the key for print"
 
 # The same template, count and seed: the same bytes (the cards apart: a
 # PDF carries the time it was made).
-rm "$work/group/cards.pdf"
+rm "$work/group/cards.pdf" "$work/group/key.pdf"
 run 0 variants "$data/beam-template.krivel" --count=30 --seed=7 --out="$work/again"
-rm "$work/again/cards.pdf"
+rm "$work/again/cards.pdf" "$work/again/key.pdf"
 diff -r "$work/group" "$work/again" >/dev/null || fail "a second run differs"
 run 0 variants "$data/beam-template.krivel" --count 30 --seed 8 --out "$work/other"
 [ "$(cat "$work/other"/variant-*.krivel | md5sum | cut -c1-8)" != "$distinct" ] ||
