@@ -191,7 +191,7 @@ void beamScheme(DrawTarget& t, const BeamEntries& e, double left, double top, ch
         label(t, (X(s.l1) + X(s.l2)) / 2.0 - 60, y + (s.dir == 0 ? -480 : 250), "q" + intText(i));
     }
     // The length under the beam.
-    const double yd = y + 600;
+    const double yd = y + 760; // below a couple's stroke (600 below the beam)
     t.line(float(x0), float(yd), float(x0 + width), float(yd));
     t.line(float(x0), float(yd - 80), float(x0), float(yd + 80));
     t.line(float(x0 + width), float(yd - 80), float(x0 + width), float(yd + 80));
