@@ -156,6 +156,11 @@ Variants tooFew(int count, long long possible, bool atLeast)
     Variants v;
     v.possible = possible;
     v.possibleAtLeast = atLeast;
+    if (possible == 0) {
+        v.error = "Шаблон не даёт ни одного варианта, который строит окно задачи: проверьте "
+                  "задачу и диапазоны.";
+        return v;
+    }
     v.error = "Шаблон не даёт столько вариантов (" + std::to_string(count) + "): " +
             (atLeast ? "найдено только " + std::to_string(possible) +
                              " различных, а полный перебор слишком велик"

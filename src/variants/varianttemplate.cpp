@@ -50,6 +50,9 @@ public:
         const auto entry = findEntry(m_task, t.substr(0, sign));
         if (!entry)
             return fail(v, path, "«" + t + "» не называет поле задачи");
+        if (!entryRefusal(*entry, EntryValue::of(Decimal{0, 0})).empty() &&
+            !entryRefusal(*entry, EntryValue::of(Decimal{1, 0})).empty())
+            return fail(v, path, "поле «" + entry->path + "» — не число");
         out.entry = entry;
         if (sign != std::string::npos) {
             std::string offset = t.substr(sign + 1);

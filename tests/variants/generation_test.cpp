@@ -166,6 +166,19 @@ TEST(GenerationTest, EntriesThatTakeNoPartMakeNoNewVariant)
     EXPECT_EQ(generateVariants(*t.value, 5, 1).possible, 4);
 }
 
+TEST(GenerationTest, ATemplateOfNoBuildableVariantSaysSo)
+{
+    // The hinges at 0 and 2 only in one point: the beam refuses both.
+    VariantTemplate t = hingesTemplate();
+    t.rules[0].to.offset = Decimal{0, 0};
+    t.rules[1].to.offset = Decimal{0, 0};
+    t.base.beam.problem.vs = "0";
+    const Variants none = generateVariants(t, 1, 1);
+    EXPECT_EQ(none.possible, 0);
+    EXPECT_EQ(none.error, "Шаблон не даёт ни одного варианта, который строит окно задачи: "
+                          "проверьте задачу и диапазоны.");
+}
+
 TEST(GenerationTest, AnOrdinaryProblemIsItsOnlyVariant)
 {
     VariantTemplate t = hingesTemplate();

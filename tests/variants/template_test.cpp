@@ -95,6 +95,8 @@ TEST(TemplateTest, ABadRuleIsRefusedWithItsLineAndField)
              "Строка 4, поле «variants.lo»: поле целое: шаг должен быть целым."},
             {"bound_names_no_entry", "{\"lo\": {\"from\": 8, \"to\": \"length\"}}",
              "Строка 4, поле «variants.lo.to»: «length» не называет поле задачи."},
+            {"bound_names_a_check_box", "{\"lo\": {\"from\": 8, \"to\": \"twoHinges\"}}",
+             "Строка 4, поле «variants.lo.to»: поле «twoHinges» — не число."},
             {"bound_offset_no_number", "{\"ps\": {\"from\": 0, \"to\": \"lo-x\"}}",
              "Строка 4, поле «variants.ps.to»: после «-» в «lo-x» нужно число."},
             {"the_same_entry_twice",
