@@ -111,8 +111,20 @@ ToolRun variants(const CommandLine::Tool& tool, char separator, const PdfWriter&
     if (made.variants.empty())
         return refused(path, made.error);
 
+    // A folder that holds a group already is left alone: written over by a
+    // smaller group it would mix the two (variant files the new key does
+    // not know).
     const fs::path folder = tool.out;
     std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+            const std::string name = e.path().filename().string();
+            if ((name.rfind("variant-", 0) == 0 && e.path().extension() == kProblemFileSuffix) ||
+                name == "key.csv" || name == "key.pdf" || name == "cards.pdf")
+                return refused(tool.out,
+                               "в папке уже есть варианты (" + name +
+                                       "): выберите другую папку или удалите их.");
+        }
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec))
         return refused(tool.out, "папка не создаётся.");

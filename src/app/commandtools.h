@@ -8,7 +8,7 @@
 //            as many digits as the count needs, at least two), the answer
 //            key DIR/key.csv and, when a PDF writer is given, the task cards
 //            DIR/cards.pdf and the key for print DIR/key.pdf; the folder is
-//            made when missing
+//            made when missing, and refused when it holds a group already
 //   check    the answers against the key: the report on the standard output
 //            (checked answers, right or wrong, end with status 0)
 // A refused input (a file that is no problem, template or table, a count

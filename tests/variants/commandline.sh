@@ -64,6 +64,10 @@ rm "$work/group/cards.pdf" "$work/group/key.pdf"
 run 0 variants "$data/beam-template.krivel" --count=30 --seed=7 --out="$work/again"
 rm "$work/again/cards.pdf" "$work/again/key.pdf"
 diff -r "$work/group" "$work/again" >/dev/null || fail "a second run differs"
+# A folder that holds a group already is not written over.
+run 1 variants "$data/beam-template.krivel" --count 12 --seed 7 --out "$work/group"
+grep -q 'в папке уже есть варианты' "$work/err" || fail "a second group in one folder: $(cat "$work/err")"
+[ "$(wc -l <"$work/group/key.csv")" = 31 ] || fail "the first group's key was written over"
 run 0 variants "$data/beam-template.krivel" --count 30 --seed 8 --out "$work/other"
 [ "$(cat "$work/other"/variant-*.krivel | md5sum | cut -c1-8)" != "$distinct" ] ||
     fail "another seed gave the same variants"
