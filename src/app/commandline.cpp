@@ -89,11 +89,9 @@ CommandLine parseTool(const std::vector<std::string>& arguments)
         const char* name;
         Action tool;
     };
-    const Option options[] = {{"--format", Action::Solve},
-                              {"--count", Action::Variants},
-                              {"--seed", Action::Variants},
-                              {"--out", Action::Variants},
-                              {"--tolerance", Action::Check}};
+    const Option options[] = {{"--format", Action::Solve},    {"--count", Action::Variants},
+                              {"--seed", Action::Variants},   {"--out", Action::Variants},
+                              {"--tolerance", Action::Check}, {"--report", Action::Check}};
     bool counted = false, outGiven = false, optionsEnded = false;
     for (std::size_t i = 2; i < arguments.size(); ++i) {
         std::string arg = arguments[i], value;
@@ -139,6 +137,8 @@ CommandLine parseTool(const std::vector<std::string>& arguments)
         } else if (arg == "--out") {
             line.tool.out = value;
             outGiven = true;
+        } else if (arg == "--report") {
+            line.tool.report = value;
         } else {
             line.tool.tolerance = value;
         }
@@ -234,10 +234,12 @@ std::string helpText()
            "  krivel solve ФАЙЛ.krivel [--format text|json]\n"
            "                 напечатать решение задачи\n"
            "  krivel variants ШАБЛОН.krivel --count N [--seed S] --out ПАПКА\n"
-           "                 составить N различных вариантов (1…300) по шаблону\n"
-           "                 и ключ ответов ПАПКА/key.csv\n"
-           "  krivel check КЛЮЧ.csv ОТВЕТЫ.csv [--tolerance ПРОЦЕНТЫ]\n"
-           "                 проверить ответы группы по ключу (допуск 1 %)\n";
+           "                 составить N различных вариантов (1…300) по шаблону,\n"
+           "                 ключ ответов ПАПКА/key.csv и key.pdf, карточки\n"
+           "                 заданий ПАПКА/cards.pdf\n"
+           "  krivel check КЛЮЧ.csv ОТВЕТЫ.csv [--tolerance ПРОЦЕНТЫ] [--report ИТОГ.csv]\n"
+           "                 проверить ответы группы по ключу (допуск 1 %);\n"
+           "                 итоговую таблицу можно сохранить в CSV\n";
 }
 
 std::string versionText()

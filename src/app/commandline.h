@@ -19,7 +19,7 @@
 // of the program, with no window (`krivel -- solve` opens a file "solve"):
 //   krivel solve ФАЙЛ.krivel [--format text|json]
 //   krivel variants ШАБЛОН.krivel --count N [--seed S] --out ПАПКА
-//   krivel check КЛЮЧ.csv ОТВЕТЫ.csv [--tolerance ПРОЦЕНТЫ]
+//   krivel check КЛЮЧ.csv ОТВЕТЫ.csv [--tolerance ПРОЦЕНТЫ] [--report ИТОГ.csv]
 // Each option also as --name=value. A malformed tool line is an Error
 // (status 2); what the tool refuses is its own affair (commandtools.h).
 #include <functional>
@@ -52,6 +52,7 @@ struct CommandLine {
         unsigned long long seed = 1;     // variants --seed
         std::string out;                 // variants --out
         std::string tolerance;           // check --tolerance, as typed (empty: 1 %)
+        std::string report;              // check --report: the summary table's CSV file
     } tool;
 };
 

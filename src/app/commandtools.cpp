@@ -177,6 +177,9 @@ ToolRun check(const CommandLine::Tool& tool, char separator)
     const CheckReport report = checkAnswers(*key.table, *answers.table, tolerance);
     if (!report.ok())
         return refused("", report.error);
+    if (!tool.report.empty() &&
+        !writeWhole(tool.report, writeCsv(summaryTable(report), csvFieldSeparator(separator))))
+        return refused(tool.report, "файл не записан.");
     ToolRun r;
     r.out = reportText(report, tolerance, separator);
     return r;

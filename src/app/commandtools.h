@@ -10,7 +10,8 @@
 //            DIR/cards.pdf and the key for print DIR/key.pdf; the folder is
 //            made when missing, and refused when it holds a group already
 //   check    the answers against the key: the report on the standard output
-//            (checked answers, right or wrong, end with status 0)
+//            and, with --report, its summary table as a CSV file (checked
+//            answers, right or wrong, end with status 0)
 // A refused input (a file that is no problem, template or table, a count
 // the template cannot give, a tolerance out of 0…100) is one Russian
 // message on the standard error, "krivel: " first, and status 1.

@@ -251,19 +251,24 @@ CheckReport checkAnswers(const CsvTable& key, const CsvTable& answers, double to
     return report;
 }
 
+CsvTable summaryTable(const CheckReport& report)
+{
+    CsvTable t;
+    t.rows.push_back({kVariantColumn, "Верно", "Неверно", "Нет ответа", "Не число", "Итог"});
+    for (const VariantCheck& v : report.variants)
+        t.rows.push_back({std::to_string(v.variant), std::to_string(v.right),
+                          std::to_string(v.wrong), std::to_string(v.missing),
+                          std::to_string(v.malformed), v.passed() ? "зачтено" : "не зачтено"});
+    return t;
+}
+
 std::string reportText(const CheckReport& report, double tolerance, char separator)
 {
     std::string out = "Проверка ответов, допуск " + percentText(tolerance, separator) + " %\n\n";
-    std::vector<std::vector<std::string>> rows{
-            {"Вариант", "Верно", "Неверно", "Нет ответа", "Не число", "Итог"}};
     int passed = 0;
-    for (const VariantCheck& v : report.variants) {
+    for (const VariantCheck& v : report.variants)
         passed += v.passed();
-        rows.push_back({std::to_string(v.variant), std::to_string(v.right), std::to_string(v.wrong),
-                        std::to_string(v.missing), std::to_string(v.malformed),
-                        v.passed() ? "зачтено" : "не зачтено"});
-    }
-    out += aligned(rows);
+    out += aligned(summaryTable(report).rows);
     out += "\nЗачтено вариантов: " + std::to_string(passed) + " из " +
             std::to_string(report.variants.size()) + "\n";
     bool heading = false;

@@ -57,4 +57,8 @@ CheckReport checkAnswers(const CsvTable& key, const CsvTable& answers, double to
 // with `separator`.
 std::string reportText(const CheckReport& report, double tolerancePercent, char separator);
 
+// The summary table for a spreadsheet: «Вариант», «Верно», «Неверно», «Нет
+// ответа», «Не число», «Итог», one row a variant.
+CsvTable summaryTable(const CheckReport& report);
+
 } // namespace krivel

@@ -181,10 +181,12 @@ TEST(CommandLineTest, AToolsNameFirstRunsThatTool)
     // The count's range is the tool's to refuse, with its own message.
     EXPECT_EQ(parse({"variants", "t.krivel", "--count", "-5", "--out", "g"}).tool.count, -5);
 
-    const CommandLine check = parse({"check", "key.csv", "--tolerance", "2,5", "--", "-a.csv"});
+    const CommandLine check =
+            parse({"check", "key.csv", "--tolerance", "2,5", "--report=sum.csv", "--", "-a.csv"});
     EXPECT_EQ(check.action, Action::Check);
     EXPECT_EQ(check.tool.inputs, (Strs{"key.csv", "-a.csv"}));
     EXPECT_EQ(check.tool.tolerance, "2,5");
+    EXPECT_EQ(check.tool.report, "sum.csv");
 
     // After "--" the tool's name is a file to open.
     const CommandLine file = parse({"--", "solve"});

@@ -98,6 +98,11 @@ wrong=$(grep -c '— неверно' "$work/out")
 [ "$wrong" = 2 ] || fail "$wrong wrong answers reported, not 2: $(cat "$work/out")"
 grep -q '^Вариант 4, RA \[q·L\]: ответ «12345»' "$work/out" || fail "variant 4 not named"
 grep -q '^Вариант 17, |M|max \[q·L²\]: ответ «999»' "$work/out" || fail "variant 17 not named"
+# The summary table as a CSV file: 30 rows, the two variants failed.
+run 0 check "$work/group/key.csv" "$work/answers.csv" --report "$work/summary.csv"
+[ "$(wc -l <"$work/summary.csv")" = 31 ] || fail "the summary has not 30 rows"
+grep -q '^4,0\?[0-9]*,1,0,0,не зачтено' "$work/summary.csv" || fail "summary: $(sed -n 5p "$work/summary.csv")"
+[ "$(grep -c 'не зачтено' "$work/summary.csv")" = 2 ] || fail "not two variants failed in the summary"
 # Within a generous tolerance the same answers still fail (they are far off).
 run 0 check "$work/group/key.csv" "$work/answers.csv" --tolerance 5
 grep -q 'допуск 5.00 %' "$work/out" || fail "the tolerance is not told"
