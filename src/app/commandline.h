@@ -14,6 +14,14 @@
 //   any other argument a problem file to open
 // File names stay the bytes they were given; Qt gets only its own options,
 // so it can never take a file for one.
+//
+// A first argument that is one of the tools' names runs that tool instead
+// of the program, with no window (`krivel -- solve` opens a file "solve"):
+//   krivel solve ФАЙЛ.krivel [--format text|json]
+//   krivel variants ШАБЛОН.krivel --count N [--seed S] --out ПАПКА
+//   krivel check КЛЮЧ.csv ОТВЕТЫ.csv [--tolerance ПРОЦЕНТЫ] [--report ИТОГ.csv]
+// Each option also as --name=value. A malformed tool line is an Error
+// (status 2); what the tool refuses is its own affair (commandtools.h).
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,11 +34,26 @@ struct CommandLine {
         Help,    // print helpText(), exit status 0
         Version, // print versionText(), exit status 0
         Error,   // print `error`, exit status 2
+        Solve,   // run a tool: `tool` says how
+        Variants,
+        Check,
     };
     Action action = Action::Run;
     std::vector<std::string> files;       // in the order given, raw bytes
     std::vector<std::string> qtArguments; // the program's name, then Qt's options
     std::string error;                    // Action::Error: the whole text for stderr
+
+    // The tools' arguments.
+    struct Tool {
+        std::vector<std::string> inputs; // solve: the problem; variants: the template;
+                                         // check: the key, then the answers
+        bool json = false;               // solve --format json
+        long long count = 0;             // variants --count (its range is the tool's check)
+        unsigned long long seed = 1;     // variants --seed
+        std::string out;                 // variants --out
+        std::string tolerance;           // check --tolerance, as typed (empty: 1 %)
+        std::string report;              // check --report: the summary table's CSV file
+    } tool;
 };
 
 // `arguments` as main() got them (arguments[0] the program's name);

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // krivel: the teaching calculator for the strength-of-materials course.
 // The command line is read first, from the raw arguments (commandline.h):
-// --help and --version answer without a display. Then the splash counts
+// --help and --version answer without a display, and so do the tools
+// (`krivel solve|variants|check`, commandtools.h). Then the splash counts
 // down; the run ends with a "ВЫХОД", a completed printout, Ctrl+Q, or the
 // last visible window closed (exit status 0 each time), or with SIGTERM,
 // SIGHUP or SIGINT (128 + the signal), and each end keeps the problems for
 // the next start. The problem files named on the command line open once the
 // menu is up.
 #include "app/commandline.h"
+#include "app/commandtools.h"
 #include "app/emblem.h"
 #include "app/program.h"
 #include "app/qttranslation.h"
 #include "app/signalend.h"
 #include "app/utf8locale.h"
 #include "basic/localfilename.h"
+#include "basic/qtext.h"
 #include "problemfile/problemfiles.h"
+#include "variants/cardpdf.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +26,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -43,6 +48,44 @@ int main(int argc, char** argv)
     case krivel::CommandLine::Action::Error:
         std::fputs(line.error.c_str(), stderr);
         return krivel::kUsageExitStatus;
+    case krivel::CommandLine::Action::Solve:
+    case krivel::CommandLine::Action::Variants:
+    case krivel::CommandLine::Action::Check: {
+        // The tools open no window; the locale gives the decimal separator.
+        // The task cards and the key for print need Qt's painting, on no
+        // screen at all.
+        std::unique_ptr<QApplication> painting;
+        const auto writePdfs = [&painting](const std::vector<krivel::ProblemFile>& variants,
+                                           const krivel::CsvTable& key, const std::string& folder) {
+            if (!painting) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+                // Qt's notes on a headless run (no runtime folder and the
+                // like) are no concern of the tool's user: only its errors
+                // reach the standard error.
+                qInstallMessageHandler(
+                        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                            if (type == QtCriticalMsg || type == QtFatalMsg)
+                                std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+                        });
+                static int argc = 1;
+                static char name[] = "krivel";
+                static char* argv[] = {name, nullptr};
+                painting = std::make_unique<QApplication>(argc, argv);
+            }
+            const std::string cards = folder + "/cards.pdf", keyPdf = folder + "/key.pdf";
+            std::string why =
+                    krivel::writeTaskCards(variants, cards, krivel::systemDecimalSeparator());
+            if (!why.empty())
+                return cards + ": " + why;
+            why = krivel::writeAnswerKeyPdf(key, keyPdf);
+            return why.empty() ? why : keyPdf + ": " + why;
+        };
+        const krivel::ToolRun run =
+                krivel::runTool(line, krivel::systemDecimalSeparator(), writePdfs);
+        std::fputs(run.out.c_str(), stdout);
+        std::fputs(run.err.c_str(), stderr);
+        return run.status;
+    }
     case krivel::CommandLine::Action::Run:
         break;
     }

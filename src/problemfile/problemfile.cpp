@@ -478,7 +478,9 @@ ProblemRead readProblem(std::string_view text, char separator)
                        " в файле: ожидается «beam» (изгиб) или «section» (сечение).");
     const bool beam = file.task == ProblemTask::Beam;
     const char* key = beam ? "beam" : "section";
-    if (!r.onlyKnown(top, "", {"format", "version", "task", key}))
+    // "variants" makes the file a teacher's template (src/variants/): the
+    // windows open its problem and leave the field to the variants' reader.
+    if (!r.onlyKnown(top, "", {"format", "version", "task", key, "variants"}))
         return refused(r.error());
     const Value* body = r.need(top, "", key, Value::Kind::Object, "объектом { ... }");
     const bool ok = body &&

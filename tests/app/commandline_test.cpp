@@ -157,6 +157,80 @@ TEST(CommandLineTest, TheVersionIsTheProjectsAndTheHelpNamesEveryOption)
         EXPECT_NE(helpText().find(option), std::string::npos) << option;
 }
 
+TEST(CommandLineTest, AToolsNameFirstRunsThatTool)
+{
+    const auto none = [](const std::string&) { return false; };
+    const auto parse = [&](Strs a) {
+        a.insert(a.begin(), "krivel");
+        return parseCommandLine(a, none);
+    };
+    const CommandLine solve = parse({"solve", "beam.krivel", "--format", "json"});
+    EXPECT_EQ(solve.action, Action::Solve);
+    EXPECT_EQ(solve.tool.inputs, Strs{"beam.krivel"});
+    EXPECT_TRUE(solve.tool.json);
+    EXPECT_FALSE(parse({"solve", "beam.krivel", "--format=text"}).tool.json);
+
+    const CommandLine variants = parse({"variants", "t.krivel", "--count", "30",
+                                        "--seed=18446744073709551615", "--out", "group"});
+    EXPECT_EQ(variants.action, Action::Variants);
+    EXPECT_EQ(variants.tool.inputs, Strs{"t.krivel"});
+    EXPECT_EQ(variants.tool.count, 30);
+    EXPECT_EQ(variants.tool.seed, 18446744073709551615ULL);
+    EXPECT_EQ(variants.tool.out, "group");
+    EXPECT_EQ(parse({"variants", "t.krivel", "--count", "2", "--out", "g"}).tool.seed, 1u);
+    // The count's range is the tool's to refuse, with its own message.
+    EXPECT_EQ(parse({"variants", "t.krivel", "--count", "-5", "--out", "g"}).tool.count, -5);
+
+    const CommandLine check =
+            parse({"check", "key.csv", "--tolerance", "2,5", "--report=sum.csv", "--", "-a.csv"});
+    EXPECT_EQ(check.action, Action::Check);
+    EXPECT_EQ(check.tool.inputs, (Strs{"key.csv", "-a.csv"}));
+    EXPECT_EQ(check.tool.tolerance, "2,5");
+    EXPECT_EQ(check.tool.report, "sum.csv");
+
+    // After "--" the tool's name is a file to open.
+    const CommandLine file = parse({"--", "solve"});
+    EXPECT_EQ(file.action, Action::Run);
+    EXPECT_EQ(file.files, Strs{"solve"});
+}
+
+TEST(CommandLineTest, AMalformedToolLineIsAUsageError)
+{
+    const auto none = [](const std::string&) { return false; };
+    struct Case {
+        Strs arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+            {{"solve"}, "команде «solve» нужно имя одного файла задачи."},
+            {{"solve", "a.krivel", "b.krivel"}, "команде «solve» нужно имя одного файла задачи."},
+            {{"check", "key.csv"}, "команде «check» нужно два файла: ключ и ответы."},
+            {{"solve", "a.krivel", "--format", "pdf"},
+             "формат решения — «text» или «json», а не «pdf»."},
+            {{"solve", "a.krivel", "--count", "3"}, "у команды «solve» нет параметра «--count»."},
+            {{"variants", "t.krivel", "--count"}, "после параметра «--count» нужно его значение."},
+            {{"variants", "t.krivel", "--count", "3.5", "--out", "g"},
+             "число вариантов должно быть целым, а не «3.5»."},
+            {{"variants", "t.krivel", "--count", "3", "--seed", "-1", "--out", "g"},
+             "зерно должно быть целым числом от 0 до 18446744073709551615, а не «-1»."},
+            {{"variants", "t.krivel", "--count", "3", "--seed", "18446744073709551616", "--out",
+              "g"},
+             "зерно должно быть целым числом от 0 до 18446744073709551615, а не "
+             "«18446744073709551616»."},
+            {{"variants", "t.krivel", "--count", "3"},
+             "команде «variants» нужны параметры --count и --out."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        Strs arguments{"krivel"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine line = parseCommandLine(arguments, none);
+        EXPECT_EQ(line.action, Action::Error);
+        EXPECT_EQ(line.error,
+                  std::string("krivel: ") + c.error + "\nСправка о параметрах: krivel --help\n");
+    }
+}
+
 TEST(LocalFileNameTest, EveryNameComesBackToItsBytes)
 {
     struct Case {

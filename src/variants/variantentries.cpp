@@ -1,0 +1,477 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "variants/variantentries.h"
+
+#include "basic/numbertext.h"
+#include "basic/parse.h"
+#include "basic/slots.h"
+#include "beam/beamsolver.h"
+#include "section/sectionsolver.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace krivel {
+
+namespace {
+
+using F = Entry::Field;
+
+std::string trimmed(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+struct Named {
+    const char* name;
+    F field;
+};
+
+const Named kBeamScalars[] = {{"lo", F::Lo},
+                              {"ps", F::Ps},
+                              {"vs", F::Vs},
+                              {"ks", F::BeamKs},
+                              {"km", F::Km},
+                              {"krn", F::Krn},
+                              {"twoHinges", F::TwoHinges},
+                              {"fixedEnd", F::FixedEnd}};
+const Named kBeamForces[] = {{"pos", F::ForcePos}, {"value", F::ForceValue}, {"dir", F::ForceDir}};
+const Named kBeamMoments[] = {
+        {"pos", F::MomentPos}, {"value", F::MomentValue}, {"dir", F::MomentDir}};
+const Named kBeamSpans[] = {
+        {"l1", F::SpanL1}, {"l2", F::SpanL2}, {"q", F::SpanQ}, {"dir", F::SpanDir}};
+const Named kSectionScalars[] = {
+        {"shape", F::Shape}, {"ks", F::SectionKs}, {"B", F::B}, {"H", F::H}, {"D", F::D}};
+const Named kSectionForces[] = {
+        {"F", F::SectionF}, {"X", F::SectionX}, {"Y", F::SectionY}, {"dir", F::SectionDir}};
+
+template <std::size_t N>
+std::optional<F> named(const std::string& name, const Named (&list)[N])
+{
+    for (const Named& n : list)
+        if (name == n.name)
+            return n.field;
+    return std::nullopt;
+}
+
+// The whole-number range an entry holds, for the number kinds.
+struct Span {
+    long long lo, hi;
+};
+constexpr Span kInt16{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
+
+enum class Holds { Whole, Single, Boolean, ShapeText };
+
+Holds holds(F f)
+{
+    switch (f) {
+    case F::TwoHinges:
+    case F::FixedEnd:
+        return Holds::Boolean;
+    case F::Shape:
+        return Holds::ShapeText;
+    case F::SectionX:
+    case F::SectionY:
+        return Holds::Single;
+    case F::Lo:
+    case F::Ps:
+    case F::Vs:
+    case F::BeamKs:
+    case F::Km:
+    case F::Krn:
+    case F::ForcePos:
+    case F::ForceValue:
+    case F::ForceDir:
+    case F::MomentPos:
+    case F::MomentValue:
+    case F::MomentDir:
+    case F::SpanL1:
+    case F::SpanL2:
+    case F::SpanQ:
+    case F::SpanDir:
+    case F::SectionKs:
+    case F::B:
+    case F::H:
+    case F::D:
+    case F::SectionF:
+    case F::SectionDir:
+        break;
+    }
+    return Holds::Whole;
+}
+
+// The boxes as their own checks take them; the slots as 16-bit numbers.
+Span wholeSpan(F f)
+{
+    switch (f) {
+    case F::Lo:
+    case F::Ps:
+    case F::Vs:
+        return {0, kInt16.hi};
+    case F::BeamKs:
+    case F::Km:
+    case F::Krn:
+        return {0, kMaxBeamCount};
+    case F::SectionKs:
+        return {0, kSlots};
+    default:
+        return kInt16;
+    }
+}
+
+float singleOf(const Decimal& d)
+{
+    const std::string t = d.text();
+    float f = 0;
+    std::from_chars(t.data(), t.data() + t.size(), f);
+    return f;
+}
+
+// The value of a whole Decimal.
+long long wholeOf(const Decimal& d)
+{
+    long long p = 1;
+    for (int i = 0; i < d.places; ++i)
+        p *= 10;
+    return d.units / p;
+}
+
+std::string wholeText(const Decimal& d) { return intText(wholeOf(d)); }
+
+} // namespace
+
+bool EntryValue::operator==(const EntryValue& o) const
+{
+    if (kind != o.kind)
+        return false;
+    switch (kind) {
+    case Kind::Number:
+        return compare(number, o.number) == 0;
+    case Kind::Text:
+        return text == o.text;
+    case Kind::Boolean:
+        return boolean == o.boolean;
+    }
+    return false;
+}
+
+std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
+{
+    const std::string path = trimmed(rawPath);
+    const bool beam = task == ProblemTask::Beam;
+    const auto open = path.find('[');
+    if (open == std::string::npos) {
+        const auto f = beam ? named(path, kBeamScalars) : named(path, kSectionScalars);
+        if (!f)
+            return std::nullopt;
+        return Entry{*f, 0, path};
+    }
+    const auto close = path.find(']', open);
+    if (close == std::string::npos || close + 1 >= path.size() || path[close + 1] != '.')
+        return std::nullopt;
+    const std::string table = trimmed(path.substr(0, open));
+    const std::string index = trimmed(path.substr(open + 1, close - open - 1));
+    const std::string name = trimmed(path.substr(close + 2));
+    int slot = 0;
+    const auto r = std::from_chars(index.data(), index.data() + index.size(), slot);
+    if (index.empty() || r.ec != std::errc() || r.ptr != index.data() + index.size() || slot < 1 ||
+        slot > kSlots)
+        return std::nullopt;
+    std::optional<F> f;
+    if (beam && table == "forces")
+        f = named(name, kBeamForces);
+    else if (beam && table == "moments")
+        f = named(name, kBeamMoments);
+    else if (beam && table == "spanLoads")
+        f = named(name, kBeamSpans);
+    else if (!beam && table == "forces")
+        f = named(name, kSectionForces);
+    if (!f)
+        return std::nullopt;
+    return Entry{*f, slot, table + "[" + std::to_string(slot) + "]." + name};
+}
+
+std::string entryRefusal(const Entry& e, const EntryValue& v)
+{
+    switch (holds(e.field)) {
+    case Holds::Boolean:
+        return v.kind == EntryValue::Kind::Boolean ? "" : "нужно true или false";
+    case Holds::ShapeText:
+        if (v.kind != EntryValue::Kind::Text || !shapeFromText(v.text))
+            return "нужен вид сечения: «Прямоугольник», «Пр. треугольник», «Круг» или «Свой Ix»";
+        return "";
+    case Holds::Single:
+        if (v.kind != EntryValue::Kind::Number)
+            return "нужно число";
+        return "";
+    case Holds::Whole: {
+        if (v.kind != EntryValue::Kind::Number || !v.number.whole())
+            return "нужно целое число";
+        const Span s = wholeSpan(e.field);
+        const long long n = wholeOf(v.number);
+        if (n < s.lo || n > s.hi)
+            return "нужно целое число от " + intText(s.lo) + " до " + intText(s.hi) + ", а не " +
+                    v.number.text();
+        return "";
+    }
+    }
+    return "";
+}
+
+void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v)
+{
+    BeamProblem& b = file.beam.problem;
+    SectionProblem& s = file.section.problem;
+    const auto i16 = [&v] { return static_cast<int16_t>(wholeOf(v.number)); };
+    switch (e.field) {
+    case F::Lo:
+        b.lo = wholeText(v.number);
+        break;
+    case F::Ps:
+        b.ps = wholeText(v.number);
+        break;
+    case F::Vs:
+        b.vs = wholeText(v.number);
+        break;
+    case F::BeamKs:
+        b.ks = wholeText(v.number);
+        break;
+    case F::Km:
+        b.km = wholeText(v.number);
+        break;
+    case F::Krn:
+        b.krn = wholeText(v.number);
+        break;
+    case F::TwoHinges:
+        file.beam.twoHinges = v.boolean;
+        b.scheme = v.boolean ? SupportScheme::TwoHinges : SupportScheme::FixedLeft;
+        break;
+    case F::FixedEnd:
+        file.beam.fixedEnd = v.boolean;
+        break;
+    case F::ForcePos:
+        b.forces.at(e.slot).pos = i16();
+        break;
+    case F::ForceValue:
+        b.forces.at(e.slot).value = i16();
+        break;
+    case F::ForceDir:
+        b.forces.at(e.slot).dir = i16();
+        break;
+    case F::MomentPos:
+        b.moments.at(e.slot).pos = i16();
+        break;
+    case F::MomentValue:
+        b.moments.at(e.slot).value = i16();
+        break;
+    case F::MomentDir:
+        b.moments.at(e.slot).dir = i16();
+        break;
+    case F::SpanL1:
+        b.spanLoads.at(e.slot).l1 = i16();
+        break;
+    case F::SpanL2:
+        b.spanLoads.at(e.slot).l2 = i16();
+        break;
+    case F::SpanQ:
+        b.spanLoads.at(e.slot).q = i16();
+        break;
+    case F::SpanDir:
+        b.spanLoads.at(e.slot).dir = i16();
+        break;
+    case F::Shape:
+        s.comboText = v.text;
+        break;
+    case F::SectionKs:
+        s.ksText = wholeText(v.number);
+        break;
+    case F::B:
+        s.B = i16();
+        break;
+    case F::H:
+        s.H = i16();
+        break;
+    case F::D:
+        s.D = i16();
+        break;
+    case F::SectionF:
+        s.forces.at(e.slot).F = i16();
+        break;
+    case F::SectionX:
+        s.forces.at(e.slot).X = singleOf(v.number);
+        break;
+    case F::SectionY:
+        s.forces.at(e.slot).Y = singleOf(v.number);
+        break;
+    case F::SectionDir:
+        s.forces.at(e.slot).dir = i16();
+        break;
+    }
+}
+
+std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& e, char separator)
+{
+    const BeamProblem& b = file.beam.problem;
+    const SectionProblem& s = file.section.problem;
+    const auto text = [separator](const std::string& t) -> std::optional<Decimal> {
+        const auto n = parseInt16(t, separator);
+        if (!n)
+            return std::nullopt;
+        return Decimal{*n, 0};
+    };
+    const auto whole = [](long long n) { return std::optional<Decimal>(Decimal{n, 0}); };
+    const auto single = [](float f) { return parseDecimal(singleText(f)); };
+    switch (e.field) {
+    case F::Lo:
+        return text(b.lo);
+    case F::Ps:
+        return text(b.ps);
+    case F::Vs:
+        return text(b.vs);
+    case F::BeamKs:
+        return text(b.ks);
+    case F::Km:
+        return text(b.km);
+    case F::Krn:
+        return text(b.krn);
+    case F::TwoHinges:
+    case F::FixedEnd:
+    case F::Shape:
+        return std::nullopt;
+    case F::ForcePos:
+        return whole(b.forces.at(e.slot).pos);
+    case F::ForceValue:
+        return whole(b.forces.at(e.slot).value);
+    case F::ForceDir:
+        return whole(b.forces.at(e.slot).dir);
+    case F::MomentPos:
+        return whole(b.moments.at(e.slot).pos);
+    case F::MomentValue:
+        return whole(b.moments.at(e.slot).value);
+    case F::MomentDir:
+        return whole(b.moments.at(e.slot).dir);
+    case F::SpanL1:
+        return whole(b.spanLoads.at(e.slot).l1);
+    case F::SpanL2:
+        return whole(b.spanLoads.at(e.slot).l2);
+    case F::SpanQ:
+        return whole(b.spanLoads.at(e.slot).q);
+    case F::SpanDir:
+        return whole(b.spanLoads.at(e.slot).dir);
+    case F::SectionKs:
+        return text(s.ksText);
+    case F::B:
+        return whole(s.B);
+    case F::H:
+        return whole(s.H);
+    case F::D:
+        return whole(s.D);
+    case F::SectionF:
+        return whole(s.forces.at(e.slot).F);
+    case F::SectionX:
+        return single(s.forces.at(e.slot).X);
+    case F::SectionY:
+        return single(s.forces.at(e.slot).Y);
+    case F::SectionDir:
+        return whole(s.forces.at(e.slot).dir);
+    }
+    return std::nullopt;
+}
+
+std::string entryKey(const ProblemFile& file, const Entry& e)
+{
+    const SectionProblem& s = file.section.problem;
+    const auto shortest = [](float f) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, f);
+        return std::string(buf, r.ptr);
+    };
+    switch (e.field) {
+    case F::TwoHinges:
+        return file.beam.twoHinges ? "1" : "0";
+    case F::FixedEnd:
+        return file.beam.fixedEnd ? "1" : "0";
+    case F::Shape:
+        return s.comboText;
+    case F::SectionX:
+        return shortest(s.forces.at(e.slot).X);
+    case F::SectionY:
+        return shortest(s.forces.at(e.slot).Y);
+    default:
+        break;
+    }
+    const auto n = entryNumber(file, e, '.');
+    return n ? n->text() : std::string("?");
+}
+
+bool entryMatters(const ProblemFile& file, const Entry& e)
+{
+    const BeamProblem& b = file.beam.problem;
+    const SectionProblem& s = file.section.problem;
+    const auto within = [&e](const std::string& count, char separator) {
+        const auto n = slotCount(count, separator);
+        return !n || e.slot <= *n;
+    };
+    const auto shape = s.shape();
+    switch (e.field) {
+    case F::Ps:
+    case F::Vs:
+        return file.beam.twoHinges;
+    case F::ForcePos:
+    case F::ForceValue:
+    case F::ForceDir:
+        return within(b.ks, b.separator);
+    case F::MomentPos:
+    case F::MomentValue:
+    case F::MomentDir:
+        return within(b.km, b.separator);
+    case F::SpanL1:
+    case F::SpanL2:
+    case F::SpanQ:
+    case F::SpanDir:
+        return within(b.krn, b.separator);
+    case F::B:
+    case F::H:
+        return shape == SectionShape::Rectangle || shape == SectionShape::Triangle;
+    case F::D:
+        return shape == SectionShape::Circle;
+    case F::SectionF:
+    case F::SectionX:
+    case F::SectionY:
+    case F::SectionDir:
+        return within(s.ksText, s.decimalSeparator);
+    default:
+        return true;
+    }
+}
+
+std::string buildRefusal(const ProblemFile& file)
+{
+    switch (file.task) {
+    case ProblemTask::Beam: {
+        const BeamProblem& p = file.beam.problem;
+        const auto isZero = [&p](const std::string& t) {
+            const auto v = parseNumber(t, p.separator);
+            return v && *v == 0;
+        };
+        if (isZero(p.ks) && isZero(p.km) && isZero(p.krn))
+            return "Стержень не нагружен: нет ни одной силы, момента или распределённой нагрузки.";
+        if (!file.beam.twoHinges && !file.beam.fixedEnd)
+            return "Не выбрана схема опор: ни два шарнира, ни заделка.";
+        return refusalMessage(beamRefusal(p));
+    }
+    case ProblemTask::Section: {
+        const SectionProblem& p = file.section.problem;
+        if (!p.shape())
+            return "Вид сечения не выбран: «" + p.comboText + "» — не вид сечения.";
+        return refusalMessage(solveSection(p).refusal);
+    }
+    }
+    return {};
+}
+
+} // namespace krivel

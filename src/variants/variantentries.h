@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The entries of a problem file a template may vary, named by path as the
+// file names its fields:
+//   beam:    lo, ps, vs, ks, km, krn, twoHinges, fixedEnd,
+//            forces[i].pos|value|dir, moments[i].pos|value|dir,
+//            spanLoads[i].l1|l2|q|dir                     (i = slot 1..25)
+//   section: shape, ks, B, H, D, forces[i].F|X|Y|dir
+// Each entry takes the values its window would hold: a box's text a whole
+// number within the box's own check (lo, ps, vs 0 or above; the beam's
+// counts 0..10, the section's 0..25), a slot field a 16-bit whole number,
+// a force's X and Y a decimal (kept as the nearest single), the check boxes
+// true or false, the shape one of the kinds' texts.
+#include "problemfile/problemfile.h"
+#include "variants/decimal.h"
+
+#include <optional>
+#include <string>
+
+namespace krivel {
+
+struct EntryValue {
+    enum class Kind { Number, Text, Boolean };
+    Kind kind = Kind::Number;
+    Decimal number;
+    std::string text;
+    bool boolean = false;
+
+    static EntryValue of(const Decimal& d) { return {Kind::Number, d, {}, false}; }
+    static EntryValue of(std::string t) { return {Kind::Text, {}, std::move(t), false}; }
+    static EntryValue of(bool b) { return {Kind::Boolean, {}, {}, b}; }
+    bool operator==(const EntryValue& o) const;
+};
+
+struct Entry {
+    enum class Field {
+        // beam
+        Lo,
+        Ps,
+        Vs,
+        BeamKs,
+        Km,
+        Krn,
+        TwoHinges,
+        FixedEnd,
+        ForcePos,
+        ForceValue,
+        ForceDir,
+        MomentPos,
+        MomentValue,
+        MomentDir,
+        SpanL1,
+        SpanL2,
+        SpanQ,
+        SpanDir,
+        // section
+        Shape,
+        SectionKs,
+        B,
+        H,
+        D,
+        SectionF,
+        SectionX,
+        SectionY,
+        SectionDir,
+    };
+    Field field = Field::Lo;
+    int slot = 0;     // 1..25 for a slot's field
+    std::string path; // canonical: "forces[3].pos"
+};
+
+// The entry `path` names in a problem of `task` (blanks around the parts and
+// leading zeros of the slot are allowed); nullopt when it names none.
+std::optional<Entry> findEntry(ProblemTask task, const std::string& path);
+
+// Why `value` cannot stand in `entry` (empty when it can): the wrong kind of
+// value, or a number outside what the entry holds.
+std::string entryRefusal(const Entry& entry, const EntryValue& value);
+
+// Puts a value entryRefusal() accepts into the file's entries (the beam's
+// scheme follows twoHinges, as the reader sets it).
+void setEntry(ProblemFile& file, const Entry& entry, const EntryValue& value);
+
+// The entry's value as a number (a text read as the solver reads it, rounded
+// half to even), for ranges whose bounds name another entry; nullopt for a
+// text that is no number, the shape and the check boxes.
+std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& entry, char separator);
+
+// The entry's value as it is stored, as a text that differs whenever the
+// stored values differ (a single in its shortest round-trip form): two
+// variants are the same when every varied entry gives the same text.
+std::string entryKey(const ProblemFile& file, const Entry& entry);
+
+// Whether the entry takes part in the problem as it stands: a rectangle's
+// or triangle's B and H (not D), a circle's D, none of them for an own
+// section; the hinges of two hinges only; a slot within its table's count.
+// Two variants that differ only in entries that take no part set the
+// student the same task.
+bool entryMatters(const ProblemFile& file, const Entry& entry);
+
+// Why the task window would not build the problem (empty when it builds):
+// its own checks and its solver's refusal, in the window's words.
+std::string buildRefusal(const ProblemFile& file);
+
+} // namespace krivel
