@@ -177,7 +177,7 @@ BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces,
     r.theta0 = pieces.theta0;
     r.v0 = pieces.v0;
     for (const BeamPiece& piece : pieces.pieces)
-        r.segments.push_back({piece.from, piece.to, {piece.moment}, {piece.slope},
+        r.segments.push_back({piece.from, piece.to, {piece.momentT}, {piece.slope},
                               {piece.deflection}});
 
     bool anyV = false, anyTheta = false;

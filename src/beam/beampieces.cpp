@@ -49,7 +49,7 @@ Sums loadSums(const BeamModel& model)
     return s;
 }
 
-// Adds k * (d - t)^n, n = 0..3, to p.
+// Adds k * (d - x)^n, n = 0..3, to p, a polynomial in x.
 void addPower(PiecePolynomial& p, double k, double d, int n)
 {
     switch (n) {
@@ -74,46 +74,55 @@ void addPower(PiecePolynomial& p, double k, double d, int n)
     }
 }
 
-// An upward force F at `at`, right of the section, on the piece from `from`.
+// An upward force F at `at`, right of the section: Q -= F, M += F*(at - z).
 void addForce(BeamPiece& piece, double F, double at)
 {
-    addPower(piece.shear, -F, 0, 0);
-    addPower(piece.moment, F, at - piece.from, 1);
+    piece.shear[0] -= F;
+    addPower(piece.moment, F, at, 1);
+    addPower(piece.momentT, F, at - piece.from, 1);
 }
 
-// Q and M of the piece: what lies right of its middle, as the sheet counts it.
+// Q and M of the piece in z: what lies right of its middle, as the sheet
+// counts it, in one order: forces, couples, distributed loads, supports. M
+// is summed in z and, for the elastic line, in t = z - from, term by term
+// (a long beam's M in t keeps the digits a shift of M in z would lose).
 void loadPiece(BeamPiece& piece, const BeamModel& model,
                const std::vector<SupportReaction>& reactions)
 {
-    const double mid = (piece.from + piece.to) / 2, from = piece.from;
+    const double mid = (piece.from + piece.to) / 2;
     for (const BeamForce& f : model.forces)
         if (f.at >= mid)
             addForce(piece, f.value, f.at);
     for (const BeamCouple& c : model.couples)
-        if (c.at >= mid)
-            addPower(piece.moment, c.value, 0, 0);
+        if (c.at >= mid) {
+            piece.moment[0] += c.value;
+            piece.momentT[0] += c.value;
+        }
     for (const BeamSpan& d : model.spans) {
         if (mid <= d.l1) {
             if (d.q1 == d.q2) {
-                const double w = (d.l2 - d.l1) * d.q1;
-                addForce(piece, w, d.l1 + (d.l2 - d.l1) / 2);
+                addForce(piece, d.q1 * (d.l2 - d.l1), d.l1 + (d.l2 - d.l1) / 2);
             } else {
                 const Resultant r = resultantOf(d);
-                addPower(piece.shear, -r.W, 0, 0);
-                addPower(piece.moment, r.aboutZero - r.W * from, 0, 0);
-                addPower(piece.moment, r.W, 0, 1);
+                piece.shear[0] -= r.W;
+                piece.moment[0] += r.aboutZero;
+                piece.moment[1] -= r.W;
+                piece.momentT[0] += r.aboutZero - r.W * piece.from;
+                piece.momentT[1] -= r.W;
             }
         } else if (mid < d.l2) {
             // The part from the section to l2, u = l2 - z long: its intensity
             // q2 + s*(l2 - x), s = (q1 - q2)/(l2 - l1), gives
             //     Q -= q2*u + s*u^2/2,  M += q2*u^2/2 + s*u^3/6.
-            const double u = d.l2 - from;
-            addPower(piece.shear, -d.q2, u, 1);
-            addPower(piece.moment, d.q2 / 2, u, 2);
+            const double u = d.l2 - piece.from;
+            addPower(piece.shear, -d.q2, d.l2, 1);
+            addPower(piece.moment, d.q2 / 2, d.l2, 2);
+            addPower(piece.momentT, d.q2 / 2, u, 2);
             if (d.q1 != d.q2) {
-                const double s = (d.q1 - d.q2) / (d.l2 - d.l1);
-                addPower(piece.shear, -s / 2, u, 2);
-                addPower(piece.moment, s / 6, u, 3);
+                const double slope = (d.q1 - d.q2) / (d.l2 - d.l1);
+                addPower(piece.shear, -slope / 2, d.l2, 2);
+                addPower(piece.moment, slope / 6, d.l2, 3);
+                addPower(piece.momentT, slope / 6, u, 3);
             }
         }
     }
@@ -122,8 +131,10 @@ void loadPiece(BeamPiece& piece, const BeamModel& model,
         if (at.at < mid)
             continue;
         addForce(piece, reactions[i].force, at.at);
-        if (reactions[i].couple != 0)
-            addPower(piece.moment, reactions[i].couple, 0, 0);
+        if (reactions[i].couple != 0) {
+            piece.moment[0] += reactions[i].couple;
+            piece.momentT[0] += reactions[i].couple;
+        }
     }
 }
 
@@ -206,9 +217,27 @@ std::optional<std::vector<SupportReaction>> staticReactions(const BeamModel& mod
         const double a = hinges[0], b = hinges[1];
         if (a == b) // one support point: it carries the whole load
             return std::vector<SupportReaction>{{-loads.y, 0}, {0, 0}};
-        const double aboutA = loads.m - loads.y * a;
-        const double aboutB = loads.m - loads.y * b;
-        return std::vector<SupportReaction>{{-aboutB / (a - b), 0}, {-aboutA / (b - a), 0}};
+        // The loads' moment about a, each by its own arm (no cancellation
+        // of two large moments about 0), and their vertical sum.
+        double aboutA = 0, up = 0;
+        for (const BeamForce& f : model.forces)
+            aboutA += (f.at - a) * f.value;
+        for (const BeamCouple& c : model.couples)
+            aboutA += c.value;
+        for (const BeamSpan& d : model.spans) {
+            if (d.q1 == d.q2) {
+                aboutA += (d.l1 + (d.l2 - d.l1) / 2 - a) * (d.l2 - d.l1) * d.q1;
+            } else {
+                const Resultant r = resultantOf(d);
+                aboutA += r.aboutZero - r.W * a;
+            }
+        }
+        for (const BeamForce& f : model.forces)
+            up += f.value;
+        for (const BeamSpan& d : model.spans)
+            up += d.q1 == d.q2 ? (d.l2 - d.l1) * d.q1 : resultantOf(d).W;
+        const double down = aboutA / (b - a); // R_b, + downwards
+        return std::vector<SupportReaction>{{-(up - down), 0}, {-down, 0}};
     }
     if (fixed.size() == 1 && hinges.empty() && (fixed[0] == 0 || fixed[0] == model.length))
         return std::vector<SupportReaction>{{-loads.y, -(loads.m - loads.y * fixed[0])}};
@@ -228,12 +257,12 @@ const BeamPiece* BeamPieces::pieceAt(double z) const
 double BeamPieces::shearAt(double z) const
 {
     const BeamPiece* p = pieceAt(z);
-    return p ? evaluate(p->shear, z - p->from) : 0;
+    return p ? evaluate(p->shear, z) : 0;
 }
 double BeamPieces::momentAt(double z) const
 {
     const BeamPiece* p = pieceAt(z);
-    return p ? evaluate(p->moment, z - p->from) : 0;
+    return p ? evaluate(p->moment, z) : 0;
 }
 double BeamPieces::slopeAt(double z) const
 {
@@ -287,7 +316,7 @@ BeamPieces beamPieces(const BeamModel& model, const std::vector<SupportReaction>
         piece.from = b.points[i];
         piece.to = b.points[i + 1];
         loadPiece(piece, model, reactions);
-        piece.slope = integral(piece.moment, theta);
+        piece.slope = integral(piece.momentT, theta);
         piece.deflection = integral(piece.slope, v);
         theta = evaluate(piece.slope, piece.to - piece.from);
         v = evaluate(piece.deflection, piece.to - piece.from);

@@ -23,8 +23,9 @@
 // The characteristic points are the ends, every support and every force,
 // couple and load edge inside the beam; on the piece between two of them Q
 // is a polynomial of degree <= 2, M <= 3, EI*theta <= 4 and EI*v <= 5 (a
-// uniform load: 1, 2, 3, 4), each kept in the piece's own t = z - from so
-// that long beams keep their digits:
+// uniform load: 1, 2, 3, 4). Q and M are kept in z itself, as the course
+// writes them; M again, EI*theta and EI*v, whose high powers would lose the
+// digits of a long beam, in the piece's own t = z - from:
 //     EI*theta(z) = EI*theta0 + integral_0^z M,
 //     EI*v(z)     = EI*v0 + EI*theta0*z + integral_0^z integral_0^s M.
 // The initial parameters theta0 = theta(0), v0 = v(0) come from the supports:
@@ -49,9 +50,10 @@ struct SupportReaction {
 // loads' moment about it vanishes; the first then takes the whole load), or
 // one fixed end, at the left end or at the right. nullopt for any other set,
 // which statics alone cannot solve.
-//     two hinges at a, b:  R_b = -(M_0 - Y*a) / (b - a),  R_a = -(M_0 - Y*b) / (a - b)
+//     two hinges at a, b:  R_b = -M_a / (b - a),  R_a = -Y - R_b
 //     fixed end at c:      R = -Y,  m = -(M_0 - Y*c)
-// with Y the loads' vertical sum and M_0 their moment about z = 0.
+// with Y the loads' vertical sum, M_a their moment about a (each load by its
+// own arm) and M_0 their moment about z = 0.
 std::optional<std::vector<SupportReaction>> staticReactions(const BeamModel& model);
 
 // c[0] + c[1]*t + ... + c[5]*t^5.
@@ -59,11 +61,12 @@ using PiecePolynomial = std::array<double, 6>;
 double evaluate(const PiecePolynomial& p, double t);
 
 struct BeamPiece {
-    double from = 0, to = 0;   // L
-    PiecePolynomial shear{};   // Q, q*L
-    PiecePolynomial moment{};  // M, q*L^2
-    PiecePolynomial slope{};   // EI*theta, q*L^3
-    PiecePolynomial deflection{}; // EI*v, q*L^4
+    double from = 0, to = 0;      // L
+    PiecePolynomial shear{};      // Q in z, q*L
+    PiecePolynomial moment{};     // M in z, q*L^2
+    PiecePolynomial momentT{};    // M again, in t = z - from
+    PiecePolynomial slope{};      // EI*theta in t, q*L^3
+    PiecePolynomial deflection{}; // EI*v in t, q*L^4
 };
 
 // Why the elastic line cannot be given (Q and M still are).

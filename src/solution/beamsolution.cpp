@@ -97,18 +97,15 @@ void nameReactions(BeamWorked& s)
     s.magnitude = s.pieces.magnitude;
 }
 
-// The pieces' Q and M written in z itself.
+// The pieces' Q and M (in z itself), with the zero of Q inside a segment.
 void segments(BeamWorked& s)
 {
     for (const BeamPiece& piece : s.pieces.pieces) {
         BeamSegment seg;
         seg.from = piece.from;
         seg.to = piece.to;
-        const double a = piece.from;
-        const PiecePolynomial& q = piece.shear;
-        const PiecePolynomial& m = piece.moment;
-        seg.Q = {q[0] - q[1] * a, q[1]};
-        seg.M = {m[0] - m[1] * a + m[2] * a * a, m[1] - 2 * m[2] * a, m[2]};
+        seg.Q = {piece.shear[0], piece.shear[1]};
+        seg.M = {piece.moment[0], piece.moment[1], piece.moment[2]};
         // Only a change of sign inside the segment makes an extreme of M: a
         // Q that reaches zero at an end (the free end of an overhang, where
         // Q = -q*z) only touches it, and the rounding of Q's coefficients
