@@ -133,8 +133,7 @@ BeamDeflection solveDeflection(const BeamProblem& p)
     return deflectionOf(*model, beamPieces(*model, *reactions), p.scheme);
 }
 
-BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces,
-                            SupportScheme scheme)
+BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces, SupportScheme scheme)
 {
     BeamDeflection r;
     switch (pieces.elastic) {
@@ -177,8 +176,8 @@ BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces,
     r.theta0 = pieces.theta0;
     r.v0 = pieces.v0;
     for (const BeamPiece& piece : pieces.pieces)
-        r.segments.push_back({piece.from, piece.to, {piece.momentT}, {piece.slope},
-                              {piece.deflection}});
+        r.segments.push_back(
+                {piece.from, piece.to, {piece.momentT}, {piece.slope}, {piece.deflection}});
 
     bool anyV = false, anyTheta = false;
     for (const DeflectionSegment& s : r.segments) {

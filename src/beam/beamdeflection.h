@@ -92,7 +92,7 @@ struct BeamDeflection {
     SupportScheme scheme = SupportScheme::TwoHinges;
     double lo = 0, ps = 0, vs = 0; // L
     ElasticLoads loads;
-    std::vector<BeamSupport> supports;     // the model's, in its order
+    std::vector<BeamSupport> supports;      // the model's, in its order
     std::vector<SupportReaction> reactions; // one per support, + upwards / + counter-clockwise
 
     double theta0 = 0; // EI*theta(0), q*L^3
@@ -119,8 +119,7 @@ struct BeamDeflection {
 BeamDeflection solveDeflection(const BeamProblem& problem);
 // The same from the beam's model and its pieces solved already (the worked
 // solution's), so that a problem is solved once for both.
-BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces,
-                            SupportScheme scheme);
+BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces, SupportScheme scheme);
 
 // The largest deflection in physical units and the stiffness check
 // |v|max <= l/n, l = lo*L the beam's length. With q in kN/m, the unit length

@@ -10,10 +10,7 @@ namespace krivel {
 namespace {
 
 // + upwards (dir 1), + counter-clockwise for a couple.
-double signedValue(int16_t value, int16_t dir)
-{
-    return dir == 1 ? double(value) : -double(value);
-}
+double signedValue(int16_t value, int16_t dir) { return dir == 1 ? double(value) : -double(value); }
 
 bool takesPart(int16_t dir) { return dir == 0 || dir == 1; }
 

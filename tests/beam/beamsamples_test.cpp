@@ -23,9 +23,9 @@ using test::cantilever;
 using test::couple;
 using test::force;
 using test::hinged;
-using test::spread;
 using test::Random;
 using test::randomProblem;
+using test::spread;
 
 // The beam as statics gives it, in double and from the problem alone: the
 // reactions from the two equilibrium sums, and Qy and Mx at a section from

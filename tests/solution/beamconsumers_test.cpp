@@ -31,10 +31,10 @@ double derivative(const PiecePolynomial& p, double t)
 // What the three consumers say at one place: a row of the table.
 struct Row {
     double z;
-    double Q, M;            // the worked solution's segment, in z
-    double Mt;              // the deflection's segment, M summed in t
-    double theta, dTheta;   // EI*theta and its derivative, which must be M
-    double v, dV;           // EI*v and its derivative, which must be theta
+    double Q, M;          // the worked solution's segment, in z
+    double Mt;            // the deflection's segment, M summed in t
+    double theta, dTheta; // EI*theta and its derivative, which must be M
+    double v, dV;         // EI*v and its derivative, which must be theta
 };
 
 // The rows at both ends of every segment of a solved beam.
@@ -104,8 +104,7 @@ TEST(BeamConsumers, OneProblemOneAnswerInAllThree)
             const BeamPiece* piece = w.pieces.pieceAt(z);
             ASSERT_NE(piece, nullptr);
             const double tolQ = 2e-6 * (terms.shear[size_t(c)] + w.magnitude) + 1e-12;
-            const double tolM =
-                    2e-6 * (terms.moment[size_t(c)] + w.magnitude * (1 + lo)) + 1e-12;
+            const double tolM = 2e-6 * (terms.moment[size_t(c)] + w.magnitude * (1 + lo)) + 1e-12;
             ASSERT_NEAR(r.shear[size_t(c)], evaluate(piece->shear, z), tolQ) << "sample " << c;
             ASSERT_NEAR(r.moment[size_t(c)], evaluate(piece->moment, z), tolM) << "sample " << c;
             ++samples;
