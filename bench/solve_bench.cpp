@@ -3,7 +3,9 @@
 // the walk over 7001 samples, the extremes) beside its lower bound, the same
 // beam right after code that leaves the vector registers' upper halves in use
 // (as some of Qt's does: twice as slow if the walk did not clear them), the
-// beam's deflections, and a section of 25 forces.
+// beam's deflections, the whole of what «Решение» solves for it (the sheet's
+// walk, the beam's pieces once, the deflections from them), and a section of
+// 25 forces.
 //
 // The lower bound is the least any walk with the program's arithmetic must
 // do: the lever arm z of every sample once, then for each load, over the
@@ -17,6 +19,7 @@
 #include "beam/beamsolver.h"
 #include "benchproblems.h"
 #include "section/sectionsolver.h"
+#include "solution/builtsheet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -213,6 +216,19 @@ void BM_BeamDeflection(benchmark::State& state)
         benchmark::DoNotOptimize(solveDeflection(p));
 }
 BENCHMARK(BM_BeamDeflection)->Unit(benchmark::kMicrosecond);
+
+// What the solution window solves once per sheet: the sheet's walk (for the
+// figures the sheet shows), the worked solution's pieces and the deflections
+// read from the same pieces.
+void BM_BeamSolvedSheet(benchmark::State& state)
+{
+    const BuiltSheet sheet = BuiltSheet::ofBeam(bench::thirtyLoads());
+    if (!solveSheet(sheet).deflection.ok())
+        state.SkipWithError("the deflections were refused");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(solveSheet(sheet));
+}
+BENCHMARK(BM_BeamSolvedSheet)->Unit(benchmark::kMillisecond);
 
 void BM_SectionSolve(benchmark::State& state)
 {

@@ -11,15 +11,16 @@
 //     EI * v''(z) = Mx(z),
 // so a downward load between two hinges deflects the beam downwards (v < 0).
 //
-// Mx(z) is taken exactly as the sheet forms it, term by term, but in double
-// and from the problem's values (reactions included), not from the sheet's
-// samples. On every segment between consecutive characteristic points (the
-// ends, the supports, every force, couple and load edge inside the beam) Mx
-// is a polynomial of degree <= 2, EI*theta of degree <= 3 and EI*v <= 4:
+// Mx(z), EI*theta(z) and EI*v(z) are the beam's pieces (beam/beampieces.h),
+// exact in double from the problem's values (reactions included), not from
+// the sheet's samples; the worked solution reads the same pieces. On every
+// segment between consecutive characteristic points (the ends, the supports,
+// every force, couple and load edge inside the beam) Mx is a polynomial of
+// degree <= 2, EI*theta of degree <= 3 and EI*v <= 4:
 //     EI*theta(z) = EI*theta0 + integral_0^z Mx,
 //     EI*v(z)     = EI*v0 + EI*theta0*z + integral_0^z integral_0^s Mx.
 // The initial parameters theta0 = theta(0) and v0 = v(0) come from the
-// supports: two hinges v(ps) = v(vs) = 0; fixed left end v(0) = theta(0) = 0.
+// supports: two hinges v(ps) = v(vs) = 0; a fixed end v = theta = 0 there.
 // Nothing here reads the sheet's samples: whether the beam builds at all is
 // the sheet's verdict (beamRefusal), found without its walk.
 //
@@ -27,6 +28,8 @@
 // inside a segment (theta is monotone between the roots of Mx, so each root
 // is bracketed and found by bisection to the last bit); the largest |theta|
 // at a segment end or where Mx = 0.
+#include "beam/beammodel.h"
+#include "beam/beampieces.h"
 #include "beam/beamproblem.h"
 
 #include <array>
@@ -45,10 +48,10 @@ enum class DeflectionRefusal {
 // The Russian text of a refusal (empty for None).
 const char* refusalMessage(DeflectionRefusal refusal);
 
-// c[0] + c[1]*t + ... + c[4]*t^4 in the local coordinate t = z - from of
+// c[0] + c[1]*t + ... + c[5]*t^5 in the local coordinate t = z - from of
 // its segment (kept local so that long beams keep their digits).
 struct LocalPolynomial {
-    std::array<double, 5> c{};
+    PiecePolynomial c{};
     double at(double t) const;
 };
 
@@ -89,6 +92,8 @@ struct BeamDeflection {
     SupportScheme scheme = SupportScheme::TwoHinges;
     double lo = 0, ps = 0, vs = 0; // L
     ElasticLoads loads;
+    std::vector<BeamSupport> supports;      // the model's, in its order
+    std::vector<SupportReaction> reactions; // one per support, + upwards / + counter-clockwise
 
     double theta0 = 0; // EI*theta(0), q*L^3
     double v0 = 0;     // EI*v(0), q*L^4
@@ -112,6 +117,9 @@ struct BeamDeflection {
 
 // The slopes and deflections of the problem's beam, in its own scheme.
 BeamDeflection solveDeflection(const BeamProblem& problem);
+// The same from the beam's model and its pieces solved already (the worked
+// solution's), so that a problem is solved once for both.
+BeamDeflection deflectionOf(const BeamModel& model, const BeamPieces& pieces, SupportScheme scheme);
 
 // The largest deflection in physical units and the stiffness check
 // |v|max <= l/n, l = lo*L the beam's length. With q in kN/m, the unit length

@@ -13,9 +13,12 @@
 // end at either end of the beam; the bending task's two schemes are two
 // shapes of it (two hinges; one fixed end at the left). What a task admits
 // is that task's own rule, not the model's.
+#include <optional>
 #include <vector>
 
 namespace krivel {
+
+struct BeamProblem;
 
 enum class SupportKind {
     Hinge, // a pin or a roller: takes a vertical reaction only
@@ -49,10 +52,23 @@ struct BeamSpan {
 
 struct BeamModel {
     double length = 0;                 // L
-    std::vector<BeamSupport> supports; // left to right
+    std::vector<BeamSupport> supports; // left to right (the bending task's two
+                                       // hinges: A at ps, then B at vs, as it names them)
     std::vector<BeamForce> forces;     // those that take part, in slot order
     std::vector<BeamCouple> couples;
     std::vector<BeamSpan> spans;
 };
+
+// The bending task's problem as a model, read once: lo, ps and vs as numbers
+// (ps and vs only where the scheme has hinges, beam/beamscheme.h), the
+// supports of its scheme, and of the counted slots the loads that take part
+// exactly as the sheet counts them: a force or a distributed load of value
+// or q 0, of l1 == l2 or of a dir other than 0 (down) / 1 (up) is left out,
+// so is a couple of value 0 or another dir. Every load keeps its slot number
+// as `index`; a distributed load is uniform (q1 == q2) and keeps l1 > l2 when
+// so entered. nullopt when lo (or a hinge's place the scheme reads) is no
+// number or a count text is not 0..25; whether the sheet builds is the
+// sheet's own verdict (beamRefusal).
+std::optional<BeamModel> beamModel(const BeamProblem& problem);
 
 } // namespace krivel

@@ -335,7 +335,14 @@ void beamSheet(DrawTarget& t, const BeamProblem& p, const BeamSolution& s, const
 {
     if (!s.ok() || s.result.scheme != scheme)
         return;
-    const bool hinged = scheme == SupportScheme::TwoHinges;
+    bool hinged = false; // hinges: their marks, their reactions and the extremes' places
+    switch (scheme) {
+    case SupportScheme::TwoHinges:
+        hinged = true;
+        break;
+    case SupportScheme::FixedLeft:
+        break;
+    }
     Sheet sheet(t, p, s.result, m);
     m.opening(t);
     sheet.heavyLine(kY0, [&] {
@@ -378,6 +385,31 @@ void zadelka1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& 
               const LabelSlots& shown, const std::string& report)
 {
     beamSheet(page, problem, solution, Page(shown, report), SupportScheme::FixedLeft);
+}
+
+void drawBeamSheet(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution)
+{
+    switch (problem.scheme) {
+    case SupportScheme::TwoHinges:
+        sharnir(window, problem, solution);
+        return;
+    case SupportScheme::FixedLeft:
+        zadelka(window, problem, solution);
+        return;
+    }
+}
+
+void printBeamSheet(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+                    const LabelSlots& shown, const std::string& report)
+{
+    switch (problem.scheme) {
+    case SupportScheme::TwoHinges:
+        sharnir1(page, problem, solution, shown, report);
+        return;
+    case SupportScheme::FixedLeft:
+        zadelka1(page, problem, solution, shown, report);
+        return;
+    }
 }
 
 } // namespace krivel

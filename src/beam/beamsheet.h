@@ -44,4 +44,10 @@ void sharnir1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& 
 void zadelka1(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
               const LabelSlots& shown, const std::string& report);
 
+// The screen sheet and the page sheet of the problem's own scheme: the one
+// place that picks the routine above.
+void drawBeamSheet(DrawTarget& window, const BeamProblem& problem, const BeamSolution& solution);
+void printBeamSheet(DrawTarget& page, const BeamProblem& problem, const BeamSolution& solution,
+                    const LabelSlots& shown, const std::string& report);
+
 } // namespace krivel

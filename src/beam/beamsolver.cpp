@@ -5,6 +5,7 @@
 #include "basic/parse.h"
 #include "basic/rounding.h"
 #include "basic/vectorstate.h"
+#include "beam/beamscheme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,13 +99,17 @@ struct Walk {
             else if (s < d.at2)
                 q.add((d.l2 - z) * d.q);
         }
-        if (scheme == SupportScheme::TwoHinges) {
+        switch (scheme) {
+        case SupportScheme::TwoHinges:
             if (s <= psAt)
                 q.add(R1);
             if (s <= vsAt)
                 q.add(R2);
-        } else if (s <= 0) {
-            q.add(R0);
+            break;
+        case SupportScheme::FixedLeft:
+            if (s <= 0)
+                q.add(R0);
+            break;
         }
         return q;
     }
@@ -127,13 +132,17 @@ struct Walk {
             else if (s < d.at2)
                 m.add((d.l2 - z) * (d.l2 - z) * -d.q / 2);
         }
-        if (scheme == SupportScheme::TwoHinges) {
+        switch (scheme) {
+        case SupportScheme::TwoHinges:
             if (s <= psAt)
                 m.add(-(ps - z) * R1);
             if (s <= vsAt)
                 m.add(-(vs - z) * R2);
-        } else if (s <= 0) {
-            m.add(-static_cast<double>(M0));
+            break;
+        case SupportScheme::FixedLeft:
+            if (s <= 0)
+                m.add(-static_cast<double>(M0));
+            break;
         }
         return m;
     }
@@ -152,7 +161,15 @@ bool readLoads(const BeamProblem& p, BeamResult& r, BeamRefusal& refusal)
         refusal = BeamRefusal::BadCount;
         return false;
     }
-    const bool fixed = r.scheme == SupportScheme::FixedLeft;
+    // At a fixed end the wall's moment sums value*pos in 16 bits.
+    bool fixed = false;
+    switch (r.scheme) {
+    case SupportScheme::TwoHinges:
+        break;
+    case SupportScheme::FixedLeft:
+        fixed = true;
+        break;
+    }
     refusal = BeamRefusal::Overflow;
     for (int i = 1; i <= *ks; ++i) {
         const PointForce& f = p.forces.at(i);
@@ -207,10 +224,15 @@ bool screenPlacesFit(const BeamResult& r)
         if (!drawn || !mul16(*drawn, 3))
             return false;
     }
-    if (r.scheme == SupportScheme::TwoHinges)
+    switch (r.scheme) {
+    case SupportScheme::TwoHinges:
         for (double at : {r.ps, r.vs})
             if (!roundToInt16(at * r.scale + kScreenX0))
                 return false;
+        break;
+    case SupportScheme::FixedLeft:
+        break;
+    }
     return true;
 }
 
@@ -353,7 +375,8 @@ void fillSamples(const Walk& w, int n, float* shear, float* moment, const double
         fill(shear, whole, end, [wd](int) { return wd; });
         fill(moment, whole, end, [=](int c) { return (centre - z[c]) * -wd; });
     }
-    if (w.scheme == SupportScheme::TwoHinges) {
+    switch (w.scheme) {
+    case SupportScheme::TwoHinges: {
         const struct {
             double place, at;
             float R;
@@ -365,11 +388,15 @@ void fillSamples(const Walk& w, int n, float* shear, float* moment, const double
             fill(shear, from, end, [R](int) { return R; });
             fill(moment, from, end, [=](int c) { return -(at - z[c]) * R; });
         }
-    } else {
+        break;
+    }
+    case SupportScheme::FixedLeft: {
         const int from = first(0, false);
         const double R0 = w.R0, M0 = -static_cast<double>(w.M0);
         fill(shear, from, end, [R0](int) { return R0; });
         fill(moment, from, end, [M0](int) { return M0; });
+        break;
+    }
     }
 }
 
@@ -501,7 +528,7 @@ BeamRefusal prepare(const BeamProblem& p, BeamResult& r)
         return BeamRefusal::Overflow;
     r.samples = *n;
 
-    if (r.scheme == SupportScheme::TwoHinges) {
+    if (schemeEntry(r.scheme).readsHinges) {
         const auto ps = parseNumber(p.ps, p.separator);
         const auto vs = parseNumber(p.vs, p.separator);
         if (!ps || !vs)
@@ -512,12 +539,15 @@ BeamRefusal prepare(const BeamProblem& p, BeamResult& r)
     BeamRefusal why = BeamRefusal::None;
     if (!readLoads(p, r, why))
         return why;
-    if (r.scheme == SupportScheme::TwoHinges) {
+    switch (r.scheme) {
+    case SupportScheme::TwoHinges:
         why = solveHinges(r);
         if (why != BeamRefusal::None)
             return why;
-    } else {
+        break;
+    case SupportScheme::FixedLeft:
         solveFixedEnd(r);
+        break;
     }
     if (!screenPlacesFit(r))
         return BeamRefusal::Overflow;

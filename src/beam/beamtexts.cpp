@@ -91,12 +91,15 @@ std::string reportLines(const BeamProblem& p, const BeamResult& r)
 {
     const char sep = p.separator;
     std::string s = std::string(kCrlf) + kCrlf;
-    if (p.scheme == SupportScheme::TwoHinges) {
+    switch (p.scheme) {
+    case SupportScheme::TwoHinges:
         s += kFirstSupport + magnitude(r.R1, sep) + "q*L";
         s += kCrlf + std::string(kSecondSupport) + magnitude(r.R2, sep) + "q*L";
-    } else {
+        break;
+    case SupportScheme::FixedLeft:
         s += kWallMoment + magnitude(r.M0, sep) + "q*(L^2)";
         s += kCrlf + std::string(kWallReaction) + magnitude(r.R0, sep) + "q*L";
+        break;
     }
     s += kCrlf + std::string(kMaxShear) + magnitude(r.Qmax, sep) + "q*L при z= " + wholeL(r.cQ, r) +
             "L";

@@ -4,6 +4,7 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
+#include "beam/beamscheme.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
 #include "draw/boxguard.h"
@@ -403,7 +404,7 @@ BeamProblem BeamWindow::problem() const
     p.ks = fromQ(m_ks->text());
     p.km = fromQ(m_km->text());
     p.krn = fromQ(m_krn->text());
-    p.scheme = m_check1->isChecked() ? SupportScheme::TwoHinges : SupportScheme::FixedLeft;
+    p.scheme = schemeOfBoxes(m_check1->isChecked());
     p.zoom = static_cast<int16_t>(m_scroll->value());
     p.uv = fromQ(m_uv->text());
     p.separator = m_shell.decimalSeparator();
@@ -467,10 +468,9 @@ void BeamWindow::build()
         m_shell.dialogs().message(refusalMessage(solution.refusal));
         return;
     }
-    const bool hinges = p.scheme == SupportScheme::TwoHinges;
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
-    (hinges ? sharnir : zadelka)(w, p, solution);
+    drawBeamSheet(w, p, solution);
     m_results = solution.result;
     m_shell.beamSheetBuilt(p);
 
@@ -479,7 +479,7 @@ void BeamWindow::build()
     TableView& table = m_shell.tableView();
     const auto page = [&](DrawTarget& t) {
         otchet(table, p, solution.result);
-        (hinges ? sharnir1 : zadelka1)(t, p, solution, w.labelSlots(), table.tableText());
+        printBeamSheet(t, p, solution, w.labelSlots(), table.tableText());
     };
     if (printPage(m_shell.printer(), m_shell.dialogs(), page))
         m_shell.end();

@@ -2,7 +2,6 @@
 #include "beam/deflectiondiagram.h"
 
 #include "basic/numbertext.h"
-#include "basic/parse.h"
 #include "draw/glyphs.h"
 
 #include <cmath>
@@ -93,7 +92,7 @@ std::string deflectionCaption(double vMax, char separator)
 
 void drawDeflectionDiagrams(DrawTarget& t, const BeamProblem& p, const BeamDeflection& d)
 {
-    const double lo = parseNumber(p.lo, p.separator).value_or(1);
+    const double lo = d.lo > 0 ? d.lo : 1;
     const auto xOf = [&](double z) {
         return static_cast<int32_t>(std::lround(kX0 + z / lo * kWidth));
     };
@@ -101,14 +100,21 @@ void drawDeflectionDiagrams(DrawTarget& t, const BeamProblem& p, const BeamDefle
     t.setForeColor(kBlack);
     t.setDrawWidth(2);
     t.line(f(kX0), f(kBeamY), f(kX0 + kWidth), f(kBeamY));
-    if (p.scheme == SupportScheme::TwoHinges) {
-        sharn(t, xOf(*parseNumber(p.ps, p.separator)), static_cast<int32_t>(kBeamY));
-        sharn(t, xOf(*parseNumber(p.vs, p.separator)), static_cast<int32_t>(kBeamY));
-    } else {
-        // The wall: the sheet's fixed-end mark.
-        t.line(f(kX0 + 100), f(kBeamY - 50), f(kX0 - 100), f(kBeamY - 50));
-        t.line(f(kX0 - 100), f(kBeamY - 50), f(kX0 - 100), f(kBeamY + 50));
-        t.line(f(kX0 - 100), f(kBeamY + 50), f(kX0 + 100), f(kBeamY + 50));
+    for (const BeamSupport& s : d.supports) {
+        switch (s.kind) {
+        case SupportKind::Hinge:
+            sharn(t, xOf(s.at), static_cast<int32_t>(kBeamY));
+            break;
+        case SupportKind::Fixed: {
+            // The wall: the sheet's fixed-end mark, open towards the beam.
+            const double x = s.at > 0 ? kX0 + kWidth : kX0;
+            const double out = s.at > 0 ? 100 : -100; // the wall's side
+            t.line(f(x - out), f(kBeamY - 50), f(x + out), f(kBeamY - 50));
+            t.line(f(x + out), f(kBeamY - 50), f(x + out), f(kBeamY + 50));
+            t.line(f(x + out), f(kBeamY + 50), f(x - out), f(kBeamY + 50));
+            break;
+        }
+        }
     }
     t.setDrawWidth(1);
 

@@ -3,6 +3,7 @@
 
 #include "basic/numbertext.h"
 #include "basic/parse.h"
+#include "beam/beamscheme.h"
 #include "problemfile/json.h"
 
 #include <cfloat>
@@ -335,7 +336,7 @@ bool readBeam(Reader& r, const Value& b, char separator, BeamEntries& e)
         return false;
     pr.zoom = static_cast<int16_t>(zoom);
     pr.uv = zoom == 0 ? "Automatic" : intText(zoom);
-    pr.scheme = e.twoHinges ? SupportScheme::TwoHinges : SupportScheme::FixedLeft;
+    pr.scheme = schemeOfBoxes(e.twoHinges);
     pr.separator = separator;
     return true;
 }

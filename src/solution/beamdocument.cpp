@@ -89,11 +89,15 @@ public:
     {
         doc.heading("1. Расчётная схема");
         doc.formula("Длина стержня l = " + n(s.lo) + kL);
-        if (s.scheme == SupportScheme::TwoHinges)
+        switch (s.scheme) {
+        case SupportScheme::TwoHinges:
             doc.text("Шарнирные опоры: A при z = " + n(s.ps) + kL + ", B при z = " + n(s.vs) + kL +
                      ".");
-        else
+            break;
+        case SupportScheme::FixedLeft:
             doc.text("Левый конец (z = 0) жёстко защемлён (заделка), правый конец свободен.");
+            break;
+        }
         std::vector<std::vector<std::string>> rows{
                 {"Нагрузка", "Место", "Величина", "Направление"}};
         for (const auto& f : s.forces)
@@ -339,16 +343,19 @@ public:
         const double q = *u.q, L = *u.L;
         doc.heading("Значения в единицах СИ (q = " + t.num(q) + " кН/м, L = " + t.num(L) + " м)");
         const double F = q * L, M = q * L * L;
-        if (s.scheme == SupportScheme::TwoHinges) {
+        switch (s.scheme) {
+        case SupportScheme::TwoHinges:
             doc.formula("R_{A} = " + a(s.RA) + "·q·L = " + kN(std::abs(s.RA) * F) + ", " +
                         upDown(s.RA));
             doc.formula("R_{B} = " + a(s.RB) + "·q·L = " + kN(std::abs(s.RB) * F) + ", " +
                         upDown(s.RB));
-        } else {
+            break;
+        case SupportScheme::FixedLeft:
             doc.formula("R_{0} = " + a(s.R0) + "·q·L = " + kN(std::abs(s.R0) * F) + ", " +
                         upDown(s.R0));
             doc.formula("M_{0} = " + a(s.M0) + "·q·L^{2} = " + kNm(std::abs(s.M0) * M) + ", " +
                         turn(s.M0));
+            break;
         }
         doc.formula("|Q|_{max} = " + kN(std::abs(s.Qext) * F) +
                     ",  |M|_{max} = " + kNm(std::abs(s.Mext) * M));
@@ -462,10 +469,14 @@ SolutionDocument beamDocument(const BeamWorked& s, const BeamUnits& u, char sep)
     w.signRule();
     w.scheme();
     w.resultants();
-    if (s.scheme == SupportScheme::TwoHinges)
+    switch (s.scheme) {
+    case SupportScheme::TwoHinges:
         w.hinges();
-    else
+        break;
+    case SupportScheme::FixedLeft:
         w.fixedEnd();
+        break;
+    }
     int step = s.spans.empty() ? 3 : 4;
     w.segmentsStep(step++);
     const std::size_t before = w.doc.blocks.size();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solution/beamsolution.h"
 
-#include "basic/parse.h"
 #include "beam/beamsheet.h"
 
 #include <algorithm>
@@ -51,91 +50,62 @@ RightPart rightPart(const BeamWorked& s, double zLoads, double zPoint)
         else if (zLoads < d.l2)
             r.partial(d.q, d.l2);
     }
-    if (s.scheme == SupportScheme::TwoHinges) {
-        if (zLoads <= s.ps)
-            r.force(s.RA, s.ps);
-        if (zLoads <= s.vs)
-            r.force(s.RB, s.vs);
-    } else if (zPoint <= 0) { // the wall counts at the left end's own sample, like a force
-        // As the sheet: the reaction enters Q and the wall's moment M, at the
-        // wall itself (no lever arm even where the sample lies a fraction
-        // of a twip from it).
-        r.Q[0] -= s.R0;
-        r.M[0] += s.M0;
+    for (std::size_t i = 0; i < s.model.supports.size(); ++i) {
+        const BeamSupport& at = s.model.supports[i];
+        const SupportReaction& R = s.pieces.reactions.at(i);
+        switch (at.kind) {
+        case SupportKind::Hinge:
+            if (zLoads <= at.at)
+                r.force(R.force, at.at);
+            break;
+        case SupportKind::Fixed:
+            if (at.at > 0) {
+                if (zLoads <= at.at) {
+                    r.force(R.force, at.at);
+                    r.M[0] += R.couple;
+                }
+            } else if (zPoint <= 0) {
+                // The wall counts at the left end's own sample, like a force,
+                // as the sheet has it: the reaction enters Q and the wall's
+                // moment M, at the wall itself (no lever arm even where the
+                // sample lies a fraction of a twip from it).
+                r.Q[0] -= R.force;
+                r.M[0] += R.couple;
+            }
+            break;
+        }
     }
     return r;
 }
 
-void equilibrium(BeamWorked& s)
+// The reactions by the names the course gives them.
+void nameReactions(BeamWorked& s)
 {
-    // About the left end, counter-clockwise positive: a force F at a gives F*a.
-    double y = 0, m = 0, big = 0;
-    const auto add = [&](double fy, double mz) {
-        y += fy;
-        m += mz;
-        big += std::abs(fy) + std::abs(mz);
-    };
-    for (const BeamSolutionForce& f : s.forces)
-        add(f.value, f.value * f.at);
-    for (const BeamSolutionCouple& c : s.couples)
-        add(0, c.value);
-    for (const BeamSolutionSpan& d : s.spans)
-        add(d.W, d.W * d.centre);
-    if (s.scheme == SupportScheme::TwoHinges) {
-        // Sum of the moments about A (ps) of the loads, counter-clockwise +.
-        const double loadsAboutA = m - y * s.ps;
-        const double loadsAboutB = m - y * s.vs;
-        if (s.vs != s.ps) {
-            s.RB = -loadsAboutA / (s.vs - s.ps);
-            s.RA = -loadsAboutB / (s.ps - s.vs);
-        } else {
-            // One support point: the sheet lets it carry the whole load.
-            s.RB = 0;
-            s.RA = -y;
-        }
-        add(s.RA, s.RA * s.ps);
-        add(s.RB, s.RB * s.vs);
-    } else {
-        s.R0 = -y;
-        s.M0 = -m;
-        add(s.R0, 0);
-        add(0, s.M0);
+    const std::vector<SupportReaction>& R = s.pieces.reactions;
+    switch (s.scheme) {
+    case SupportScheme::TwoHinges:
+        s.RA = R.at(0).force;
+        s.RB = R.at(1).force;
+        break;
+    case SupportScheme::FixedLeft:
+        s.R0 = R.at(0).force;
+        s.M0 = R.at(0).couple;
+        break;
     }
-    s.residualY = y;
-    s.residualM = m;
-    s.magnitude = big;
+    s.residualY = s.pieces.residualY;
+    s.residualM = s.pieces.residualM;
+    s.magnitude = s.pieces.magnitude;
 }
 
+// The pieces' Q and M (in z itself), with the zero of Q inside a segment.
 void segments(BeamWorked& s)
 {
-    std::vector<double> points{0, s.lo};
-    const auto inside = [&](double z) {
-        if (z > 0 && z < s.lo)
-            points.push_back(z);
-    };
-    if (s.scheme == SupportScheme::TwoHinges) {
-        inside(s.ps);
-        inside(s.vs);
-    }
-    for (const auto& f : s.forces)
-        inside(f.at);
-    for (const auto& c : s.couples)
-        inside(c.at);
-    for (const auto& d : s.spans) {
-        inside(d.l1);
-        inside(d.l2);
-    }
-    std::sort(points.begin(), points.end());
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    for (const BeamPiece& piece : s.pieces.pieces) {
         BeamSegment seg;
-        seg.from = points[i];
-        seg.to = points[i + 1];
-        const double mid = (seg.from + seg.to) / 2;
-        const RightPart r = rightPart(s, mid, mid);
-        seg.Q = r.Q;
-        seg.M = r.M;
+        seg.from = piece.from;
+        seg.to = piece.to;
+        seg.Q = {piece.shear[0], piece.shear[1]};
+        seg.M = {piece.moment[0], piece.moment[1], piece.moment[2]};
         // Only a change of sign inside the segment makes an extreme of M: a
         // Q that reaches zero at an end (the free end of an overhang, where
         // Q = -q*z) only touches it, and the rounding of Q's coefficients
@@ -199,27 +169,28 @@ BeamWorked solveBeamExactly(const BeamProblem& p)
     if (!s.ok())
         return s;
     const BeamResult& solved = sheet.result;
-    s.lo = parseNumber(p.lo, p.separator).value_or(0);
+    // A sheet that builds has a model: its texts read, its counts in range.
+    s.model = *beamModel(p);
+    s.lo = s.model.length;
     s.ps = solved.ps;
     s.vs = solved.vs;
-    for (const ForceTerm& t : solved.forces)
-        s.forces.push_back({int(s.forces.size()) + 1, double(t.load.pos),
-                            t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const MomentTerm& t : solved.moments)
-        if (t.load.dir == 0 || t.load.dir == 1)
-            s.couples.push_back({int(s.couples.size()) + 1, double(t.load.pos),
-                                 t.load.dir == 1 ? double(t.load.value) : -double(t.load.value)});
-    for (const SpanTerm& t : solved.spans) {
+    for (const BeamForce& f : s.model.forces)
+        s.forces.push_back({int(s.forces.size()) + 1, f.at, f.value});
+    for (const BeamCouple& c : s.model.couples)
+        s.couples.push_back({int(s.couples.size()) + 1, c.at, c.value});
+    for (const BeamSpan& t : s.model.spans) {
         BeamSolutionSpan d;
         d.index = int(s.spans.size()) + 1;
-        d.l1 = t.load.l1;
-        d.l2 = t.load.l2;
-        d.q = t.load.dir == 1 ? double(t.load.q) : -double(t.load.q);
+        d.l1 = t.l1;
+        d.l2 = t.l2;
+        d.q = t.q1;
         d.W = d.q * (d.l2 - d.l1);
         d.centre = d.l1 + (d.l2 - d.l1) / 2;
         s.spans.push_back(d);
     }
-    equilibrium(s);
+    // The bending task's schemes are statically determinate.
+    s.pieces = beamPieces(s.model, *staticReactions(s.model));
+    nameReactions(s);
     segments(s);
     extremes(s);
 

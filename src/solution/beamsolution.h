@@ -12,8 +12,11 @@
 // Q(z) and M(z) follow the sheet's rule: sums over the part right of the
 // section; a load standing exactly at the section counts as lying right of
 // it. On each segment between consecutive characteristic points Q is linear
-// and M quadratic in z, kept as coefficients in z itself (deflections can be
-// added per segment as two more polynomials of degree 3 and 4).
+// and M quadratic in z, written as coefficients in z itself as the course
+// writes them; they are the beam's pieces (beam/beampieces.h), which the
+// deflections read too, computed once per problem.
+#include "beam/beammodel.h"
+#include "beam/beampieces.h"
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
 
@@ -56,7 +59,10 @@ struct BeamWorked {
     bool ok() const { return refusal == BeamRefusal::None; }
 
     SupportScheme scheme = SupportScheme::TwoHinges;
+    BeamModel model;   // the problem as read once
+    BeamPieces pieces; // Q, M, theta and v piece by piece, with the reactions
     double lo = 0, ps = 0, vs = 0;
+    // The loads that take part, numbered 1, 2... in slot order.
     std::vector<BeamSolutionForce> forces;
     std::vector<BeamSolutionCouple> couples;
     std::vector<BeamSolutionSpan> spans;

@@ -31,8 +31,7 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 {
     if (sheet.task == BuiltSheet::Task::Beam) {
         const BeamSolution solved = solveBeam(sheet.beam);
-        (sheet.beam.scheme == SupportScheme::TwoHinges ? sharnir : zadelka)(target, sheet.beam,
-                                                                            solved);
+        drawBeamSheet(target, sheet.beam, solved);
         return;
     }
     SectionProblem copy = sheet.section;
@@ -46,8 +45,9 @@ SolvedSheet solveSheet(const BuiltSheet& sheet)
     s.sheet = sheet;
     if (sheet.task == BuiltSheet::Task::Beam) {
         s.beam = solveBeamExactly(sheet.beam);
+        // The deflections read the worked solution's pieces: one solve for both.
         if (s.beam.ok())
-            s.deflection = solveDeflection(sheet.beam);
+            s.deflection = deflectionOf(s.beam.model, s.beam.pieces, sheet.beam.scheme);
     } else {
         s.section = solveSectionExactly(sheet.section, sheet.shape);
     }

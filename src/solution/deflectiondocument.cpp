@@ -46,14 +46,16 @@ std::optional<std::vector<UniversalTerm>> universalTerms(const BeamProblem&,
         else
             terms.push_back({K::Couple, at, -m, 2});
     };
-    // The reactions as the forces and couple they are on the beam: the
-    // sheet signs them like a downward load and the wall's moment clockwise.
-    if (d.scheme == SupportScheme::TwoHinges) {
-        force(d.ps, -d.R1);
-        force(d.vs, -d.R2);
-    } else {
-        force(0, -d.R0);
-        couple(0, -d.M0);
+    // The reactions as the forces and couples they are on the beam.
+    for (std::size_t i = 0; i < d.supports.size() && i < d.reactions.size(); ++i) {
+        force(d.supports[i].at, d.reactions[i].force);
+        switch (d.supports[i].kind) {
+        case SupportKind::Hinge:
+            break;
+        case SupportKind::Fixed:
+            couple(d.supports[i].at, d.reactions[i].couple);
+            break;
+        }
     }
     for (const auto& f : d.loads.forces)
         force(f.at, f.value);
@@ -123,7 +125,7 @@ public:
     {
         std::string s;
         bool first = true;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < int(p.c.size()); ++i) {
             const double c = p.c[static_cast<size_t>(i)];
             if (c == 0 || std::fabs(c) <= 1e-12 * scale())
                 continue;
@@ -172,11 +174,14 @@ public:
 
     void initialParameters()
     {
-        if (d.scheme == SupportScheme::TwoHinges) {
+        switch (d.scheme) {
+        case SupportScheme::TwoHinges:
             doc.text("Начальные параметры — из условий на опорах: v(" + n(d.ps) + ") = 0 и v(" +
                      n(d.vs) + ") = 0.");
-        } else {
+            break;
+        case SupportScheme::FixedLeft:
             doc.text("Левый конец заделан: v(0) = 0 и θ(0) = 0.");
+            break;
         }
         doc.formula("EI·θ_{0} = " + n(d.theta0) + kTheta + ",  EI·v_{0} = " + n(d.v0) + kV);
     }

@@ -60,15 +60,14 @@ bool printInto(const QString& pdf, const BeamProblem& p, bool withReport)
         return false;
     RecordingTarget screen; // leaves the captions the page prints
 
-    (p.scheme == SupportScheme::TwoHinges ? sharnir : zadelka)(screen, p, s);
+    drawBeamSheet(screen, p, s);
     test::FakeTable table;
     otchet(table, p, s.result);
     const std::string report = withReport ? table.tableText() : std::string();
     QtPagePrinter printer(pdf);
     ScriptedDialogs dialogs;
     return printPage(printer, dialogs, [&](DrawTarget& page) {
-        (p.scheme == SupportScheme::TwoHinges ? sharnir1 : zadelka1)(page, p, s,
-                                                                     screen.labelSlots(), report);
+        printBeamSheet(page, p, s, screen.labelSlots(), report);
     });
 }
 

@@ -41,7 +41,7 @@ Strs slice(const Strs& ops, const std::string& from, size_t count)
 BeamSolution screenSheet(DrawTarget& t, const BeamProblem& p)
 {
     const BeamSolution s = solveBeam(p);
-    (p.scheme == SupportScheme::TwoHinges ? sharnir : zadelka)(t, p, s);
+    drawBeamSheet(t, p, s);
     return s;
 }
 
@@ -359,8 +359,7 @@ Printed printed(const BeamProblem& p)
     Printed out;
     out.solution = screenSheet(screen, p);
     otchet(table, p, out.solution.result);
-    (p.scheme == SupportScheme::FixedLeft ? zadelka1 : sharnir1)(page, p, out.solution,
-                                                                 screen.labelSlots(), table.text);
+    printBeamSheet(page, p, out.solution, screen.labelSlots(), table.text);
     out.ops = page.strs();
     out.report = table.text;
     EXPECT_EQ(table.shown, 0); // the table window is not shown

@@ -4,10 +4,13 @@
 // the load listing.
 #include "beam/beamwindow.h"
 
+#include "beam/beamscheme.h"
 #include "beam/beamtexts.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/ui.h"
+#include "problemfile/problemfile.h"
+#include "problemfile/taskentries.h"
 #include "support/testshell.h"
 
 #include <QCheckBox>
@@ -441,6 +444,29 @@ TEST(TableWindow, KeepsItsTextExactly)
     EXPECT_EQ(t.tableText(), "a\r\nb");
     EXPECT_EQ(znach->text(), "a\nb");
     EXPECT_FALSE(t.isVisible()); // writing does not show it
+}
+
+// The table of schemes names the window's box of every scheme and the
+// problem file's field of that box: the box alone chooses the scheme, the
+// file keeps it under that field and gives the same scheme back.
+TEST_F(BeamWindowTest, EverySchemeHasItsBoxAndItsFileField)
+{
+    for (const SupportScheme scheme : kSupportSchemes) {
+        const SchemeEntry& entry = schemeEntry(scheme);
+        SCOPED_TRACE(entry.name);
+        for (const SupportScheme other : kSupportSchemes) {
+            QCheckBox* box = check(schemeEntry(other).box);
+            ASSERT_NE(box, nullptr);
+            box->setChecked(other == scheme);
+        }
+        EXPECT_EQ(window->problem().scheme, scheme);
+        const std::string text = writeProblem(beamEntries(*window));
+        EXPECT_NE(text.find("\"" + std::string(entry.fileKey) + "\": true"), std::string::npos)
+                << text;
+        const ProblemRead read = readProblem(text, '.');
+        ASSERT_TRUE(read.file.has_value()) << read.error;
+        EXPECT_EQ(read.file->beam.problem.scheme, scheme);
+    }
 }
 
 } // namespace
