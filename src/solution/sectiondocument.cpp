@@ -73,6 +73,15 @@ public:
         for (const StressPoint& p : s.points)
             big = std::max(big, std::abs(p.sigma));
         unit = SolutionText::stressUnit(big);
+        stressScale = big;
+    }
+
+    // The largest stress of the section: a point's stress within 1E-12 of it
+    // is the rounding of its terms (2.8·10^{−14} Pa beside hundreds), none at all.
+    double stressScale = 0;
+    double stressAt(const StressPoint& p) const
+    {
+        return std::abs(p.sigma) <= 1e-12 * stressScale ? 0.0 : p.sigma;
     }
 
     void properties()
@@ -242,7 +251,8 @@ public:
             if (s.shape == SectionShape::Rectangle && s.sheet.corner != Corner::None &&
                 p.name == cornerName(s.sheet.corner))
                 name += " (точка A листа)";
-            rows.push_back({name, n(p.x), n(p.y), n(p.sigma / k), kind(p.sigma)});
+            const double sigma = stressAt(p);
+            rows.push_back({name, n(p.x), n(p.y), n(sigma / k), kind(sigma)});
         }
         doc.table(rows);
         const StressPoint& hi = *s.high;

@@ -8,6 +8,7 @@
 
 #include "section/sectionsolver.h"
 #include "solution/builtsheet.h"
+#include "solution/sectiondocument.h"
 #include "solution/solutiontext.h"
 #include "variants/checker.h"
 #include "variants/generation.h"
@@ -464,6 +465,12 @@ TEST(AnswerKeyTest, AStressThatIsOnlyRoundingIsZeroAndAZeroAnswerPasses)
     EXPECT_EQ(row.at("N [Н]"), "150");
     EXPECT_EQ(row.at("Mx [Н·м]"), "150");
     EXPECT_EQ(row.at("My [Н·м]"), "−37.5");
+    // The worked solution's table of the vertices says so too.
+    const std::string doc = sectionDocument(solved.section, p, {}, '.').plainText();
+    const std::size_t at = doc.find("правая вершина |");
+    ASSERT_NE(at, std::string::npos) << doc;
+    const std::string line = doc.substr(at, doc.find('\n', at) - at);
+    EXPECT_NE(line.find("| 0 | напряжений нет"), std::string::npos) << line;
     // A student who finds no stress there is right.
     CsvTable answers{{{"Вариант", "σ правая вершина [Па]"}, {"1", "0"}}};
     const CheckReport r = checkAnswers(key, answers, 1);
