@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The core's C interface. krivel_build reads a problem file's text (UTF-8,
+// NUL-terminated) with the decimal separator `separator` ('.' or ','), builds
+// it as the desktop program does and answers the JSON text of web/webbuild.h.
+// q, L, sigma, E, I and n are the worked solution's optional inputs (q кН/м,
+// L м, [σ] МПа, E ГПа, I см⁴, n), NaN where not given. The answer stays
+// valid until the next call.
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+const char* krivel_build(const char* problemText, int separator, double q, double L, double sigma,
+                         double E, double I, double n);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The browser's build of a problem: a problem file's text in, everything the
+// desktop program would show for it out, as one JSON text:
+//
+//   {"task": "beam"|"section"|"",
+//    "messages": [the boxes the build shows, in order],
+//    "sheet": [the screen sheet's operations, web/sheetrecorder.h],
+//    "labels": [{"slot", "caption", "left", "top", "color"} for each slot],
+//    "table": the table window's text (the load listing, the section's data),
+//    "report": the printed report (beam),
+//    "page": [the printed page's operations],
+//    "solution": «Решение» as plain text, "pictures": [[operations] per picture]}
+//
+// The same routines as the desktop's windows run, in the same order: the
+// problem file's reader, the solver once per build, the screen sheet, the
+// page from the screen's label captions, the report, the worked solution.
+#include "solution/builtsheet.h"
+
+#include <string>
+#include <string_view>
+
+namespace krivel {
+
+std::string webBuild(std::string_view problemText, char separator, const SolutionInputs& inputs);
+
+} // namespace krivel
