@@ -3,6 +3,8 @@
 // these) and for any other caller that speaks C.
 #include "web/capi.h"
 
+#include "help/helppictures.h"
+#include "problemfile/problemfile.h"
 #include "web/webbuild.h"
 
 #include <cmath>
@@ -32,4 +34,25 @@ extern "C" const char* krivel_build(const char* problemText, int separator, doub
     inputs.n = given(n);
     result = krivel::webBuild(problemText ? problemText : "", static_cast<char>(separator), inputs);
     return result.c_str();
+}
+
+extern "C" const char* krivel_example(int index)
+{
+    static std::string text;
+    using namespace krivel;
+    const BeamProblem beams[] = {exampleHingedBeam(), exampleCantilever(), exampleDeflectedBeam()};
+    constexpr int kBeams = sizeof beams / sizeof *beams;
+    text.clear();
+    if (index >= 0 && index < kBeams) {
+        BeamEntries e;
+        e.problem = beams[index];
+        e.twoHinges = e.problem.scheme == SupportScheme::TwoHinges;
+        e.fixedEnd = !e.twoHinges;
+        text = writeProblem(e);
+    } else if (index == kBeams) {
+        SectionEntries e;
+        e.problem = exampleSection();
+        text = writeProblem(e);
+    }
+    return text.c_str();
 }

@@ -13,6 +13,10 @@ extern "C" {
 const char* krivel_build(const char* problemText, int separator, double q, double L, double sigma,
                          double E, double I, double n);
 
+// The problem file of the help's example `index` (0, 1, ...), "" past the
+// last; valid until the next call.
+const char* krivel_example(int index);
+
 #ifdef __cplusplus
 }
 #endif

@@ -4,6 +4,7 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
+#include "draw/svgtarget.h"
 #include "draw/tableview.h"
 #include "problemfile/json.h"
 #include "problemfile/problemfile.h"
@@ -17,6 +18,9 @@
 namespace krivel {
 
 namespace {
+
+// The drawing window's client area, the least the sheet's picture shows.
+constexpr double kSheetTwips = 8580;
 
 // The table window as the tasks write it: its text only.
 class TextTable : public TableView {
@@ -34,6 +38,7 @@ struct Outcome {
     std::vector<std::string> messages;
     SheetRecorder sheet;
     SheetRecorder page;
+    SvgTarget svg;
     std::string table, report;
     SolutionDocument solution;
 };
@@ -97,8 +102,9 @@ std::string outcomeJson(const Outcome& o)
     pictures += first ? "]" : "\n  ]";
     return "{\n  \"task\": " + json::quote(o.task) +
             ",\n  \"messages\": " + list(o.messages, "  ") +
-            ",\n  \"sheet\": " + list(o.sheet.ops(), "  ") + ",\n  \"labels\": " + labels +
-            ",\n  \"table\": " + json::quote(o.table) +
+            ",\n  \"sheet\": " + list(o.sheet.ops(), "  ") + ",\n  \"svg\": " +
+            json::quote(o.sheet.ops().empty() ? "" : o.svg.document(kSheetTwips, kSheetTwips)) +
+            ",\n  \"labels\": " + labels + ",\n  \"table\": " + json::quote(o.table) +
             ",\n  \"report\": " + json::quote(o.report) +
             ",\n  \"page\": " + list(o.page.ops(), "  ") +
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
@@ -122,6 +128,7 @@ void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome
     }
     const bool hinges = p.scheme == SupportScheme::TwoHinges;
     (hinges ? sharnir : zadelka)(o.sheet, p, solution);
+    (hinges ? sharnir : zadelka)(o.svg, p, solution);
     otchet(table, p, solution.result);
     o.report = table.tableText();
     (hinges ? sharnir1 : zadelka1)(o.page, p, solution, o.sheet.labelSlots(), o.report);
@@ -143,6 +150,7 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     }
     applySolution(p, solution);
     drawSectionScreen(p, solution, o.sheet);
+    drawSectionScreen(p, solution, o.svg);
     drawSectionPage(p, solution, o.page, o.sheet.labelSlots());
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }

@@ -6,6 +6,7 @@
 //   {"task": "beam"|"section"|"",
 //    "messages": [the boxes the build shows, in order],
 //    "sheet": [the screen sheet's operations, web/sheetrecorder.h],
+//    "svg": the screen sheet as an SVG document (draw/svgtarget.h), or "",
 //    "labels": [{"slot", "caption", "left", "top", "color"} for each slot],
 //    "table": the table window's text (the load listing, the section's data),
 //    "report": the printed report (beam),
