@@ -7,32 +7,20 @@
 #include "problemfile/problemfile.h"
 #include "web/webbuild.h"
 
-#include <cmath>
-#include <optional>
 #include <string>
 
 namespace {
-std::optional<double> given(double v)
-{
-    if (std::isnan(v))
-        return std::nullopt;
-    return v;
-}
+std::string text(const char* s) { return s ? s : ""; }
 } // namespace
 
-extern "C" const char* krivel_build(const char* problemText, int separator, double q, double L,
-                                    double sigma, double E, double I, double n)
+extern "C" const char* krivel_build(const char* problemText, int separator, const char* q,
+                                    const char* L, const char* sigma, const char* E, const char* I,
+                                    const char* n)
 {
     // The text stays valid until the next call: one caller at a time.
     static std::string result;
-    krivel::SolutionInputs inputs;
-    inputs.q = given(q);
-    inputs.L = given(L);
-    inputs.sigma = given(sigma);
-    inputs.E = given(E);
-    inputs.I = given(I);
-    inputs.n = given(n);
-    result = krivel::webBuild(problemText ? problemText : "", static_cast<char>(separator), inputs);
+    result = krivel::webBuild(text(problemText), static_cast<char>(separator),
+                              {text(q), text(L), text(sigma), text(E), text(I), text(n)});
     return result.c_str();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/webbuild.h"
 
+#include "basic/parse.h"
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
@@ -11,6 +12,8 @@
 #include "section/sectionsheet.h"
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"
+#include "solution/builtsheet.h"
+#include "solution/solutionmessages.h"
 #include "web/sheetrecorder.h"
 
 #include <vector>
@@ -155,9 +158,33 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }
 
+// The fields as the solution window reads them.
+SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome& o)
+{
+    std::optional<double> values[6];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& t = fields[i];
+        if (t.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const auto v = parseNumber(t, separator);
+        if (!v || *v < 0)
+            o.messages.push_back(kBadValueMessage);
+        else
+            values[i] = v;
+    }
+    SolutionInputs in;
+    in.q = values[0];
+    in.L = values[1];
+    in.sigma = values[2];
+    in.E = values[3];
+    in.I = values[4];
+    in.n = values[5];
+    return in;
+}
+
 } // namespace
 
-std::string webBuild(std::string_view problemText, char separator, const SolutionInputs& inputs)
+std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields)
 {
     Outcome o;
     const ProblemRead read = readProblem(problemText, separator);
@@ -165,6 +192,7 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
         o.messages.push_back(read.error);
         return outcomeJson(o);
     }
+    const SolutionInputs inputs = readFields(fields, separator, o);
     switch (read.file->task) {
     case ProblemTask::Beam:
         buildBeam(read.file->beam, inputs, o);

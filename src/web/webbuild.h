@@ -13,16 +13,25 @@
 //    "page": [the printed page's operations],
 //    "solution": «Решение» as plain text, "pictures": [[operations] per picture]}
 //
+// The messages are the problem file's refusal, the refusal of the build, and
+// one for each refused field of «Решение».
+//
 // The same routines as the desktop's windows run, in the same order: the
 // problem file's reader, the solver once per build, the screen sheet, the
 // page from the screen's label captions, the report, the worked solution.
-#include "solution/builtsheet.h"
-
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace krivel {
 
-std::string webBuild(std::string_view problemText, char separator, const SolutionInputs& inputs);
+// What is typed above «Решение», as the solution window's fields hold it: q
+// (кН/м), L (м), [σ] (МПа), E (ГПа), I (см⁴), n. An empty field is not
+// given; one that is not a number of at least 0 is refused with the window's
+// message and not given either.
+using SolutionFields = std::array<std::string, 6>;
+
+std::string webBuild(std::string_view problemText, char separator,
+                     const SolutionFields& fields = {});
 
 } // namespace krivel

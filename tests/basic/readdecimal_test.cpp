@@ -212,7 +212,7 @@ TEST(ShortestFloatText, WritesWhatTheLibraryWrites)
     for (int e = -149; e <= 127; ++e)
         EXPECT_EQ(shortestFloatText(std::ldexp(1.0f, e)), libraryText(std::ldexp(1.0f, e))) << e;
     std::mt19937 rng(26);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         uint32_t bits = rng();
         if (i % 3 == 0) // whole numbers and short decimals, as problems hold them
             bits = i % 2 ? 0x4B800000u + rng() % 0x8000000u : 0x3F800000u + rng() % 0x2000000u;

@@ -15,7 +15,6 @@
 #include "problemfile/problemfile.h"
 #include "web/capi.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -155,20 +154,25 @@ struct {
     long builds = 0, sheets = 0, refused = 0;
 } tally;
 
-// Half the builds ask «Решение» with some of its inputs typed.
+// Half the builds ask «Решение» with some of its fields typed, in the build's
+// separator, now and then one the window refuses.
 void build(Random* r, const std::string& name, const std::string& text, char sep)
 {
-    double in[6];
-    for (double& v : in)
-        v = NAN;
+    std::string in[6];
     if (r && r->chance(50)) {
-        const double typical[6] = {10, 2, 160, 200, 1840, 250};
-        for (int i = 0; i < 6; ++i)
-            if (r->chance(60))
-                in[i] = typical[i] * double(r->between(1, 40)) / 8;
+        const int typical[6] = {10, 2, 160, 200, 1840, 250};
+        for (int i = 0; i < 6; ++i) {
+            if (!r->chance(60))
+                continue;
+            const int eighths = typical[i] * r->between(1, 40);
+            in[i] = std::to_string(eighths / 8) + sep + std::to_string(eighths % 8 * 125);
+            if (r->chance(3))
+                in[i] = r->chance(50) ? "-1" : "x";
+        }
     }
     const std::string out =
-            krivel_build(text.c_str(), sep, in[0], in[1], in[2], in[3], in[4], in[5]);
+            krivel_build(text.c_str(), sep, in[0].c_str(), in[1].c_str(), in[2].c_str(),
+                         in[3].c_str(), in[4].c_str(), in[5].c_str());
     std::cout << "=== " << name << " separator " << sep << '\n' << out;
     ++tally.builds;
     if (out.find("\"sheet\": []") == std::string::npos)

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace krivel {
@@ -98,7 +97,7 @@ TEST(WebBuild, TheSheetsPictureHoldsEveryLineAndLabelOfTheSheet)
     SectionEntries section;
     section.problem = exampleSection();
     for (const std::string& file : {writeProblem(beam), writeProblem(section)}) {
-        const std::string out = webBuild(file, '.', {});
+        const std::string out = webBuild(file, '.');
         const std::size_t sheet = out.find("\"sheet\": ["), svgAt = out.find("\"svg\": ");
         ASSERT_NE(sheet, std::string::npos);
         ASSERT_NE(svgAt, std::string::npos);
@@ -128,25 +127,33 @@ TEST(WebBuild, TheSheetsPictureHoldsEveryLineAndLabelOfTheSheet)
 
 TEST(WebBuild, ARefusedFileIsItsMessageAndNoSheet)
 {
-    const std::string out = krivel_build("{\"format\": 1}", '.', NAN, NAN, NAN, NAN, NAN, NAN);
+    const std::string out = krivel_build("{\"format\": 1}", '.', "", "", "", "", "", "");
     EXPECT_NE(out.find("\"messages\": [\n    \"Это не файл задачи"), std::string::npos) << out;
     EXPECT_NE(out.find("\"sheet\": []"), std::string::npos);
     EXPECT_NE(out.find("\"svg\": \"\""), std::string::npos);
     EXPECT_NE(out.find("\"task\": \"\""), std::string::npos);
 }
 
-TEST(WebBuild, TheSolutionTakesItsTypedInputs)
+TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
 {
     BeamEntries beam;
     beam.problem = exampleHingedBeam();
     const std::string file = writeProblem(beam);
-    const std::string plain = krivel_build(file.c_str(), '.', NAN, NAN, NAN, NAN, NAN, NAN);
-    const std::string typed = krivel_build(file.c_str(), ',', 10, 2, 160, NAN, NAN, NAN);
+    const std::string plain = krivel_build(file.c_str(), '.', nullptr, "", " ", "", "", "");
+    const std::string typed = krivel_build(file.c_str(), ',', "10", "2", "160,0", "", "", "");
+    const std::string refused = krivel_build(file.c_str(), ',', "10", "2", "160.0", "-1", "", "");
     EXPECT_NE(plain.find("ΣMA = "), std::string::npos);
+    EXPECT_NE(plain.find("\"messages\": []"), std::string::npos);
     EXPECT_EQ(field(plain, "sheet"), field(typed, "sheet"));
-    // [σ] typed: the sections are chosen.
+    // [σ] typed: the sections are chosen; with the other separator it is
+    // refused, like a negative E, and not given.
     EXPECT_EQ(plain.find("Двутавр"), std::string::npos);
     EXPECT_NE(typed.find("Двутавр (ГОСТ 8239‑89): № 40"), std::string::npos);
+    EXPECT_NE(typed.find("\"messages\": []"), std::string::npos);
+    EXPECT_EQ(refused.find("Двутавр"), std::string::npos);
+    EXPECT_NE(refused.find("\"messages\": [\n    \"Введите корректное значение !\",\n    "
+                           "\"Введите корректное значение !\"\n  ]"),
+              std::string::npos);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ const separator = (1.5).toLocaleString(navigator.language).includes(',') ? ',' :
 
 const core = await krivelCore();
 const build = core.cwrap('krivel_build', 'string',
-  ['string', 'number', 'number', 'number', 'number', 'number', 'number', 'number']);
+  ['string', 'number', 'string', 'string', 'string', 'string', 'string', 'string']);
 const example = core.cwrap('krivel_example', 'string', ['number']);
 
 const exampleNames = [
@@ -22,15 +22,12 @@ exampleNames.forEach((name, i) => {
   if (example(i)) $('example').add(new Option(name, String(i)));
 });
 
-function typed(id) {
-  const text = $(id).value.trim().replace(',', '.');
-  return text === '' || Number.isNaN(Number(text)) ? NaN : Number(text);
-}
+let shown = false;
 
 function show() {
   const started = performance.now();
   const out = JSON.parse(build($('problem').value, separator.charCodeAt(0),
-    typed('q'), typed('L'), typed('sigma'), typed('E'), typed('I'), typed('n')));
+    ...['q', 'L', 'sigma', 'E', 'I', 'n'].map((id) => $(id).value)));
   $('messages').replaceChildren(...out.messages.map((m) => {
     const p = document.createElement('p');
     p.textContent = m;
@@ -40,7 +37,12 @@ function show() {
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
   $('solution').textContent = out.solution;
-  $('status').textContent = `Построено за ${Math.round(performance.now() - started)} мс.`;
+  const now = performance.now();
+  $('status').textContent = `Построено за ${Math.round(now - started)} мс` +
+    (shown ? '.' : `; первый лист — через ${Math.round(now)} мс после открытия страницы.`);
+  if (!shown)
+    console.info($('status').textContent);
+  shown = true;
 }
 
 function load(text) {
@@ -54,6 +56,8 @@ $('open').addEventListener('change', async () => {
   if (file) load(await file.text());
 });
 $('build').addEventListener('click', show);
+for (const id of ['q', 'L', 'sigma', 'E', 'I', 'n'])
+  $(id).addEventListener('change', show);
 $('save').addEventListener('click', () => {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([$('problem').value], { type: 'application/json' }));
