@@ -119,8 +119,9 @@ void SvgTarget::printText(double left, double top, const std::string& text, Colo
 {
     flushPath();
     const double size = points * kTwipsPerPoint;
-    std::string s = "<text x=\"" + num(left) + "\" y=\"" + num(top) + "\" font-size=\"" +
-            num(size) + "\" fill=\"" + svgColor(color) + "\"" +
+    // Blanks are kept as the label shows them ("A  68.75Па").
+    std::string s = "<text xml:space=\"preserve\" x=\"" + num(left) + "\" y=\"" + num(top) +
+            "\" font-size=\"" + num(size) + "\" fill=\"" + svgColor(color) + "\"" +
             (bold ? " font-weight=\"bold\"" : "") + ">";
     // Lines separated by "\r\n", each from `left`; the first line's top at `top`.
     std::size_t from = 0;
@@ -181,7 +182,10 @@ std::string SvgTarget::document(double width, double height) const
             if (copy.m_written[i])
                 copy.printText(s.left, s.top, s.caption, s.color, kLabelPoints, false);
         }
-    const double w = std::max(width, copy.m_right), h = std::max(height, copy.m_bottom);
+    // Like the drawing window's sheet: grown to what is drawn beyond the
+    // given size, up to twice that size (what lies farther is cut).
+    const double w = std::clamp(copy.m_right, width, 2 * width);
+    const double h = std::clamp(copy.m_bottom, height, 2 * height);
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + num(w) + " " + num(h) +
             "\" width=\"" + num(w / kTwipsPerPixel) + "\" height=\"" + num(h / kTwipsPerPixel) +
             "\" font-family=\"" + kFontFamily +

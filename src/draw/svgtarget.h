@@ -36,7 +36,8 @@ public:
     void clearClip() override;
 
     // The whole document: at least `width` x `height` twips from the
-    // origin, more where the drawing reaches farther right or down.
+    // origin, more where the drawing reaches farther right or down, up to
+    // twice each (the drawing window's sheet grows so far and no farther).
     std::string document(double width, double height) const;
 
 private:

@@ -52,17 +52,19 @@ TEST(SvgTarget, ShowsEachLabelOnceWhereTheLastTextPutIt)
     SvgTarget t;
     t.text(Slot::Label1, 100, 100, "first");
     t.setSlotColor(Slot::Label1, kRed);
-    t.text(Slot::Label1, 300, 400, "R < 5 & Q");
-    t.text(Slot::mam, 20000, 200, "far");
+    t.text(Slot::Label1, 300, 400, "R  < 5 & Q");
+    t.text(Slot::mam, 12000, 200, "far");
+    t.line(0, 0, 0, 90000); // beyond twice the height: cut there
     const std::string svg = t.document(8580, 8580);
     EXPECT_EQ(svg.find("first"), std::string::npos);
-    EXPECT_NE(svg.find("<text x=\"300\" y=\"400\" font-size=\"165\" fill=\"#ff0000\"><tspan "
-                       "x=\"300\" dy=\"0.905em\">R &lt; 5 &amp; Q</tspan></text>"),
+    EXPECT_NE(svg.find("<text xml:space=\"preserve\" x=\"300\" y=\"400\" font-size=\"165\" "
+                       "fill=\"#ff0000\"><tspan "
+                       "x=\"300\" dy=\"0.905em\">R  &lt; 5 &amp; Q</tspan></text>"),
               std::string::npos)
             << svg;
     EXPECT_EQ(count(svg, "<text"), 2);
     // The sheet takes in what lies beyond the client area.
-    EXPECT_NE(svg.find("viewBox=\"0 0 20165 8580\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("viewBox=\"0 0 12165 17160\""), std::string::npos) << svg;
 }
 
 TEST(SvgTarget, PrintsTextsWhereTheyAreGivenInTheCurrentFont)
@@ -74,7 +76,8 @@ TEST(SvgTarget, PrintsTextsWhereTheyAreGivenInTheCurrentFont)
     t.text(Slot::Label1, 10, 20, "a\r\nb");
     t.text(Slot::Label1, 10, 900, "c");
     const std::string svg = t.document(100, 100);
-    EXPECT_NE(svg.find("<text x=\"10\" y=\"20\" font-size=\"240\" fill=\"#ff0000\" "
+    EXPECT_NE(svg.find("<text xml:space=\"preserve\" x=\"10\" y=\"20\" font-size=\"240\" "
+                       "fill=\"#ff0000\" "
                        "font-weight=\"bold\"><tspan x=\"10\" dy=\"0.905em\">a</tspan><tspan "
                        "x=\"10\" dy=\"1.15em\">b</tspan></text>"),
               std::string::npos)
