@@ -140,9 +140,15 @@ void SvgTarget::printText(double left, double top, const std::string& text, Colo
 
 void SvgTarget::text(Slot slot, float left, float top, const std::string& text)
 {
-    if (m_texts == Texts::Printed) {
+    switch (m_texts) {
+    case Texts::Printed:
         printText(left, top, text, m_color, m_points, m_bold);
         return;
+    case Texts::Pictures:
+        printText(left, top, text, m_slots[slot].color, kLabelPoints, false);
+        return;
+    case Texts::Labels:
+        break;
     }
     LabelSlot& s = m_slots[slot];
     s.caption = text;
@@ -172,7 +178,7 @@ void SvgTarget::clearClip()
     m_clipped = false;
 }
 
-std::string SvgTarget::document(double width, double height) const
+SvgTarget SvgTarget::finished() const
 {
     SvgTarget copy = *this;
     copy.clearClip();
@@ -182,16 +188,27 @@ std::string SvgTarget::document(double width, double height) const
             if (copy.m_written[i])
                 copy.printText(s.left, s.top, s.caption, s.color, kLabelPoints, false);
         }
+    copy.m_written.fill(false); // shown once
+    return copy;
+}
+
+std::string SvgTarget::document(double width, double height) const
+{
     // Like the drawing window's sheet: grown to what is drawn beyond the
     // given size, up to twice that size (what lies farther is cut).
-    const double w = std::clamp(copy.m_right, width, 2 * width);
-    const double h = std::clamp(copy.m_bottom, height, 2 * height);
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + num(w) + " " + num(h) +
-            "\" width=\"" + num(w / kTwipsPerPixel) + "\" height=\"" + num(h / kTwipsPerPixel) +
-            "\" font-family=\"" + kFontFamily +
-            "\" stroke-linecap=\"square\">\n<rect width=\"100%\" height=\"100%\" "
-            "fill=\"#fff\"/>\n" +
-            copy.m_body + "</svg>\n";
+    const SvgTarget copy = finished();
+    return copy.document(0, 0, std::clamp(copy.m_right, width, 2 * width),
+                         std::clamp(copy.m_bottom, height, 2 * height));
+}
+
+std::string SvgTarget::document(double left, double top, double width, double height) const
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + num(left) + " " + num(top) +
+            " " + num(width) + " " + num(height) + "\" width=\"" + num(width / kTwipsPerPixel) +
+            "\" height=\"" + num(height / kTwipsPerPixel) + "\" font-family=\"" + kFontFamily +
+            "\" stroke-linecap=\"square\">\n<rect x=\"" + num(left) + "\" y=\"" + num(top) +
+            "\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#fff\"/>\n" +
+            finished().m_body + "</svg>\n";
 }
 
 } // namespace krivel

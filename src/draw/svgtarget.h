@@ -4,13 +4,15 @@
 // its user units (1440 an inch), so that a browser or a vector file shows
 // the same lines, circles, pen widths, colours and texts as the window.
 //
-// Texts follow one of two media. Labels (the drawing window): a text moves
+// Texts follow one of three media. Labels (the drawing window): a text moves
 // its label slot and sets its caption, and the document shows each slot
 // once, where the last text put it, in its slot colour and the window's
 // label font (8.25 points), as the window's labels stand after a build;
-// a slot never written shows nothing. Printed (the page and the pictures):
-// every text is drawn where it is given, in the current colour, font size
-// and weight. A pen is `width` window pixels wide, 15 twips each.
+// a slot never written shows nothing. Pictures (the solution's drawings):
+// every text is drawn where it is given, in its slot's colour and the label
+// font. Printed (the page): every text where it is given, in the current
+// colour, font size and weight. A pen is `width` window pixels wide, 15
+// twips each.
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
 
@@ -21,7 +23,7 @@ namespace krivel {
 
 class SvgTarget : public DrawTarget {
 public:
-    enum class Texts { Labels, Printed };
+    enum class Texts { Labels, Pictures, Printed };
     explicit SvgTarget(Texts texts = Texts::Labels) : m_texts(texts) { }
 
     void line(float x1, float y1, float x2, float y2) override;
@@ -35,12 +37,18 @@ public:
     void setClip(float left, float top, float right, float bottom) override;
     void clearClip() override;
 
+    // A document of exactly the area `width` x `height` twips from (left,
+    // top): a picture's frame, whatever is drawn beyond it cut.
+    std::string document(double left, double top, double width, double height) const;
+
     // The whole document: at least `width` x `height` twips from the
     // origin, more where the drawing reaches farther right or down, up to
     // twice each (the drawing window's sheet grows so far and no farther).
     std::string document(double width, double height) const;
 
 private:
+    // A copy with the last path written, the clip closed and the labels shown.
+    SvgTarget finished() const;
     void flushPath();
     void grow(double x, double y);
     std::string stroke() const;

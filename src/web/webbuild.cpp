@@ -15,6 +15,7 @@
 #include "solution/builtsheet.h"
 #include "solution/solutionmessages.h"
 #include "web/sheetrecorder.h"
+#include "web/solutionhtml.h"
 
 #include <vector>
 
@@ -111,6 +112,8 @@ std::string outcomeJson(const Outcome& o)
             ",\n  \"report\": " + json::quote(o.report) +
             ",\n  \"page\": " + list(o.page.ops(), "  ") +
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
+            ",\n  \"solutionHtml\": " +
+            json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
             ",\n  \"pictures\": " + pictures + "\n}\n";
 }
 

@@ -11,7 +11,8 @@
 //    "table": the table window's text (the load listing, the section's data),
 //    "report": the printed report (beam),
 //    "page": [the printed page's operations],
-//    "solution": «Решение» as plain text, "pictures": [[operations] per picture]}
+//    "solution": «Решение» as plain text, "solutionHtml": the same as HTML
+//    (web/solutionhtml.h), "pictures": [[operations] per picture]}
 //
 // The messages are the problem file's refusal, the refusal of the build, and
 // one for each refused field of «Решение».

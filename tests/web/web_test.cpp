@@ -5,6 +5,7 @@
 #include "help/helppictures.h"
 #include "problemfile/problemfile.h"
 #include "web/capi.h"
+#include "web/solutionhtml.h"
 #include "web/webbuild.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,35 @@ TEST(SvgTarget, PrintsTextsWhereTheyAreGivenInTheCurrentFont)
               std::string::npos)
             << svg;
     EXPECT_EQ(count(svg, "<text"), 2);
+}
+
+TEST(SolutionHtml, WritesEveryBlockWithItsMarkupEscaped)
+{
+    SolutionDocument doc;
+    doc.title = "Решение: <изгиб>";
+    doc.heading("1. Реакции");
+    doc.text("R_{A} & R_{B}");
+    doc.formula("M = z^{2}/2");
+    doc.table({{"z", "Q"}, {"0", "−1"}});
+    Picture picture;
+    picture.setSlotColor(Slot::Label2, kRed);
+    picture.line(0, 0, 150, 0);
+    picture.text(Slot::Label2, 10, 20, "Q");
+    doc.picture(picture, 0, -30, 300, 150);
+    EXPECT_EQ(solutionHtml(doc),
+              "<h2>Решение: &lt;изгиб&gt;</h2>\n"
+              "<h3>1. Реакции</h3>\n"
+              "<p>R<sub>A</sub> &amp; R<sub>B</sub></p>\n"
+              "<p class=\"formula\">M = z<sup>2</sup>/2</p>\n"
+              "<table>\n<tr><th>z</th><th>Q</th></tr>\n<tr><td>0</td><td>−1</td></tr>\n</table>\n"
+              "<figure><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 -30 300 150\" "
+              "width=\"20\" height=\"10\" font-family=\"'Liberation Sans', Arial, Helvetica, "
+              "sans-serif\" stroke-linecap=\"square\">\n"
+              "<rect x=\"0\" y=\"-30\" width=\"300\" height=\"150\" fill=\"#fff\"/>\n"
+              "<path fill=\"none\" stroke=\"#000000\" stroke-width=\"15\" d=\"M0 0 L150 0\"/>\n"
+              "<text xml:space=\"preserve\" x=\"10\" y=\"20\" font-size=\"165\" "
+              "fill=\"#ff0000\"><tspan x=\"10\" dy=\"0.905em\">Q</tspan></text>\n"
+              "</svg>\n</figure>\n");
 }
 
 std::string field(const std::string& json, const std::string& name)

@@ -36,7 +36,7 @@ function show() {
   $('sheet').innerHTML = out.svg;
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
-  $('solution').textContent = out.solution;
+  $('solution').innerHTML = out.solutionHtml;
   const now = performance.now();
   $('status').textContent = `Построено за ${Math.round(now - started)} мс` +
     (shown ? '.' : `; первый лист — через ${Math.round(now)} мс после открытия страницы.`);
