@@ -58,6 +58,7 @@ $('open').addEventListener('change', async () => {
 $('build').addEventListener('click', show);
 for (const id of ['q', 'L', 'sigma', 'E', 'I', 'n'])
   $(id).addEventListener('change', show);
+$('print').addEventListener('click', () => window.print());
 $('save').addEventListener('click', () => {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([$('problem').value], { type: 'application/json' }));
@@ -67,3 +68,7 @@ $('save').addEventListener('click', () => {
 });
 
 load(example(0));
+
+// After the first visit the page works without a network.
+if ('serviceWorker' in navigator)
+  navigator.serviceWorker.register('sw.js').catch(() => {});
