@@ -61,6 +61,15 @@ public:
         return r;
     }
 
+    // *this /= 2, for an even number (one made by shifted()).
+    void halve()
+    {
+        for (std::size_t i = 0; i < m_limbs.size(); ++i)
+            m_limbs[i] = (m_limbs[i] >> 1) | (i + 1 < m_limbs.size() ? m_limbs[i + 1] << 31 : 0);
+        if (!m_limbs.empty() && m_limbs.back() == 0)
+            m_limbs.pop_back();
+    }
+
     long bitLength() const
     {
         if (m_limbs.empty())
@@ -154,13 +163,16 @@ Rounded roundDecimal(std::string digits, long power, const Format& f)
     for (;;) {
         Big n = e >= 0 ? num : num.shifted(-e);
         const Big d = e >= 0 ? den.shifted(e) : den;
+        // Long division one bit at a time: the quotient has at most p + 1 bits.
         uint64_t q = 0;
-        for (int bit = f.precision + 1; bit >= 0; --bit) {
-            const Big t = d.shifted(bit);
+        Big t = d.shifted(f.precision);
+        for (int bit = f.precision; bit >= 0; --bit) {
             if (compare(n, t) >= 0) {
                 n.subtract(t);
                 q |= uint64_t(1) << bit;
             }
+            if (bit > 0)
+                t.halve();
         }
         if (q >> f.precision) {
             ++e; // one bit too many: the quotient of the next exponent
