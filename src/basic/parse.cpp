@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "basic/parse.h"
 
+#include "basic/readdecimal.h"
 #include "basic/rounding.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Checks the grammar and returns the text in the form std::from_chars reads:
+// Checks the grammar and returns the text in the form readDecimal reads:
 // no blanks, no '+', '.' as the separator. nullopt when the text is not a number.
 std::optional<std::string> normalize(std::string_view t, char sep)
 {
@@ -68,7 +68,7 @@ template <typename T>
 std::optional<T> fromChars(const std::string& s)
 {
     T v{};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    auto [end, ec] = readDecimal(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
         return std::nullopt;
     return v;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problemfile/problemfile.h"
 
+#include "basic/floattext.h"
 #include "basic/numbertext.h"
 #include "basic/parse.h"
+#include "basic/readdecimal.h"
 #include "beam/beamscheme.h"
 #include "problemfile/json.h"
 
@@ -22,13 +24,8 @@ using json::Value;
 
 // ---- writing ---------------------------------------------------------------
 
-std::string floatText(float v)
-{
-    // The shortest text that reads back as the same float.
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
+// The shortest text that reads back as the same float.
+std::string floatText(float v) { return shortestFloatText(v); }
 
 class Writer {
 public:
@@ -244,12 +241,12 @@ public:
         const std::string& t = v->text;
         const char* end = t.data() + t.size();
         float f = 0;
-        auto r = std::from_chars(t.data(), end, f);
+        auto r = readDecimal(t.data(), end, f);
         if (r.ec == std::errc::result_out_of_range) {
             // Underflow into the subnormal range is a value the float holds;
             // what does not fit a float at all is refused below.
             double d = 0;
-            r = std::from_chars(t.data(), end, d);
+            r = readDecimal(t.data(), end, d);
             if (r.ec == std::errc() && std::fabs(d) <= FLT_MAX)
                 f = static_cast<float>(d);
             else

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's C interface, for the browser (the WebAssembly module exports
+// these) and for any other caller that speaks C.
+#include "web/capi.h"
+
+#include "help/helppictures.h"
+#include "problemfile/problemfile.h"
+#include "web/webbuild.h"
+
+#include <string>
+
+namespace {
+std::string text(const char* s) { return s ? s : ""; }
+} // namespace
+
+extern "C" const char* krivel_build(const char* problemText, int separator, const char* q,
+                                    const char* L, const char* sigma, const char* E, const char* I,
+                                    const char* n)
+{
+    // The text stays valid until the next call: one caller at a time.
+    static std::string result;
+    result = krivel::webBuild(text(problemText), static_cast<char>(separator),
+                              {text(q), text(L), text(sigma), text(E), text(I), text(n)});
+    return result.c_str();
+}
+
+extern "C" const char* krivel_example(int index)
+{
+    static std::string text;
+    using namespace krivel;
+    const BeamProblem beams[] = {exampleHingedBeam(), exampleCantilever(), exampleDeflectedBeam()};
+    constexpr int kBeams = sizeof beams / sizeof *beams;
+    text.clear();
+    if (index >= 0 && index < kBeams) {
+        BeamEntries e;
+        e.problem = beams[index];
+        e.twoHinges = e.problem.scheme == SupportScheme::TwoHinges;
+        e.fixedEnd = !e.twoHinges;
+        text = writeProblem(e);
+    } else if (index == kBeams) {
+        SectionEntries e;
+        e.problem = exampleSection();
+        text = writeProblem(e);
+    }
+    return text.c_str();
+}

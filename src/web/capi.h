@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The core's C interface. krivel_build reads a problem file's text (UTF-8,
+// NUL-terminated) with the decimal separator `separator` ('.' or ','), builds
+// it as the desktop program does and answers the JSON text of web/webbuild.h.
+// q, L, sigma, E, I and n are the texts of the worked solution's optional
+// fields (q кН/м, L м, [σ] МПа, E ГПа, I см⁴, n), empty or NULL where not
+// given. The answer stays valid until the next call.
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+const char* krivel_build(const char* problemText, int separator, const char* q, const char* L,
+                         const char* sigma, const char* E, const char* I, const char* n);
+
+// The problem file of the help's example `index` (0, 1, ...), "" past the
+// last; valid until the next call.
+const char* krivel_example(int index);
+
+#ifdef __cplusplus
+}
+#endif

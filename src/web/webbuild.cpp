@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/webbuild.h"
+
+#include "basic/parse.h"
+#include "beam/beamsheet.h"
+#include "beam/beamsolver.h"
+#include "beam/beamtexts.h"
+#include "draw/svgtarget.h"
+#include "draw/tableview.h"
+#include "problemfile/json.h"
+#include "problemfile/problemfile.h"
+#include "section/sectionsheet.h"
+#include "section/sectionsolver.h"
+#include "section/sectiontable.h"
+#include "solution/builtsheet.h"
+#include "solution/solutionmessages.h"
+#include "web/sheetrecorder.h"
+#include "web/solutionhtml.h"
+
+#include <vector>
+
+namespace krivel {
+
+namespace {
+
+// The drawing window's client area, the least the sheet's picture shows.
+constexpr double kSheetTwips = 8580;
+
+// The table window as the tasks write it: its text only.
+class TextTable : public TableView {
+public:
+    void showTable() override { }
+    void setTableText(const std::string& text) override { m_text = text; }
+    std::string tableText() const override { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+struct Outcome {
+    const char* task = "";
+    std::vector<std::string> messages;
+    SheetRecorder sheet;
+    SheetRecorder page;
+    SvgTarget svg;
+    std::string table, report;
+    SolutionDocument solution;
+};
+
+std::string list(const std::vector<std::string>& items, const char* indent)
+{
+    std::string s = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        s += (i ? ",\n" : "\n") + std::string(indent) + "  " + json::quote(items[i]);
+    return s + (items.empty() ? "]" : "\n" + std::string(indent) + "]");
+}
+
+std::string pictureOp(const PictureOp& op)
+{
+    switch (op.kind) {
+    case PictureOp::Kind::Line:
+        return "line " + exactText(op.a) + ' ' + exactText(op.b) + ' ' + exactText(op.c) + ' ' +
+                exactText(op.d);
+    case PictureOp::Kind::Circle:
+        return "circle " + exactText(op.a) + ' ' + exactText(op.b) + ' ' + exactText(op.c);
+    case PictureOp::Kind::Width:
+        return "width " + std::to_string(op.value);
+    case PictureOp::Kind::Color:
+        return "color " + std::to_string(op.value);
+    case PictureOp::Kind::Text:
+        return std::string("text ") + slotName(op.slot) + ' ' + exactText(op.a) + ' ' +
+                exactText(op.b) + ' ' + op.text;
+    case PictureOp::Kind::SlotColor:
+        return std::string("slotcolor ") + slotName(op.slot) + ' ' + std::to_string(op.value);
+    case PictureOp::Kind::FontSize:
+        return "fontsize " + exactText(op.size);
+    case PictureOp::Kind::FontBold:
+        return "fontbold " + std::to_string(op.value);
+    }
+    return "";
+}
+
+std::string outcomeJson(const Outcome& o)
+{
+    std::string labels = "[";
+    for (int i = 0; i < kSlotCount; ++i) {
+        const Slot slot = static_cast<Slot>(i);
+        const LabelSlot& s = o.sheet.labelSlots()[slot];
+        labels += std::string(i ? ",\n    " : "\n    ") +
+                "{\"slot\": " + json::quote(slotName(slot)) +
+                ", \"caption\": " + json::quote(s.caption) + ", \"left\": " + exactText(s.left) +
+                ", \"top\": " + exactText(s.top) + ", \"color\": " + std::to_string(s.color) + "}";
+    }
+    labels += "\n  ]";
+    std::string pictures = "[";
+    bool first = true;
+    for (const Block& b : o.solution.blocks) {
+        if (b.kind != Block::Kind::Picture)
+            continue;
+        std::vector<std::string> ops;
+        for (const PictureOp& op : b.picture.ops())
+            ops.push_back(pictureOp(op));
+        pictures += (first ? "\n    " : ",\n    ") + list(ops, "    ");
+        first = false;
+    }
+    pictures += first ? "]" : "\n  ]";
+    return "{\n  \"task\": " + json::quote(o.task) +
+            ",\n  \"messages\": " + list(o.messages, "  ") +
+            ",\n  \"sheet\": " + list(o.sheet.ops(), "  ") + ",\n  \"svg\": " +
+            json::quote(o.sheet.ops().empty() ? "" : o.svg.document(kSheetTwips, kSheetTwips)) +
+            ",\n  \"labels\": " + labels + ",\n  \"table\": " + json::quote(o.table) +
+            ",\n  \"report\": " + json::quote(o.report) +
+            ",\n  \"page\": " + list(o.page.ops(), "  ") +
+            ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
+            ",\n  \"solutionHtml\": " +
+            json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
+            ",\n  \"pictures\": " + pictures + "\n}\n";
+}
+
+void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome& o)
+{
+    o.task = "beam";
+    const BeamProblem& p = entries.problem;
+    TextTable table;
+    table.setTableText(loadListing(p));
+    o.table = table.tableText();
+    // The window builds nothing when neither scheme box is checked.
+    if (!entries.twoHinges && !entries.fixedEnd)
+        return;
+    const BeamSolution solution = solveBeam(p);
+    if (!solution.ok()) {
+        o.messages.push_back(refusalMessage(solution.refusal));
+        return;
+    }
+    const bool hinges = p.scheme == SupportScheme::TwoHinges;
+    (hinges ? sharnir : zadelka)(o.sheet, p, solution);
+    (hinges ? sharnir : zadelka)(o.svg, p, solution);
+    otchet(table, p, solution.result);
+    o.report = table.tableText();
+    (hinges ? sharnir1 : zadelka1)(o.page, p, solution, o.sheet.labelSlots(), o.report);
+    o.solution = solutionDocument(BuiltSheet::ofBeam(p), inputs);
+}
+
+void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, Outcome& o)
+{
+    o.task = "section";
+    SectionProblem p = entries.problem;
+    o.table = sectionTableText(p);
+    const auto shape = p.shape();
+    if (!shape)
+        return;
+    const SectionSolution solution = solveSection(p);
+    if (!solution.ok()) {
+        o.messages.push_back(refusalMessage(solution.refusal));
+        return;
+    }
+    applySolution(p, solution);
+    drawSectionScreen(p, solution, o.sheet);
+    drawSectionScreen(p, solution, o.svg);
+    drawSectionPage(p, solution, o.page, o.sheet.labelSlots());
+    o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
+}
+
+// The fields as the solution window reads them.
+SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome& o)
+{
+    std::optional<double> values[6];
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& t = fields[i];
+        if (t.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        const auto v = parseNumber(t, separator);
+        if (!v || *v < 0)
+            o.messages.push_back(kBadValueMessage);
+        else
+            values[i] = v;
+    }
+    SolutionInputs in;
+    in.q = values[0];
+    in.L = values[1];
+    in.sigma = values[2];
+    in.E = values[3];
+    in.I = values[4];
+    in.n = values[5];
+    return in;
+}
+
+} // namespace
+
+std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields)
+{
+    Outcome o;
+    const ProblemRead read = readProblem(problemText, separator);
+    if (!read.file) {
+        o.messages.push_back(read.error);
+        return outcomeJson(o);
+    }
+    const SolutionInputs inputs = readFields(fields, separator, o);
+    switch (read.file->task) {
+    case ProblemTask::Beam:
+        buildBeam(read.file->beam, inputs, o);
+        break;
+    case ProblemTask::Section:
+        buildSection(read.file->section, inputs, o);
+        break;
+    }
+    return outcomeJson(o);
+}
+
+} // namespace krivel

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The browser's build of a problem: a problem file's text in, everything the
+// desktop program would show for it out, as one JSON text:
+//
+//   {"task": "beam"|"section"|"",
+//    "messages": [the boxes the build shows, in order],
+//    "sheet": [the screen sheet's operations, web/sheetrecorder.h],
+//    "svg": the screen sheet as an SVG document (draw/svgtarget.h), or "",
+//    "labels": [{"slot", "caption", "left", "top", "color"} for each slot],
+//    "table": the table window's text (the load listing, the section's data),
+//    "report": the printed report (beam),
+//    "page": [the printed page's operations],
+//    "solution": «Решение» as plain text, "solutionHtml": the same as HTML
+//    (web/solutionhtml.h), "pictures": [[operations] per picture]}
+//
+// The messages are the problem file's refusal, the refusal of the build, and
+// one for each refused field of «Решение».
+//
+// The same routines as the desktop's windows run, in the same order: the
+// problem file's reader, the solver once per build, the screen sheet, the
+// page from the screen's label captions, the report, the worked solution.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace krivel {
+
+// What is typed above «Решение», as the solution window's fields hold it: q
+// (кН/м), L (м), [σ] (МПа), E (ГПа), I (см⁴), n. An empty field is not
+// given; one that is not a number of at least 0 is refused with the window's
+// message and not given either.
+using SolutionFields = std::array<std::string, 6>;
+
+std::string webBuild(std::string_view problemText, char separator,
+                     const SolutionFields& fields = {});
+
+} // namespace krivel

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// krivel_web_dump: builds problems through the core's C interface and writes
+// everything each build shows (web/webbuild.h) to standard output. The same
+// source is compiled natively and to WebAssembly; the two outputs must be
+// the same bytes.
+//
+//   krivel_web_dump FILE...           each problem file, with '.' and ','
+//   krivel_web_dump --examples        the help's example problems
+//   krivel_web_dump --random N SEED   N random problems, written and read
+//                                     back through the problem file
+//
+// The random problems come from a generator of its own (splitmix64), so
+// that both builds make the same ones.
+#include "help/helppictures.h"
+#include "problemfile/problemfile.h"
+#include "web/capi.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace krivel;
+
+class Random {
+public:
+    explicit Random(uint64_t seed) : m_state(seed) { }
+    uint64_t next()
+    {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return int(next() % uint64_t(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+private:
+    uint64_t m_state;
+};
+
+// A length or count as a student types it: mostly whole, now and then with
+// a fraction, an exponent, blanks or something the build refuses.
+std::string typed(Random& r, int value, char sep)
+{
+    switch (r.below(40)) {
+    case 0:
+        return std::to_string(value) + sep + std::to_string(r.below(10));
+    case 1:
+        return " " + std::to_string(value) + " ";
+    case 2:
+        return std::to_string(value) + "e0";
+    case 3:
+        return r.chance(50) ? "" : "x";
+    default:
+        return std::to_string(value);
+    }
+}
+
+std::string randomBeam(Random& r, char sep)
+{
+    BeamEntries e;
+    BeamProblem& p = e.problem;
+    p.separator = sep;
+    const int lo = r.between(1, r.chance(80) ? 20 : 400);
+    e.twoHinges = r.chance(60);
+    e.fixedEnd = !e.twoHinges && r.chance(95);
+    p.scheme = e.twoHinges ? SupportScheme::TwoHinges : SupportScheme::FixedLeft;
+    p.lo = typed(r, lo, sep);
+    p.ps = typed(r, r.between(0, lo), sep);
+    p.vs = typed(r, r.between(0, lo), sep);
+    const auto pos = [&] {
+        return int16_t(r.chance(95) ? r.between(0, lo) : r.between(-5, lo + 5));
+    };
+    const auto value = [&] {
+        return int16_t(r.chance(97) ? r.between(0, 50) : r.between(-32768, 32767));
+    };
+    const auto dir = [&] { return int16_t(r.chance(97) ? r.below(2) : r.between(-1, 3)); };
+    const int ks = r.below(11), km = r.below(11), krn = r.below(11);
+    for (int i = 1; i <= kLoadSlots; ++i) {
+        if (i > 10 && !r.chance(5))
+            continue;
+        p.forces.at(i) = {pos(), value(), dir()};
+        p.moments.at(i) = {pos(), value(), dir()};
+        int16_t a = pos(), b = pos();
+        if (r.chance(85) && a > b)
+            std::swap(a, b);
+        p.spanLoads.at(i) = {a, b, value(), dir()};
+    }
+    p.ks = typed(r, ks, sep);
+    p.km = typed(r, km, sep);
+    p.krn = typed(r, krn, sep);
+    if (r.chance(20)) {
+        p.zoom = int16_t(r.between(1, 1000));
+        p.uv = std::to_string(p.zoom);
+    }
+    return writeProblem(e);
+}
+
+float randomCoordinate(Random& r)
+{
+    switch (r.below(4)) {
+    case 0:
+        return float(r.between(-10, 10));
+    case 1:
+        return float(r.between(-1000, 1000)) / 100;
+    case 2:
+        return float(r.between(-100000, 100000)) / 7919.0f;
+    default:
+        return 0;
+    }
+}
+
+std::string randomSection(Random& r, char sep)
+{
+    SectionEntries e;
+    SectionProblem& p = e.problem;
+    p.decimalSeparator = sep;
+    const char* kinds[] = {"Прямоугольник", "Пр. треугольник", "Круг", "Свой Ix", "Квадрат"};
+    p.comboText = kinds[r.chance(97) ? r.below(4) : 4];
+    p.B = int16_t(r.between(r.chance(95) ? 1 : 0, 20));
+    p.H = int16_t(r.between(r.chance(95) ? 1 : 0, 20));
+    p.D = int16_t(r.between(r.chance(95) ? 1 : 0, 20));
+    if (p.comboText == std::string("Свой Ix")) {
+        p.Ix = float(r.between(1, 5000)) / 64;
+        p.Iy = float(r.between(1, 5000)) / 64;
+        p.S = float(r.between(1, 500)) / 8;
+        e.ixText = std::to_string(int(p.Ix));
+        e.iyText = std::to_string(int(p.Iy));
+        e.sText = std::to_string(int(p.S));
+    }
+    const int n = r.below(26);
+    for (int i = 1; i <= kSectionForceSlots; ++i) {
+        if (i > n && !r.chance(5))
+            continue;
+        SectionForce& f = p.force(i);
+        f.F = int16_t(r.chance(97) ? r.between(0, 1000) : r.between(-32768, 32767));
+        f.X = randomCoordinate(r);
+        f.Y = randomCoordinate(r);
+        f.dir = int16_t(r.chance(97) ? r.below(2) : r.between(-1, 3));
+    }
+    p.ksText = typed(r, n, sep);
+    return writeProblem(e);
+}
+
+// What the builds came to, for the summary on standard error.
+struct {
+    long builds = 0, sheets = 0, refused = 0;
+} tally;
+
+// Half the builds ask «Решение» with some of its fields typed, in the build's
+// separator, now and then one the window refuses.
+void build(Random* r, const std::string& name, const std::string& text, char sep)
+{
+    std::string in[6];
+    if (r && r->chance(50)) {
+        const int typical[6] = {10, 2, 160, 200, 1840, 250};
+        for (int i = 0; i < 6; ++i) {
+            if (!r->chance(60))
+                continue;
+            const int eighths = typical[i] * r->between(1, 40);
+            in[i] = std::to_string(eighths / 8) + sep + std::to_string(eighths % 8 * 125);
+            if (r->chance(3))
+                in[i] = r->chance(50) ? "-1" : "x";
+        }
+    }
+    const std::string out =
+            krivel_build(text.c_str(), sep, in[0].c_str(), in[1].c_str(), in[2].c_str(),
+                         in[3].c_str(), in[4].c_str(), in[5].c_str());
+    std::cout << "=== " << name << " separator " << sep << '\n' << out;
+    ++tally.builds;
+    if (out.find("\"sheet\": []") == std::string::npos)
+        ++tally.sheets;
+    if (out.find("\"messages\": []") == std::string::npos)
+        ++tally.refused;
+}
+
+} // namespace
+
+int run(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    const int status = run(argc, argv);
+    std::cerr << "krivel_web_dump: " << tally.builds << " builds, " << tally.sheets << " sheets, "
+              << tally.refused << " refused\n";
+    return status;
+}
+
+int run(int argc, char** argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--random") {
+        const long n = std::atol(argv[2]);
+        Random r(std::strtoull(argv[3], nullptr, 10));
+        for (long i = 0; i < n; ++i) {
+            const char sep = r.chance(70) ? '.' : ',';
+            const std::string text = r.chance(50) ? randomBeam(r, sep) : randomSection(r, sep);
+            std::cout << "--- problem " << i << '\n' << text;
+            build(&r, "random " + std::to_string(i), text, sep);
+        }
+        return 0;
+    }
+    if (argc == 2 && std::string(argv[1]) == "--examples") {
+        const BeamProblem beams[] = {exampleHingedBeam(), exampleCantilever(),
+                                     exampleDeflectedBeam()};
+        for (const BeamProblem& p : beams) {
+            BeamEntries e;
+            e.problem = p;
+            e.twoHinges = p.scheme == SupportScheme::TwoHinges;
+            e.fixedEnd = !e.twoHinges;
+            build(nullptr, "example beam", writeProblem(e), '.');
+        }
+        SectionEntries section;
+        section.problem = exampleSection();
+        build(nullptr, "example section", writeProblem(section), '.');
+        return 0;
+    }
+    if (argc < 2) {
+        std::cerr << "usage: krivel_web_dump FILE... | --examples | --random N SEED\n";
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream in(argv[i], std::ios::binary);
+        if (!in) {
+            std::cerr << "krivel_web_dump: cannot read " << argv[i] << '\n';
+            return 1;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        for (char sep : {'.', ','})
+            build(nullptr, argv[i], text.str(), sep);
+    }
+    return 0;
+}

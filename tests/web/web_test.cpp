@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's pieces of the core: the SVG target and the build of a
+// problem file into everything it shows.
+#include "draw/svgtarget.h"
+#include "help/helppictures.h"
+#include "problemfile/problemfile.h"
+#include "web/capi.h"
+#include "web/solutionhtml.h"
+#include "web/webbuild.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace krivel {
+namespace {
+
+int count(const std::string& s, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(SvgTarget, JoinsLinesOfOnePenAndSplitsAtEveryChange)
+{
+    SvgTarget t;
+    t.line(0, 0, 100, 0);
+    t.line(100, 0, 100, 50); // joined
+    t.line(200, 0, 300, 0);  // a jump: a new subpath, the same pen
+    t.setDrawWidth(2);
+    t.line(0, 10, 10, 10);
+    t.setForeColor(kRed);
+    t.circle(500, 500, 100);
+    const std::string svg = t.document(1000, 1000);
+    EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"15\" d=\"M0 0 L100 0 "
+                       "L100 50 "
+                       "M200 0 L300 0\"/>"),
+              std::string::npos)
+            << svg;
+    EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#000000\" stroke-width=\"30\" d=\"M0 10 L10 "
+                       "10\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("<circle cx=\"500\" cy=\"500\" r=\"100\" fill=\"none\" stroke=\"#ff0000\" "
+                       "stroke-width=\"30\"/>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 1000 1000\""), std::string::npos);
+}
+
+TEST(SvgTarget, ShowsEachLabelOnceWhereTheLastTextPutIt)
+{
+    SvgTarget t;
+    t.text(Slot::Label1, 100, 100, "first");
+    t.setSlotColor(Slot::Label1, kRed);
+    t.text(Slot::Label1, 300, 400, "R  < 5 & Q");
+    t.text(Slot::mam, 12000, 200, "far");
+    t.line(0, 0, 0, 90000); // beyond twice the height: cut there
+    const std::string svg = t.document(8580, 8580);
+    EXPECT_EQ(svg.find("first"), std::string::npos);
+    EXPECT_NE(svg.find("<text xml:space=\"preserve\" x=\"300\" y=\"400\" font-size=\"165\" "
+                       "fill=\"#ff0000\"><tspan "
+                       "x=\"300\" dy=\"0.905em\">R  &lt; 5 &amp; Q</tspan></text>"),
+              std::string::npos)
+            << svg;
+    EXPECT_EQ(count(svg, "<text"), 2);
+    // The sheet takes in what lies beyond the client area.
+    EXPECT_NE(svg.find("viewBox=\"0 0 12165 17160\""), std::string::npos) << svg;
+}
+
+TEST(SvgTarget, PrintsTextsWhereTheyAreGivenInTheCurrentFont)
+{
+    SvgTarget t(SvgTarget::Texts::Printed);
+    t.setFontSize(12);
+    t.setFontBold(true);
+    t.setForeColor(kRed);
+    t.text(Slot::Label1, 10, 20, "a\r\nb");
+    t.text(Slot::Label1, 10, 900, "c");
+    const std::string svg = t.document(100, 100);
+    EXPECT_NE(svg.find("<text xml:space=\"preserve\" x=\"10\" y=\"20\" font-size=\"240\" "
+                       "fill=\"#ff0000\" "
+                       "font-weight=\"bold\"><tspan x=\"10\" dy=\"0.905em\">a</tspan><tspan "
+                       "x=\"10\" dy=\"1.15em\">b</tspan></text>"),
+              std::string::npos)
+            << svg;
+    EXPECT_EQ(count(svg, "<text"), 2);
+}
+
+TEST(SolutionHtml, WritesEveryBlockWithItsMarkupEscaped)
+{
+    SolutionDocument doc;
+    doc.title = "Решение: <изгиб>";
+    doc.heading("1. Реакции");
+    doc.text("R_{A} & R_{B}");
+    doc.formula("M = z^{2}/2");
+    doc.table({{"z", "Q"}, {"0", "−1"}});
+    Picture picture;
+    picture.setSlotColor(Slot::Label2, kRed);
+    picture.line(0, 0, 150, 0);
+    picture.text(Slot::Label2, 10, 20, "Q");
+    doc.picture(picture, 0, -30, 300, 150);
+    EXPECT_EQ(solutionHtml(doc),
+              "<h2>Решение: &lt;изгиб&gt;</h2>\n"
+              "<h3>1. Реакции</h3>\n"
+              "<p>R<sub>A</sub> &amp; R<sub>B</sub></p>\n"
+              "<p class=\"formula\">M = z<sup>2</sup>/2</p>\n"
+              "<table>\n<tr><th>z</th><th>Q</th></tr>\n<tr><td>0</td><td>−1</td></tr>\n</table>\n"
+              "<figure><svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 -30 300 150\" "
+              "width=\"20\" height=\"10\" font-family=\"'Liberation Sans', Arial, Helvetica, "
+              "sans-serif\" stroke-linecap=\"square\">\n"
+              "<rect x=\"0\" y=\"-30\" width=\"300\" height=\"150\" fill=\"#fff\"/>\n"
+              "<path fill=\"none\" stroke=\"#000000\" stroke-width=\"15\" d=\"M0 0 L150 0\"/>\n"
+              "<text xml:space=\"preserve\" x=\"10\" y=\"20\" font-size=\"165\" "
+              "fill=\"#ff0000\"><tspan x=\"10\" dy=\"0.905em\">Q</tspan></text>\n"
+              "</svg>\n</figure>\n");
+}
+
+std::string field(const std::string& json, const std::string& name)
+{
+    const std::size_t at = json.find("\"" + name + "\": ");
+    return at == std::string::npos ? "" : json.substr(at, 200);
+}
+
+// The SVG and the operation list are two targets of one sheet routine: the
+// same number of lines, and every label's caption in the picture.
+TEST(WebBuild, TheSheetsPictureHoldsEveryLineAndLabelOfTheSheet)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    SectionEntries section;
+    section.problem = exampleSection();
+    for (const std::string& file : {writeProblem(beam), writeProblem(section)}) {
+        const std::string out = webBuild(file, '.');
+        const std::size_t sheet = out.find("\"sheet\": ["), svgAt = out.find("\"svg\": ");
+        ASSERT_NE(sheet, std::string::npos);
+        ASSERT_NE(svgAt, std::string::npos);
+        const std::string ops = out.substr(sheet, svgAt - sheet);
+        const std::string svg = out.substr(svgAt, out.find("\"labels\": ") - svgAt);
+        EXPECT_GT(count(ops, "\"line "), 10);
+        // The path data, "d=\"M... L...\"" in the JSON text: one L a line.
+        int segments = 0;
+        for (std::size_t at = svg.find("d=\\\""); at != std::string::npos;
+             at = svg.find("d=\\\"", at + 1))
+            segments += count(svg.substr(at, svg.find("\\\"", at + 4) - at), "L");
+        EXPECT_EQ(segments, count(ops, "\"line "));
+        EXPECT_EQ(count(svg, "<circle"), count(ops, "\"circle "));
+        // Every caption: the text after "text SLOT LEFT TOP ".
+        for (std::size_t at = ops.find("\"text "); at != std::string::npos;
+             at = ops.find("\"text ", at + 1)) {
+            const std::string op = ops.substr(at + 1, ops.find('"', at + 1) - at - 1);
+            std::size_t caption = op.find(' ');
+            for (int blanks = 0; blanks < 3 && caption != std::string::npos; ++blanks)
+                caption = op.find(' ', caption + 1);
+            ASSERT_NE(caption, std::string::npos) << op;
+            const std::string text = op.substr(caption + 1);
+            EXPECT_TRUE(svg.find(text) != std::string::npos) << text;
+        }
+    }
+}
+
+TEST(WebBuild, ARefusedFileIsItsMessageAndNoSheet)
+{
+    const std::string out = krivel_build("{\"format\": 1}", '.', "", "", "", "", "", "");
+    EXPECT_NE(out.find("\"messages\": [\n    \"Это не файл задачи"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"sheet\": []"), std::string::npos);
+    EXPECT_NE(out.find("\"svg\": \"\""), std::string::npos);
+    EXPECT_NE(out.find("\"task\": \"\""), std::string::npos);
+}
+
+TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    const std::string file = writeProblem(beam);
+    const std::string plain = krivel_build(file.c_str(), '.', nullptr, "", " ", "", "", "");
+    const std::string typed = krivel_build(file.c_str(), ',', "10", "2", "160,0", "", "", "");
+    const std::string refused = krivel_build(file.c_str(), ',', "10", "2", "160.0", "-1", "", "");
+    EXPECT_NE(plain.find("ΣMA = "), std::string::npos);
+    EXPECT_NE(plain.find("\"messages\": []"), std::string::npos);
+    EXPECT_EQ(field(plain, "sheet"), field(typed, "sheet"));
+    // [σ] typed: the sections are chosen; with the other separator it is
+    // refused, like a negative E, and not given.
+    EXPECT_EQ(plain.find("Двутавр"), std::string::npos);
+    EXPECT_NE(typed.find("Двутавр (ГОСТ 8239‑89): № 40"), std::string::npos);
+    EXPECT_NE(typed.find("\"messages\": []"), std::string::npos);
+    EXPECT_EQ(refused.find("Двутавр"), std::string::npos);
+    EXPECT_NE(refused.find("\"messages\": [\n    \"Введите корректное значение !\",\n    "
+                           "\"Введите корректное значение !\"\n  ]"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace krivel
