@@ -5,6 +5,7 @@
 #include "app/splashwindow.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
@@ -76,8 +77,8 @@ Program::~Program()
     // is gone: the filter must not take it for a task window closing.
     qApp->removeEventFilter(this);
     // Top-level windows have no parent: whatever is left goes with the program.
-    const QWidget* const windows[] = {m_sketch,  m_section, m_beam,  m_table,
-                                      m_drawing, m_menu,    m_splash};
+    const QWidget* const windows[] = {m_composite, m_sketch, m_section, m_beam,
+                                      m_table,     m_drawing, m_menu,   m_splash};
     for (const QWidget* w : windows)
         delete w;
 }
@@ -87,6 +88,7 @@ MenuWindow* Program::menu() const { return m_menu; }
 BeamWindow* Program::beamWindow() const { return m_beam; }
 SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
+CompositeWindow* Program::compositeWindow() const { return m_composite; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
 HelpDesk& Program::help() const { return *m_help; }
@@ -102,6 +104,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::sectionChosen, this, &Program::openSection);
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
+        connect(m_menu, &MenuWindow::compositeChosen, this, &Program::openComposite);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
     bringUp(m_menu);
@@ -133,6 +136,15 @@ void Program::openSketch()
     if (!m_sketch)
         m_sketch = new SketchWindow(*this);
     bringUp(m_sketch);
+}
+
+void Program::openComposite()
+{
+    // Closed, it hides as the task windows do, its entries kept for the run.
+    if (!m_composite)
+        m_composite = new CompositeWindow(*this);
+    bringUp(m_composite);
+    setSheetCaption(kCompositeSheetCaption);
 }
 
 void Program::setSheetCaption(const char* caption)
@@ -186,12 +198,19 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
         m_sheetMenu->sheetBuilt(*m_lastSheet);
 }
 
+void Program::compositeSheetBuilt(const CompositeProblem& problem)
+{
+    m_lastSheet = std::make_unique<BuiltSheet>(BuiltSheet::ofComposite(problem, decimalSeparator()));
+    if (m_sheetMenu)
+        m_sheetMenu->sheetBuilt(*m_lastSheet);
+}
+
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 bool Program::owns(const QWidget* window) const
 {
-    const QWidget* const windows[] = {m_splash, m_menu,    m_beam,  m_section,
-                                      m_sketch, m_drawing, m_table, m_help->window()};
+    const QWidget* const windows[] = {m_splash,  m_menu,    m_beam,  m_section,       m_sketch,
+                                      m_drawing, m_table, m_composite, m_help->window()};
     for (const QWidget* w : windows)
         if (w && w == window)
             return true;
@@ -264,7 +283,8 @@ void Program::finish(int status, Told told)
     keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
-    QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
+    QWidget* const windows[] = {m_composite, m_sketch, m_section, m_beam,
+                                m_table,     m_drawing, m_menu,  m_splash};
     for (QWidget* w : windows)
         if (w)
             w->close();
