@@ -55,7 +55,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
     m_files = std::make_unique<ProblemFiles>(
             *this,
             ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
-                                  [this] { return openSection(), sectionWindow(); }});
+                                  [this] { return openSection(), sectionWindow(); },
+                                  [this] { return openComposite(), compositeWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
     // The ends that do not pass through end(): the last window closed (the
@@ -141,8 +142,10 @@ void Program::openSketch()
 void Program::openComposite()
 {
     // Closed, it hides as the task windows do, its entries kept for the run.
-    if (!m_composite)
+    if (!m_composite) {
         m_composite = new CompositeWindow(*this);
+        m_files->attach(*m_composite);
+    }
     bringUp(m_composite);
     setSheetCaption(kCompositeSheetCaption);
 }
@@ -247,13 +250,15 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
             m_files->noteClosing(*m_beam);
         else if (m_section && watched == m_section)
             m_files->noteClosing(*m_section);
+        else if (m_composite && watched == m_composite)
+            m_files->noteClosing(*m_composite);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void Program::keepProblems(Told told)
 {
-    const QString reason = m_files->keepRecovery(m_beam, m_section);
+    const QString reason = m_files->keepRecovery(m_beam, m_section, m_composite);
     if (reason.isEmpty() || m_toldNotKept)
         return;
     m_toldNotKept = true;

@@ -9,6 +9,13 @@
 namespace krivel {
 
 namespace {
+constexpr const char* kBadB = "ширина b должна быть положительным числом (см).";
+constexpr const char* kBadH = "высота h должна быть положительным числом (см).";
+constexpr const char* kBadD = "диаметр d должен быть положительным числом (см).";
+constexpr const char* kBadProfile = "выберите номер профиля из списка.";
+constexpr const char* kBadX = "координата x опорной точки должна быть числом (см).";
+constexpr const char* kBadY = "координата y опорной точки должна быть числом (см).";
+
 std::string rowPrefix(int row) { return "Часть " + std::to_string(row) + ": "; }
 
 // A length of the part, > 0; nullopt when the text is no such number.
@@ -118,29 +125,29 @@ CompositeBuild compositeProblem(const CompositeEntries& entries, char sep)
         if (takesSides(e.shape)) {
             const auto b = positive(e.b, sep), h = positive(e.h, sep);
             if (!b)
-                return refuse(row, "ширина b должна быть положительным числом (см).");
+                return refuse(row, kBadB);
             if (!h)
-                return refuse(row, "высота h должна быть положительным числом (см).");
+                return refuse(row, kBadH);
             part.b = *b;
             part.h = *h;
         }
         if (takesDiameter(e.shape)) {
             const auto d = positive(e.d, sep);
             if (!d)
-                return refuse(row, "диаметр d должен быть положительным числом (см).");
+                return refuse(row, kBadD);
             part.d = *d;
         }
         if (const auto kind = profileKind(e.shape)) {
             auto given = profileSection(*kind, e.profile);
             if (!given)
-                return refuse(row, "выберите номер профиля из списка.");
+                return refuse(row, kBadProfile);
             part.given = std::move(*given);
         }
         const auto x = coordinate(e.x, sep), y = coordinate(e.y, sep);
         if (!x)
-            return refuse(row, "координата x опорной точки должна быть числом (см).");
+            return refuse(row, kBadX);
         if (!y)
-            return refuse(row, "координата y опорной точки должна быть числом (см).");
+            return refuse(row, kBadY);
         part.at = {*x, *y};
         part.corner = e.corner;
         part.flatSide = e.flatSide;
@@ -154,8 +161,15 @@ CompositeBuild compositeProblem(const CompositeEntries& entries, char sep)
     return build;
 }
 
-std::string compositeRefusalText(const CompositeBuild& build, CompositeRefusal refusal,
-                                 int refusedPart)
+std::string refusalMessage(const CompositeBuild& build) { return build.error; }
+
+std::vector<std::string> entryRefusalTexts()
+{
+    return {kBadB, kBadH, kBadD, kBadProfile, kBadX, kBadY};
+}
+
+std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal,
+                                    int refusedPart)
 {
     const std::string message = refusalMessage(refusal);
     if (refusedPart < 0 || refusedPart >= kMaxCompositeParts)

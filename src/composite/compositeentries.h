@@ -18,6 +18,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace krivel {
 
@@ -67,9 +68,14 @@ struct CompositeBuild {
 };
 CompositeBuild compositeProblem(const CompositeEntries& entries, char decimalSeparator);
 
-// The solver's refusal of a built problem as the window says it: the row
-// of the refused part named first («Часть 3: …»).
-std::string compositeRefusalText(const CompositeBuild& build, CompositeRefusal refusal,
-                                 int refusedPart);
+// The message of entries that made no problem (build.error), and of the
+// solver's refusal of a built problem as the window says it: the row of the
+// refused part named first («Часть 3: …»).
+std::string refusalMessage(const CompositeBuild& build);
+std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal,
+                                    int refusedPart);
+
+// The texts the entries' refusals say after «Часть N: », for the help.
+std::vector<std::string> entryRefusalTexts();
 
 } // namespace krivel

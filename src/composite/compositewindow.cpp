@@ -334,7 +334,7 @@ bool CompositeWindow::build()
     const char sep = m_shell.decimalSeparator();
     const CompositeBuild made = compositeProblem(entries(), sep);
     if (!made.problem) {
-        m_shell.dialogs().message(made.error);
+        m_shell.dialogs().message(refusalMessage(made));
         if (QWidget* box = boxAtFault(made.row, made.error))
             box->setFocus();
         return false;
@@ -342,7 +342,7 @@ bool CompositeWindow::build()
     const CompositeSolution solution = solveComposite(*made.problem);
     if (!solution.ok()) {
         m_shell.dialogs().message(
-                compositeRefusalText(made, solution.refusal, solution.refusedPart));
+                refusalMessage(made, solution.refusal, solution.refusedPart));
         if (solution.refusedPart >= 0)
             m_rows[made.rowOfPart[solution.refusedPart] - 1].vid->setFocus();
         return false;

@@ -98,9 +98,9 @@ TEST(CompositeEntries, SolverRefusalsNameTheRowOfThePart)
     ASSERT_TRUE(b.problem);
     const CompositeSolution s = solveComposite(*b.problem);
     EXPECT_EQ(s.refusal, CompositeRefusal::AreaNotPositive);
-    EXPECT_EQ(compositeRefusalText(b, s.refusal, s.refusedPart),
+    EXPECT_EQ(refusalMessage(b, s.refusal, s.refusedPart),
               refusalMessage(CompositeRefusal::AreaNotPositive));
-    EXPECT_EQ(compositeRefusalText(b, CompositeRefusal::BadDimension, 1),
+    EXPECT_EQ(refusalMessage(b, CompositeRefusal::BadDimension, 1),
               std::string("Часть 7: ") + refusalMessage(CompositeRefusal::BadDimension));
     // No row at all: the solver's own word.
     const CompositeBuild none = compositeProblem(CompositeEntries{}, '.');
