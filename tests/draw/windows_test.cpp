@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/clientscroll.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
@@ -308,7 +309,7 @@ TEST(ControlTables, EveryBoxIsNamedByTheLabelBesideIt)
     const WindowForm* forms[] = {&BeamWindow::controlTable(),   &SectionWindow::controlTable(),
                                  &SketchWindow::controlTable(), &MenuWindow::controlTable(),
                                  &SplashWindow::controlTable(), &TableWindow::controlTable(),
-                                 &DrawingWindow::controlTable()};
+                                 &DrawingWindow::controlTable(), &CompositeWindow::controlTable()};
     for (const WindowForm* form : forms)
         for (const ControlRow& row : *form) {
             SCOPED_TRACE(std::string(form->name) + "." + row.name);
