@@ -41,6 +41,8 @@ QString helpPageHtml(const QString& id)
         return toQ(messagesPageHtml());
     if (id == QLatin1String(kAboutPage))
         return toQ(aboutPageHtml());
+    if (id == QLatin1String(kProfilesPage))
+        return toQ(profilesPageHtml());
     if (!findHelpPage(fromQ(id)))
         return QString();
     QFile file(QStringLiteral(":/help/") + id + QStringLiteral(".html"));

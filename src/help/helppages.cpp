@@ -31,6 +31,8 @@ const std::vector<HelpPage>& helpPages()
             {"inertia", "Сечения: моменты инерции", kTheory},
             {"eccentric", "Внецентренное растяжение – сжатие", kTheory},
             {"kern", "Ядро сечения", kTheory},
+            {"geometry", "Геометрические характеристики", kTheory},
+            {kProfilesPage, "Сортамент: профили проката", kTheory},
             {kMessagesPage, "Сообщения программы", ""},
             {kAboutPage, "О программе", ""},
     };

@@ -24,6 +24,7 @@ inline constexpr const char* kFirstHelpPage = "index";
 // The generated pages.
 inline constexpr const char* kMessagesPage = "messages";
 inline constexpr const char* kAboutPage = "about";
+inline constexpr const char* kProfilesPage = "profiles";
 
 // The page of that id, or nullptr.
 const HelpPage* findHelpPage(const std::string& id);

@@ -8,6 +8,7 @@
 // inertia in m^4, areas in m^2. Force coordinates are measured from the centre
 // the sheet draws for the kind, x to the right, y upwards.
 #include "basic/slots.h"
+#include "section/sectionoutline.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,9 @@ struct SectionProblem {
     float Ix = 0;  // moment of inertia about the x axis, m^4 (Text1, or a build's write-back)
     float Iy = 0;  // about the y axis (Text2, or a build's write-back)
     float S = 0;   // area of an Own section (Text3)
+    // Own: the outline handed over with Ix, Iy and S (in the principal axes
+    // from the centroid); without it the own section has no known shape.
+    std::optional<SectionOutline> outline;
 
     // The two controls every command reads afresh, as typed.
     std::string comboText = "Прямоугольник";

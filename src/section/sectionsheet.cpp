@@ -137,6 +137,38 @@ void rectangleOutline(Sheet& s, double k, double B, double H)
     s.line(c, 3500 - hh, 4100, 3600 - hh);
 }
 
+// An own section's handed-over outline around the centre (4000, 4000): each
+// contour at the scale the forces use, and the x and y axes (the section's u
+// and v) with arrows, reaching beyond the outline as the rectangle's do.
+void ownOutline(Sheet& s, double k, const SectionOutline& outline)
+{
+    const double c = 4000;
+    double reachX = 0, reachY = 0;
+    for (const OutlineContour& contour : outline.contours) {
+        const std::size_t n = contour.points.size();
+        for (std::size_t i = 0; n > 1 && i < n; ++i) {
+            const OutlinePoint& a = contour.points[i];
+            const OutlinePoint& b = contour.points[(i + 1) % n];
+            s.line(c + k * a.x, c - k * a.y, c + k * b.x, c - k * b.y);
+            if (!contour.hole)
+                reachX = std::max(reachX, std::abs(a.x)), reachY = std::max(reachY, std::abs(a.y));
+        }
+    }
+    const double hb = Int(k * reachX), hh = Int(k * reachY);
+    s.line(c - hb, c, 4500 + hb, c);
+    s.line(4500 + hb, c, 4400 + hb, 4100);
+    s.line(4500 + hb, c, 4400 + hb, 3900);
+    s.line(c, c + hh, c, 3500 - hh);
+    s.line(c, 3500 - hh, 3900, 3600 - hh);
+    s.line(c, 3500 - hh, 4100, 3600 - hh);
+}
+
+// Whether an own section is drawn by its handed-over outline (else as the unit square).
+bool hasOwnOutline(const SectionProblem& p, const SectionResult& r)
+{
+    return r.shape == SectionShape::Own && p.outline && outlineReach(*p.outline) > 0;
+}
+
 // The right triangle the solve computes: the right angle at the bottom left,
 // leg B along x and leg H along y, the centroid (cx, 4000) B/3 right of the
 // left leg and H/3 above the bottom one; the x axis from the left leg to
@@ -231,8 +263,13 @@ SectionRefusal drawSection(const SectionProblem& p, const SectionSolution& sol, 
     const double B = r.B, H = r.H;
     switch (shape) {
     case SectionShape::Rectangle:
-    case SectionShape::Own:
         rectangleOutline(s, k, B, H);
+        break;
+    case SectionShape::Own:
+        if (hasOwnOutline(p, r))
+            ownOutline(s, k, *p.outline);
+        else
+            rectangleOutline(s, k, B, H);
         break;
     case SectionShape::Triangle:
         triangleOutline(s, k, B, H);
@@ -316,6 +353,10 @@ double sectionScale(const SectionProblem& p, const SectionResult& r)
         k = 1000.0 / p.D;
         break;
     case SectionShape::Own:
+        // The outline's farthest point 1000 twips from the centre, as the
+        // rectangle's reach.
+        if (hasOwnOutline(p, r))
+            k = 1000.0 / outlineReach(*p.outline);
         break;
     }
     // Held as its number text: every use reads back 15 significant digits.

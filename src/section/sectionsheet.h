@@ -8,7 +8,9 @@
 //
 // Sheet coordinates are twips, x to the right, y downwards. The scale k
 // (twips per metre) is 2000/max(B, H) for the rectangle and the triangle,
-// 1000/D for the circle and 2000 for Own; it is held as its 15-digit number
+// 1000/D for the circle and 2000 for Own (1000 over the farthest |x| or |y|
+// of a handed-over outline, which is drawn in place of the unit square); it
+// is held as its 15-digit number
 // text and read back, so k for max(B, H) = 3 is 666.666666666667. The centre
 // is (cx, 4000) with cx = 4000 + shift (plus Int(k*B/3) for the triangle);
 // the force at (X, Y) metres is drawn at (cx + Int(k*X), 4000 - Int(k*Y)).

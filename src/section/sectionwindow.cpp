@@ -281,6 +281,13 @@ std::string SectionWindow::refusal(const QLineEdit* box) const
 void SectionWindow::take(const QLineEdit* box, const std::string& text)
 {
     const float value = parseSingle(text, m_shell.decimalSeparator()).value_or(0);
+    // A handed-over outline belongs to the values it came with.
+    const float* field = box == m_text1 ? &m_problem.Ix
+            : box == m_text2            ? &m_problem.Iy
+            : box == m_text3            ? &m_problem.S
+                                        : nullptr;
+    if (field && *field != value)
+        m_problem.outline.reset();
     if (box == m_text1)
         m_problem.Ix = value;
     else if (box == m_text2)
@@ -424,6 +431,23 @@ void SectionWindow::enter(const SectionProblem& record, const TypedTexts& texts)
     // A refused keystroke after this puts back what the file put there.
     for (BoxGuard* guard : m_guards)
         guard->recheck();
+}
+
+void SectionWindow::receiveSection(const OwnSection& section)
+{
+    SectionProblem record = m_problem;
+    record.comboText = shapeText(SectionShape::Own);
+    record.Ix = static_cast<float>(section.Iu);
+    record.Iy = static_cast<float>(section.Iv);
+    record.S = static_cast<float>(section.A);
+    record.outline = section.outline;
+    const char sep = m_shell.decimalSeparator();
+    TypedTexts texts = typedTexts();
+    texts.combo = record.comboText;
+    texts.text1 = singleText(record.Ix, sep);
+    texts.text2 = singleText(record.Iy, sep);
+    texts.text3 = singleText(record.S, sep);
+    enter(record, texts);
 }
 
 } // namespace krivel

@@ -56,6 +56,12 @@ public:
     // the list has it) and puts `record` in place of the record.
     void enter(const SectionProblem& record, const TypedTexts& texts);
 
+    // Takes a section handed over by another task into the own kind: «Свой Ix»
+    // in Combo1, I_u, I_v and A into Text1..Text3 (as the record's singles
+    // write), the outline into the record; the forces and ks stay. Typing
+    // another Ix, Iy or S afterwards lets the outline go.
+    void receiveSection(const OwnSection& section);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -57,6 +57,9 @@ void gradient(SectionWorked& s)
     s.Iv = s.Ix * sn * sn + s.Iy * c * c + s.Ixy * 2 * sn * c;
 }
 
+void extremes(SectionWorked& s);
+void outlinePoints(SectionWorked& s, const SectionOutline& outline);
+
 // The corners (or the circle's outline points of largest and smallest sigma).
 void stressPoints(SectionWorked& s)
 {
@@ -89,14 +92,56 @@ void stressPoints(SectionWorked& s)
         break;
     }
     case SectionShape::Own:
-        break;
+        if (s.outline)
+            outlinePoints(s, *s.outline);
+        return;
     }
+    extremes(s);
+}
+
+void extremes(SectionWorked& s)
+{
     for (const StressPoint& pt : s.points) {
         if (!s.high || pt.sigma > s.high->sigma)
             s.high = pt;
         if (!s.low || pt.sigma < s.low->sigma)
             s.low = pt;
     }
+}
+
+// An outline's corners, each once, numbered along the solid contours; sigma
+// is linear, so its extremes lie on the convex hull's points, and one that
+// falls on an arc's point (no corner) joins the list as that point.
+void outlinePoints(SectionWorked& s, const SectionOutline& outline)
+{
+    std::vector<OutlinePoint> corners;
+    for (const OutlineContour& c : outline.contours)
+        if (!c.hole)
+            for (const OutlinePoint& p : c.points)
+                if (p.corner &&
+                    std::none_of(corners.begin(), corners.end(),
+                                 [&p](const OutlinePoint& q) { return q.x == p.x && q.y == p.y; }))
+                    corners.push_back(p);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        s.points.push_back({"вершина " + std::to_string(i + 1), corners[i].x, corners[i].y,
+                            stressAt(s, corners[i].x, corners[i].y)});
+    extremes(s);
+    std::optional<StressPoint> high, low;
+    for (const OutlinePoint& p : convexHull(outline)) {
+        if (p.corner)
+            continue;
+        const double sigma = stressAt(s, p.x, p.y);
+        if ((!s.high || sigma > s.high->sigma) && (!high || sigma > high->sigma))
+            high = StressPoint{"точка дуги с наибольшим σ", p.x, p.y, sigma};
+        if ((!s.low || sigma < s.low->sigma) && (!low || sigma < low->sigma))
+            low = StressPoint{"точка дуги с наименьшим σ", p.x, p.y, sigma};
+    }
+    for (const std::optional<StressPoint>& extra : {high, low})
+        if (extra)
+            s.points.push_back(*extra);
+    s.high.reset();
+    s.low.reset();
+    extremes(s);
 }
 
 void neutralLine(SectionWorked& s)
@@ -132,7 +177,9 @@ void kern(SectionWorked& s)
 {
     const double ix2 = s.Ix / s.A, iy2 = s.Iy / s.A;
     std::vector<KernPoint> outline;
-    const bool sized = s.shape == SectionShape::Circle ? s.D > 0 : (s.B > 0 && s.H > 0);
+    const bool sized = s.shape == SectionShape::Circle ? s.D > 0
+            : s.shape == SectionShape::Own             ? s.A > 0 && s.Ix > 0 && s.Iy > 0
+                                                       : (s.B > 0 && s.H > 0);
     if (!sized)
         return; // a negative dimension (the window lets it through) has no outline
     switch (s.shape) {
@@ -150,7 +197,13 @@ void kern(SectionWorked& s)
             s.insideKern = std::hypot(*s.xF, *s.yF) <= s.kernRadius * (1 + 1e-12);
         return;
     case SectionShape::Own:
-        return;
+        if (!s.outline)
+            return;
+        for (const OutlinePoint& p : convexHull(*s.outline))
+            outline.push_back({p.x, p.y});
+        if (outline.size() < 3)
+            return;
+        break;
     }
     s.kernKnown = true;
     // The antipole of the side a*x + b*y = 1 is (-a*iy^2, -b*ix^2).
@@ -159,6 +212,8 @@ void kern(SectionWorked& s)
         const KernPoint p = outline[i], q = outline[(i + 1) % n];
         // The side through p and q as a*x + b*y = 1 (it misses the centre).
         const double det = p.x * q.y - q.x * p.y;
+        if (!(std::abs(det) > 0))
+            continue; // a side through the centre has no antipole
         const double a = (q.y - p.y) / det, b = (p.x - q.x) / det;
         if (s.Ixy != 0)
             s.kern.push_back({-(a * s.Iy + b * s.Ixy) / s.A, -(a * s.Ixy + b * s.Ix) / s.A});
@@ -216,6 +271,8 @@ SectionWorked solveSectionExactly(const SectionProblem& problem, SectionShape sh
     s.H = copy.H;
     s.D = copy.D;
     properties(s, problem);
+    if (shape == SectionShape::Own && problem.outline && outlineReach(*problem.outline) > 0)
+        s.outline = problem.outline;
 
     const int n = forceCount(problem).value_or(0);
     for (int i = 1; i <= n; ++i) {

@@ -21,7 +21,9 @@
 // one way: for the rectangle the rhombus with half-diagonals B/6 and H/6,
 // for the circle the circle of radius D/8, for the right triangle the
 // triangle of the antipoles of its three sides, which is the section scaled
-// by 1/4 about its centroid. The antipole of the line a*x + b*y = 1 is
+// by 1/4 about its centroid, for an own section with a handed-over outline
+// the polygon of the antipoles of its convex hull's sides (the lines that
+// touch the outline without cutting it). The antipole of the line a*x + b*y = 1 is
 //     xF = -(a*Iy + b*Ixy)/A,    yF = -(a*Ixy + b*Ix)/A.
 #include "section/sectionproblem.h"
 #include "section/sectionsolver.h"
@@ -69,7 +71,11 @@ struct SectionWorked {
     // The resultant's point, when N != 0.
     std::optional<double> xF, yF;
 
-    std::vector<StressPoint> points;      // corners, or the circle's extreme points
+    // An own section's handed-over outline (x along u, y along v).
+    std::optional<SectionOutline> outline;
+
+    std::vector<StressPoint> points;      // corners, or the circle's extreme points; an outline's
+                                          // corners and, where an arc holds one, its extremes
     std::optional<StressPoint> high, low; // largest and smallest sigma (when points are known)
 
     // Neutral line sigma = 0.
@@ -79,7 +85,7 @@ struct SectionWorked {
     std::optional<double> fi;     // Int(arctan(slope)*180/3.14), ky and kx != 0 (the sheet's)
     std::optional<double> angle;  // arctan(slope) in degrees, exact
 
-    bool kernKnown = false;         // not for an own section
+    bool kernKnown = false;         // not for an own section without an outline
     std::vector<KernPoint> kern;    // polygon, counter-clockwise (rectangle, triangle)
     double kernRadius = 0;          // circle
     std::optional<bool> insideKern; // when N != 0 and the kern is known

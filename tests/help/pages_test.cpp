@@ -23,8 +23,8 @@ QString shownText(const char* id)
 
 TEST(HelpPages, TheTheoryPagesStandInTheContents)
 {
-    const char* const theory[] = {"bending", "sections",  "stresses", "deflections",
-                                  "inertia", "eccentric", "kern"};
+    const char* const theory[] = {"bending",   "sections", "stresses", "deflections", "inertia",
+                                  "eccentric", "kern",     "geometry", "profiles"};
     const QString index = helpPageHtml(QStringLiteral("index"));
     for (const char* id : theory) {
         SCOPED_TRACE(id);
@@ -69,6 +69,19 @@ TEST(HelpPages, TheTheoryAStudentLooksFor)
             {"eccentric", "σ > 0 — сжатие, σ < 0 — растяжение"},
             {"eccentric", "центральные оси, параллельные катетам, не главные"},
             {"eccentric", "σ = 11,11 + 11,11·y + 22,22·x Па"},
+            // the composite section in the course's order, and the rule for alpha0
+            {"geometry", "Ix = Σ(Ix i + ai2·Ai)"},
+            {"geometry", "Ixy = Σ(Ixy i + ai·bi·Ai)"},
+            {"geometry", "Iy > Ix: ось u — ось y, повёрнутая на α0"},
+            {"geometry", "Iu + Iv = Ix + Iy"},
+            {"geometry", "Wu = Iu/vmax"},
+            {"geometry", "со знаком «−»"},
+            // the tables with their standards, row by row
+            {"profiles", "Двутавры, ГОСТ 8239-89"},
+            {"profiles", "Швеллеры, ГОСТ 8240-97"},
+            {"profiles", "Уголки равнополочные, ГОСТ 8509-93"},
+            {"profiles", "Уголки неравнополочные, ГОСТ 8510-86"},
+            {"profiles", "20\n200\n100\n5,2\n8,4\n26,8\n1840\n184\n8,28"},
             // a refused key puts back the last accepted text
             {"beam", "в поле возвращается последнее принятое число"},
             {"section", "в поле возвращается последнее принятое число"},
