@@ -19,6 +19,7 @@
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/builtsheet.h"
+#include "solution/compositehandover.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
 
@@ -144,10 +145,23 @@ void Program::openComposite()
     // Closed, it hides as the task windows do, its entries kept for the run.
     if (!m_composite) {
         m_composite = new CompositeWindow(*this);
+        connect(m_composite, &CompositeWindow::handOverChosen, this,
+                &Program::handOverComposite);
         m_files->attach(*m_composite);
     }
     bringUp(m_composite);
     setSheetCaption(kCompositeSheetCaption);
+}
+
+void Program::handOverComposite()
+{
+    const CompositeResult* built = m_composite ? m_composite->builtSection() : nullptr;
+    if (!built)
+        return;
+    constexpr double kMetresPerCm = 0.01; // the composite window's lengths are in cm
+    const OwnSection own = krivel::handOverComposite(*built, kMetresPerCm);
+    openSection();
+    m_section->receiveSection(own);
 }
 
 void Program::setSheetCaption(const char* caption)

@@ -107,6 +107,9 @@ public slots:
     void openSection();
     void openSketch();
     void openComposite();
+    // «Во внецентренное растяжение» of the composite window: its section
+    // built last into the eccentric task's own kind, the section window up.
+    void handOverComposite();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

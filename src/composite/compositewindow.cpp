@@ -352,6 +352,7 @@ bool CompositeWindow::build()
     w.clearDrawing();
     drawCompositeScreen(solution, w, sep);
     m_shell.compositeSheetBuilt(*made.problem);
+    m_built = solution.result;
     m_handOver->setEnabled(true);
 
     if (!m_shell.dialogs().question(kPrintQuestion))

@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,10 +52,12 @@ public:
 
     // «Построить сечение»: true when the sheet was drawn.
     bool build();
+    // The section last built (nullptr before the first build).
+    const CompositeResult* builtSection() const { return m_built ? &*m_built : nullptr; }
 
 signals:
-    // «Во внецентренное растяжение»: the section just built, for the
-    // eccentric task.
+    // «Во внецентренное растяжение» (Alt+В), enabled once a section is
+    // built: the program hands builtSection() to the eccentric task.
     void handOverChosen();
 
 private:
@@ -80,6 +83,7 @@ private:
     QWidget* boxAtFault(int row, const std::string& message) const;
 
     Shell& m_shell;
+    std::optional<CompositeResult> m_built;
     std::array<Row, kMaxCompositeParts> m_rows{};
     QPushButton* m_build = nullptr;
     QPushButton* m_handOver = nullptr;
