@@ -38,11 +38,15 @@ std::string pageForWindow(const std::string& objectName, const std::string& capt
             {"Form6", "section"},
             {"Form4", "table"},
             {"Form8", "sketch"},
+            {"Form9", "composite"},
             {"FormSolution", "solution"},
             {"HelpWindow", "helpwindow"},
     };
-    if (objectName == "Form3") // the shared sheet: its caption says whose it is
+    if (objectName == "Form3") { // the shared sheet: its caption says whose it is
+        if (caption == "СОСТАВНОЕ СЕЧЕНИЕ")
+            return page("composite", "build");
         return page(caption == "СЕЧЕНИЕ" ? "sectionsheet" : "beamsheet");
+    }
     for (const auto& w : windows)
         if (objectName == w.name)
             return page(w.page);
