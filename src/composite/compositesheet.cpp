@@ -13,7 +13,7 @@ namespace {
 constexpr double kHatchTwips = 110;  // the hatch lines' spacing on the sheet
 constexpr double kCentralReach = 250; // the central axes beyond the box
 constexpr double kGivenReach = 450;   // the given axes beyond the box
-constexpr double kPrincipalReach = 700; // the principal axes beyond half the box
+constexpr double kPrincipalReach = 650; // the principal axes' frame beyond the box
 constexpr int kArcSteps = 48;           // segments of a half circle's arc
 constexpr double kPi = 3.14159265358979323846;
 
@@ -207,19 +207,34 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
     s.text(Slot::maq, right + kCentralReach + 40, cy - 250, "xc", kBlack);
     s.text(Slot::mam, cx + 80, top - kCentralReach - 260, "yc", kBlack);
 
-    // The principal axes: u turned from x by alpha0, v from u by +90°.
-    const double reach = std::max(right - left, bottom - top) / 2 + kPrincipalReach;
+    // The principal axes: u turned from x by alpha0, v from u by +90°, each
+    // through C to the frame kPrincipalReach around the box, wherever C lies.
+    const double frame[4] = {left - kPrincipalReach, right + kPrincipalReach,
+                             top - kPrincipalReach, bottom + kPrincipalReach};
+    const auto reach = [&](double dx, double dy) {
+        double t = 1e9;
+        if (dx > 1e-12)
+            t = std::min(t, (frame[1] - cx) / dx);
+        if (dx < -1e-12)
+            t = std::min(t, (frame[0] - cx) / dx);
+        if (dy > 1e-12)
+            t = std::min(t, (frame[3] - cy) / dy);
+        if (dy < -1e-12)
+            t = std::min(t, (frame[2] - cy) / dy);
+        return t;
+    };
     const double ux = std::cos(r.alpha0), uy = -std::sin(r.alpha0); // on the sheet
     const double vx = -std::sin(r.alpha0), vy = -std::cos(r.alpha0);
+    const double uOn = reach(ux, uy), uBack = reach(-ux, -uy);
+    const double vOn = reach(vx, vy), vBack = reach(-vx, -vy);
     t.setForeColor(kRed);
-    s.line(cx - reach * ux, cy - reach * uy, cx + reach * ux, cy + reach * uy);
-    s.arrow(cx + reach * ux, cy + reach * uy, ux, uy);
-    s.line(cx - reach * vx, cy - reach * vy, cx + reach * vx, cy + reach * vy);
-    s.arrow(cx + reach * vx, cy + reach * vy, vx, vy);
+    s.line(cx - uBack * ux, cy - uBack * uy, cx + uOn * ux, cy + uOn * uy);
+    s.arrow(cx + uOn * ux, cy + uOn * uy, ux, uy);
+    s.line(cx - vBack * vx, cy - vBack * vy, cx + vOn * vx, cy + vOn * vy);
+    s.arrow(cx + vOn * vx, cy + vOn * vy, vx, vy);
     t.setForeColor(kBlack);
-    const double at = reach + 120;
-    s.text(Slot::Label5, cx + at * ux - 60, cy + at * uy - 120, "u", kRed);
-    s.text(Slot::Label6, cx + at * vx - 60, cy + at * vy - 120, "v", kRed);
+    s.text(Slot::Label5, cx + (uOn + 120) * ux - 60, cy + (uOn + 120) * uy - 120, "u", kRed);
+    s.text(Slot::Label6, cx + (vOn + 120) * vx - 60, cy + (vOn + 120) * vy - 120, "v", kRed);
 
     // The values.
     s.text(Slot::Label1, 240, 240, "A= " + compositeValueText(r.A, sep) + " см^2", kBlack);

@@ -33,7 +33,7 @@ namespace krivel {
 
 inline constexpr double kCompositeCx = 4290;
 inline constexpr double kCompositeCy = 4700;
-inline constexpr double kCompositeFit = 4800;
+inline constexpr double kCompositeFit = 4600;
 inline constexpr double kCompositePageShift = 1500;
 
 // The sheet's scale: twips per cm of the given axes, and the middle of the

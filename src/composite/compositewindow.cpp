@@ -24,13 +24,13 @@ using K = ControlKind;
 
 // The columns: left and width in twips.
 constexpr double kNumL = 240, kNumW = 300;
-constexpr double kVidL = 540, kVidW = 2160;
-constexpr double kNomL = 2760, kNomW = 1500;
-constexpr double kBL = 4320, kHL = 5040, kDL = 5760, kXL = 6480, kYL = 7200, kBoxW = 660;
-constexpr double kPovL = 7920, kPovW = 840;
-constexpr double kZerkL = 8880, kOtvL = 9540, kCheckW = 540;
+constexpr double kVidL = 540, kVidW = 2460;
+constexpr double kNomL = 3060, kNomW = 1500;
+constexpr double kBL = 4620, kHL = 5340, kDL = 6060, kXL = 6780, kYL = 7500, kBoxW = 660;
+constexpr double kPovL = 8220, kPovW = 840;
+constexpr double kZerkL = 9180, kOtvL = 9840, kCheckW = 540;
 constexpr double kFirstRowTop = 1740, kRowStep = 360, kRowH = 315;
-constexpr double kWidth = 10260;
+constexpr double kWidth = 10560;
 
 constexpr double rowTop(int n) { return kFirstRowTop + (n - 1) * kRowStep; }
 
@@ -67,14 +67,14 @@ constexpr ControlRow kRows[] = {
         {"Label1",
          K::Label,
          "ГЕОМЕТРИЧЕСКИЕ ХАРАКТЕРИСТИКИ СЕЧЕНИЯ",
-         {240, 180, 9780, 375},
+         {240, 180, kWidth - 480, 375},
          kTitleFont},
         {"Label2",
          K::Label,
          "Размеры и координаты — в см. Опорная точка: у прямоугольника и профиля — левый "
          "нижний угол, у треугольника — вершина прямого угла, у круга и полукруга — центр. "
          "Поворот — против часовой стрелки.",
-         {240, 660, 9780, 480},
+         {240, 660, kWidth - 480, 480},
          kFormFont,
          kStyleColor,
          kText},

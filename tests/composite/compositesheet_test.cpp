@@ -130,6 +130,43 @@ TEST(CompositeSheet, PrincipalAxisNamesAlongAlpha0)
     EXPECT_NEAR(av, sol.result.alpha0 + kPi / 2, 1e-5);
 }
 
+TEST(CompositeSheet, EverythingStaysOnTheSheet)
+{
+    // The window's sheet is 8580 twips square: a line or a text beyond it
+    // would grow the sheet and bring scroll bars. The centroid far from the
+    // box's middle (an L), the given origin far off, a turned triangle.
+    const struct {
+        const char* name;
+        std::vector<CompositePart> parts;
+    } cases[] = {
+            {"t", {rectanglePart(-6, 10, 12, 2), rectanglePart(-1, 0, 2, 10)}},
+            {"thin_l", {rectanglePart(0, 0, 20, 1), rectanglePart(0, 1, 1, 30)}},
+            {"far_from_the_origin", {rectanglePart(100, 200, 3, 1), circlePart(102, 201, 1)}},
+            {"triangle", {trianglePart(0, 0, 6, 3, RightCorner::UpperRight)}},
+            {"half_circle", {halfCirclePart(-3, 4, 10, FlatSide::Right)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CompositeSolution sol = solveComposite(CompositeProblem{c.parts});
+        ASSERT_TRUE(sol.ok());
+        RecordingTarget t;
+        drawCompositeScreen(sol, t, '.');
+        for (const DrawOp& op : t.ops()) {
+            if (op.kind == DrawOp::Kind::Line) {
+                for (float v : {op.a, op.b, op.c, op.d}) {
+                    EXPECT_GE(v, 0);
+                    EXPECT_LE(v, 8580);
+                }
+            } else if (op.kind == DrawOp::Kind::Text) {
+                EXPECT_GE(op.a, 0);
+                EXPECT_GE(op.b, 0);
+                EXPECT_LE(op.a, 8280); // room for the text itself
+                EXPECT_LE(op.b, 8280);
+            }
+        }
+    }
+}
+
 TEST(CompositeSheet, PageIsTheScreenMovedRight)
 {
     RecordingTarget screen, page;
