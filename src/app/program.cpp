@@ -79,8 +79,8 @@ Program::~Program()
     // is gone: the filter must not take it for a task window closing.
     qApp->removeEventFilter(this);
     // Top-level windows have no parent: whatever is left goes with the program.
-    const QWidget* const windows[] = {m_composite, m_sketch, m_section, m_beam,
-                                      m_table,     m_drawing, m_menu,   m_splash};
+    const QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
+                                      m_table,     m_drawing, m_menu,    m_splash};
     for (const QWidget* w : windows)
         delete w;
 }
@@ -145,8 +145,7 @@ void Program::openComposite()
     // Closed, it hides as the task windows do, its entries kept for the run.
     if (!m_composite) {
         m_composite = new CompositeWindow(*this);
-        connect(m_composite, &CompositeWindow::handOverChosen, this,
-                &Program::handOverComposite);
+        connect(m_composite, &CompositeWindow::handOverChosen, this, &Program::handOverComposite);
         m_files->attach(*m_composite);
     }
     bringUp(m_composite);
@@ -217,7 +216,8 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
 
 void Program::compositeSheetBuilt(const CompositeProblem& problem)
 {
-    m_lastSheet = std::make_unique<BuiltSheet>(BuiltSheet::ofComposite(problem, decimalSeparator()));
+    m_lastSheet =
+            std::make_unique<BuiltSheet>(BuiltSheet::ofComposite(problem, decimalSeparator()));
     if (m_sheetMenu)
         m_sheetMenu->sheetBuilt(*m_lastSheet);
 }
@@ -226,7 +226,7 @@ char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 bool Program::owns(const QWidget* window) const
 {
-    const QWidget* const windows[] = {m_splash,  m_menu,    m_beam,  m_section,       m_sketch,
+    const QWidget* const windows[] = {m_splash,  m_menu,  m_beam,      m_section,       m_sketch,
                                       m_drawing, m_table, m_composite, m_help->window()};
     for (const QWidget* w : windows)
         if (w && w == window)
@@ -302,8 +302,8 @@ void Program::finish(int status, Told told)
     keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
-    QWidget* const windows[] = {m_composite, m_sketch, m_section, m_beam,
-                                m_table,     m_drawing, m_menu,  m_splash};
+    QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
+                                m_table,     m_drawing, m_menu,    m_splash};
     for (QWidget* w : windows)
         if (w)
             w->close();

@@ -168,8 +168,7 @@ std::vector<std::string> entryRefusalTexts()
     return {kBadB, kBadH, kBadD, kBadProfile, kBadX, kBadY};
 }
 
-std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal,
-                                    int refusedPart)
+std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal, int refusedPart)
 {
     const std::string message = refusalMessage(refusal);
     if (refusedPart < 0 || refusedPart >= kMaxCompositeParts)

@@ -72,8 +72,7 @@ CompositeBuild compositeProblem(const CompositeEntries& entries, char decimalSep
 // solver's refusal of a built problem as the window says it: the row of the
 // refused part named first («Часть 3: …»).
 std::string refusalMessage(const CompositeBuild& build);
-std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal,
-                                    int refusedPart);
+std::string refusalMessage(const CompositeBuild& build, CompositeRefusal refusal, int refusedPart);
 
 // The texts the entries' refusals say after «Часть N: », for the help.
 std::vector<std::string> entryRefusalTexts();

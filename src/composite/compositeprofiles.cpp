@@ -37,8 +37,7 @@ double angleProduct(double Ix, double Iy, double Imax, double Imin)
 
 GivenSection ofIBeam(const IBeam& r)
 {
-    const double h = r.h * kCmPerMm, b = r.b * kCmPerMm, s = r.s * kCmPerMm,
-                 t = r.t * kCmPerMm;
+    const double h = r.h * kCmPerMm, b = r.b * kCmPerMm, s = r.s * kCmPerMm, t = r.t * kCmPerMm;
     const double l = (b - s) / 2, rr = (b + s) / 2;
     GivenSection g;
     g.name = "Двутавр № " + std::string(r.number);
@@ -46,15 +45,14 @@ GivenSection ofIBeam(const IBeam& r)
     g.Ix = r.Ix;
     g.Iy = r.Iy;
     g.centroid = {b / 2, h / 2};
-    g.outline = {{0, 0},  {b, 0},      {b, t},      {rr, t}, {rr, h - t}, {b, h - t},
-                 {b, h},  {0, h},      {0, h - t},  {l, h - t}, {l, t},   {0, t}};
+    g.outline = {{0, 0}, {b, 0}, {b, t},     {rr, t},    {rr, h - t}, {b, h - t},
+                 {b, h}, {0, h}, {0, h - t}, {l, h - t}, {l, t},      {0, t}};
     return g;
 }
 
 GivenSection ofChannel(const Channel& r)
 {
-    const double h = r.h * kCmPerMm, b = r.b * kCmPerMm, s = r.s * kCmPerMm,
-                 t = r.t * kCmPerMm;
+    const double h = r.h * kCmPerMm, b = r.b * kCmPerMm, s = r.s * kCmPerMm, t = r.t * kCmPerMm;
     GivenSection g;
     g.name = "Швеллер № " + std::string(r.number);
     g.A = r.A;

@@ -10,9 +10,9 @@
 namespace krivel {
 
 namespace {
-constexpr double kHatchTwips = 110;  // the hatch lines' spacing on the sheet
-constexpr double kCentralReach = 250; // the central axes beyond the box
-constexpr double kGivenReach = 450;   // the given axes beyond the box
+constexpr double kHatchTwips = 110;     // the hatch lines' spacing on the sheet
+constexpr double kCentralReach = 250;   // the central axes beyond the box
+constexpr double kGivenReach = 450;     // the given axes beyond the box
 constexpr double kPrincipalReach = 650; // the principal axes' frame beyond the box
 constexpr int kArcSteps = 48;           // segments of a half circle's arc
 constexpr double kPi = 3.14159265358979323846;
@@ -41,8 +41,7 @@ Box sectionBox(const CompositeResult& r)
 
 class Sheet {
 public:
-    Sheet(DrawTarget& t, const CompositeMedium& m, const CompositeScale& s)
-        : m_t(t), m_m(m), m_s(s)
+    Sheet(DrawTarget& t, const CompositeMedium& m, const CompositeScale& s) : m_t(t), m_m(m), m_s(s)
     {
     }
     // Twips of a point in cm.
@@ -57,8 +56,7 @@ public:
     void lineCm(PlanePoint a, PlanePoint b) { line(X(a.x), Y(a.y), X(b.x), Y(b.y)); }
     void circle(double x, double y, double r)
     {
-        m_t.circle(static_cast<float>(x + m_m.shift), static_cast<float>(y),
-                   static_cast<float>(r));
+        m_t.circle(static_cast<float>(x + m_m.shift), static_cast<float>(y), static_cast<float>(r));
     }
     // An arrow head at (x, y) for a line coming along (dx, dy) (unit, twips).
     void arrow(double x, double y, double dx, double dy)
@@ -170,8 +168,7 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
     t.setForeColor(kBlack);
 
     const Box b = sectionBox(r);
-    const double left = s.X(b.left), right = s.X(b.right), top = s.Y(b.top),
-                 bottom = s.Y(b.bottom);
+    const double left = s.X(b.left), right = s.X(b.right), top = s.Y(b.top), bottom = s.Y(b.bottom);
 
     // The parts: outlines, the solid hatched, each own centroid.
     std::vector<bool> hole;
@@ -209,8 +206,8 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
 
     // The principal axes: u turned from x by alpha0, v from u by +90°, each
     // through C to the frame kPrincipalReach around the box, wherever C lies.
-    const double frame[4] = {left - kPrincipalReach, right + kPrincipalReach,
-                             top - kPrincipalReach, bottom + kPrincipalReach};
+    const double frame[4] = {left - kPrincipalReach, right + kPrincipalReach, top - kPrincipalReach,
+                             bottom + kPrincipalReach};
     const auto reach = [&](double dx, double dy) {
         double t = 1e9;
         if (dx > 1e-12)
@@ -240,8 +237,8 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
     s.text(Slot::Label1, 240, 240, "A= " + compositeValueText(r.A, sep) + " см^2", kBlack);
     s.text(Slot::Label2, 240, 480, "Iu= " + compositeValueText(r.Iu, sep) + " см^4", kBlack);
     s.text(Slot::Label3, 240, 720, "Iv= " + compositeValueText(r.Iv, sep) + " см^4", kBlack);
-    s.text(Slot::Label4, 240, 960,
-           "α0= " + compositeValueText(r.alpha0 * 180 / kPi, sep) + " гр.", kBlack);
+    s.text(Slot::Label4, 240, 960, "α0= " + compositeValueText(r.alpha0 * 180 / kPi, sep) + " гр.",
+           kBlack);
     return CompositeRefusal::None;
 }
 

@@ -50,8 +50,8 @@ std::string compositeValueText(double value, char decimalSeparator);
 
 // What differs between the drawing window and the page.
 struct CompositeMedium {
-    double shift = 0; // added to every x
-    int16_t pen = 0;  // pen width set before drawing; 0: the target's current pen
+    double shift = 0;  // added to every x
+    int16_t pen = 0;   // pen width set before drawing; 0: the target's current pen
     bool page = false; // texts printed (page) or shown in slots (window)
 };
 

@@ -37,27 +37,27 @@ constexpr double rowTop(int n) { return kFirstRowTop + (n - 1) * kRowStep; }
 constexpr unsigned kText = kWrap | kTopLeft;
 
 // One part's row: its number and its ten controls, named by the row.
-#define KRIVEL_PART_ROW(n)                                                                       \
-    {"Num" #n, K::Label, #n, {kNumL, rowTop(n) + 30, kNumW, 255}, kFormFont},                   \
-            captioned({"vid" #n, K::ComboBox, nullptr, {kVidL, rowTop(n), kVidW, kRowH}},        \
-                      "Head1"),                                                                  \
-            captioned({"nom" #n, K::ComboBox, nullptr, {kNomL, rowTop(n), kNomW, kRowH}},        \
-                      "Head2"),                                                                  \
-            captioned({"b" #n, K::TextBox, "", {kBL, rowTop(n), kBoxW, kRowH}, kFormFont},       \
-                      "Head3"),                                                                  \
-            captioned({"h" #n, K::TextBox, "", {kHL, rowTop(n), kBoxW, kRowH}, kFormFont},       \
-                      "Head4"),                                                                  \
-            captioned({"d" #n, K::TextBox, "", {kDL, rowTop(n), kBoxW, kRowH}, kFormFont},       \
-                      "Head5"),                                                                  \
-            captioned({"x" #n, K::TextBox, "0", {kXL, rowTop(n), kBoxW, kRowH}, kFormFont},      \
-                      "Head6"),                                                                  \
-            captioned({"y" #n, K::TextBox, "0", {kYL, rowTop(n), kBoxW, kRowH}, kFormFont},      \
-                      "Head7"),                                                                  \
-            captioned({"pov" #n, K::ComboBox, nullptr, {kPovL, rowTop(n), kPovW, kRowH}},        \
-                      "Head8"),                                                                  \
-            captioned({"zerk" #n, K::CheckBox, "", {kZerkL + 150, rowTop(n), kCheckW, kRowH}},   \
-                      "Head9"),                                                                  \
-            captioned({"otv" #n, K::CheckBox, "", {kOtvL + 150, rowTop(n), kCheckW, kRowH}},     \
+#define KRIVEL_PART_ROW(n)                                                                         \
+    {"Num" #n, K::Label, #n, {kNumL, rowTop(n) + 30, kNumW, 255}, kFormFont},                      \
+            captioned({"vid" #n, K::ComboBox, nullptr, {kVidL, rowTop(n), kVidW, kRowH}},          \
+                      "Head1"),                                                                    \
+            captioned({"nom" #n, K::ComboBox, nullptr, {kNomL, rowTop(n), kNomW, kRowH}},          \
+                      "Head2"),                                                                    \
+            captioned({"b" #n, K::TextBox, "", {kBL, rowTop(n), kBoxW, kRowH}, kFormFont},         \
+                      "Head3"),                                                                    \
+            captioned({"h" #n, K::TextBox, "", {kHL, rowTop(n), kBoxW, kRowH}, kFormFont},         \
+                      "Head4"),                                                                    \
+            captioned({"d" #n, K::TextBox, "", {kDL, rowTop(n), kBoxW, kRowH}, kFormFont},         \
+                      "Head5"),                                                                    \
+            captioned({"x" #n, K::TextBox, "0", {kXL, rowTop(n), kBoxW, kRowH}, kFormFont},        \
+                      "Head6"),                                                                    \
+            captioned({"y" #n, K::TextBox, "0", {kYL, rowTop(n), kBoxW, kRowH}, kFormFont},        \
+                      "Head7"),                                                                    \
+            captioned({"pov" #n, K::ComboBox, nullptr, {kPovL, rowTop(n), kPovW, kRowH}},          \
+                      "Head8"),                                                                    \
+            captioned({"zerk" #n, K::CheckBox, "", {kZerkL + 150, rowTop(n), kCheckW, kRowH}},     \
+                      "Head9"),                                                                    \
+            captioned({"otv" #n, K::CheckBox, "", {kOtvL + 150, rowTop(n), kCheckW, kRowH}},       \
                       "Head10")
 
 constexpr ControlFont kTitleFont{FontFace::Sans, 12, true};
@@ -93,9 +93,19 @@ constexpr ControlRow kRows[] = {
         {"Head6", K::Label, "x, см", {kXL, 1260, kBoxW, 420}, kHeadFont, kStyleColor, kText},
         {"Head7", K::Label, "y, см", {kYL, 1260, kBoxW, 420}, kHeadFont, kStyleColor, kText},
         {"Head8", K::Label, "Поворот", {kPovL, 1260, kPovW, 420}, kHeadFont, kStyleColor, kText},
-        {"Head9", K::Label, "Зерк.", {kZerkL, 1260, kCheckW + 120, 420}, kHeadFont, kStyleColor,
+        {"Head9",
+         K::Label,
+         "Зерк.",
+         {kZerkL, 1260, kCheckW + 120, 420},
+         kHeadFont,
+         kStyleColor,
          kText},
-        {"Head10", K::Label, "Отв.", {kOtvL, 1260, kCheckW + 120, 420}, kHeadFont, kStyleColor,
+        {"Head10",
+         K::Label,
+         "Отв.",
+         {kOtvL, 1260, kCheckW + 120, 420},
+         kHeadFont,
+         kStyleColor,
          kText},
         KRIVEL_PART_ROW(1),
         KRIVEL_PART_ROW(2),
@@ -166,7 +176,7 @@ constexpr ShapeItem kShapes[] = {
 };
 
 constexpr const char* kCorners[] = {"слева внизу", "справа внизу", "справа вверху",
-                                    "слева вверху"}; // RightCorner's order
+                                    "слева вверху"};                         // RightCorner's order
 constexpr const char* kFlatSides[] = {"снизу", "сверху", "слева", "справа"}; // FlatSide's order
 constexpr const char* kTurns[] = {"0°", "90°", "180°", "270°"};              // PartTurn's order
 
@@ -293,8 +303,7 @@ void CompositeWindow::enter(const CompositeEntries& e)
         else if (p.shape == EntryShape::HalfCircle)
             r.nom->setCurrentIndex(static_cast<int>(p.flatSide));
         else if (profileKind(p.shape))
-            r.nom->setCurrentIndex(
-                    std::max(0, r.nom->findText(toQ(p.profile), Qt::MatchExactly)));
+            r.nom->setCurrentIndex(std::max(0, r.nom->findText(toQ(p.profile), Qt::MatchExactly)));
         r.b->setText(toQ(p.b));
         r.h->setText(toQ(p.h));
         r.d->setText(toQ(p.d));
@@ -341,8 +350,7 @@ bool CompositeWindow::build()
     }
     const CompositeSolution solution = solveComposite(*made.problem);
     if (!solution.ok()) {
-        m_shell.dialogs().message(
-                refusalMessage(made, solution.refusal, solution.refusedPart));
+        m_shell.dialogs().message(refusalMessage(made, solution.refusal, solution.refusedPart));
         if (solution.refusedPart >= 0)
             m_rows[made.rowOfPart[solution.refusedPart] - 1].vid->setFocus();
         return false;

@@ -224,14 +224,14 @@ std::vector<HelpMessageGroup> messageCatalogue()
     {
         int n = 0;
         for (const std::string& text : entryRefusalTexts())
-            composite.messages.push_back(entry(
-                    "composite-entry-" + std::to_string(n++), "Часть …: " + text,
-                    "номер строки окна, где ошибка", kCompositeWindow,
-                    {"В этой строке окна размер или координата не число или размер не больше "
-                     "нуля (числа пишутся с десятичным разделителем этого компьютера), или у "
-                     "профиля не выбран номер. Курсор стоит в этом поле.",
-                     "Нажмите «ОК», исправьте поле и снова нажмите «Построить сечение»: "
-                     "остальные данные не изменились."}));
+            composite.messages.push_back(
+                    entry("composite-entry-" + std::to_string(n++), "Часть …: " + text,
+                          "номер строки окна, где ошибка", kCompositeWindow,
+                          {"В этой строке окна размер или координата не число или размер не больше "
+                           "нуля (числа пишутся с десятичным разделителем этого компьютера), или у "
+                           "профиля не выбран номер. Курсор стоит в этом поле.",
+                           "Нажмите «ОК», исправьте поле и снова нажмите «Построить сечение»: "
+                           "остальные данные не изменились."}));
     }
     addRefusals<CompositeRefusal>(composite.messages, "composite-", kCompositeWindow,
                                   [](CompositeRefusal r) { return refusalMessage(r); });

@@ -91,13 +91,13 @@ std::string part(const char* key, float v)
 bool holds(float v) { return v != 0 || std::signbit(v); }
 
 // The composite's choices by their names in the file.
-const char* const kShapeNames[] = {"none",        "rectangle", "right-triangle",
-                                   "circle",      "half-circle", "i-beam",
-                                   "channel",     "equal-angle", "unequal-angle"}; // EntryShape
+const char* const kShapeNames[] = {"none",    "rectangle",   "right-triangle",
+                                   "circle",  "half-circle", "i-beam",
+                                   "channel", "equal-angle", "unequal-angle"}; // EntryShape
 const char* const kCornerNames[] = {"lower-left", "lower-right", "upper-right",
-                                    "upper-left"};                       // RightCorner
-const char* const kFlatNames[] = {"below", "above", "left", "right"};   // FlatSide
-constexpr int kTurnDegrees[] = {0, 90, 180, 270};                       // PartTurn
+                                    "upper-left"};                    // RightCorner
+const char* const kFlatNames[] = {"below", "above", "left", "right"}; // FlatSide
+constexpr int kTurnDegrees[] = {0, 90, 180, 270};                     // PartTurn
 
 std::string member(const char* key, const std::string& jsonValue)
 {
@@ -437,7 +437,8 @@ bool readPart(Reader& r, const Value& v, const std::string& at, PartEntry& e)
     const auto kind = profileKind(e.shape);
     if (kind ? !profileSection(*kind, e.profile) : !e.profile.empty())
         return r.fail(*v.member("profile"), at + ".profile",
-                      kind ? "такого номера в таблице профилей нет: " + quoted(std::as_const(e.profile))
+                      kind ? "такого номера в таблице профилей нет: " +
+                                      quoted(std::as_const(e.profile))
                            : std::string("номер профиля бывает только у профиля"));
     return true;
 }
@@ -550,17 +551,16 @@ std::string writeProblem(const CompositeEntries& e)
             p.mirrored == empty.mirrored && p.hole == empty.hole)
             continue;
         const auto q = [](const std::string& t) { return json::quote(t); };
-        lines.push_back(
-                member("row", std::to_string(i + 1)) + ", " +
-                member("shape", q(kShapeNames[static_cast<int>(p.shape)])) + ", " +
-                member("corner", q(kCornerNames[static_cast<int>(p.corner)])) + ", " +
-                member("flat", q(kFlatNames[static_cast<int>(p.flatSide)])) + ", " +
-                member("profile", q(p.profile)) + ", " + member("b", q(p.b)) + ", " +
-                member("h", q(p.h)) + ", " + member("d", q(p.d)) + ", " + member("x", q(p.x)) +
-                ", " + member("y", q(p.y)) + ", " +
-                member("turn", std::to_string(kTurnDegrees[static_cast<int>(p.turn)])) + ", " +
-                member("mirrored", p.mirrored ? "true" : "false") + ", " +
-                member("hole", p.hole ? "true" : "false"));
+        lines.push_back(member("row", std::to_string(i + 1)) + ", " +
+                        member("shape", q(kShapeNames[static_cast<int>(p.shape)])) + ", " +
+                        member("corner", q(kCornerNames[static_cast<int>(p.corner)])) + ", " +
+                        member("flat", q(kFlatNames[static_cast<int>(p.flatSide)])) + ", " +
+                        member("profile", q(p.profile)) + ", " + member("b", q(p.b)) + ", " +
+                        member("h", q(p.h)) + ", " + member("d", q(p.d)) + ", " +
+                        member("x", q(p.x)) + ", " + member("y", q(p.y)) + ", " +
+                        member("turn", std::to_string(kTurnDegrees[static_cast<int>(p.turn)])) +
+                        ", " + member("mirrored", p.mirrored ? "true" : "false") + ", " +
+                        member("hole", p.hole ? "true" : "false"));
     }
     w.list("parts", lines);
     return w.finish();

@@ -70,8 +70,8 @@ struct SectionEntries {
 
 struct ProblemFile {
     ProblemTask task = ProblemTask::Beam;
-    BeamEntries beam;       // when task is Beam
-    SectionEntries section; // when task is Section
+    BeamEntries beam;           // when task is Beam
+    SectionEntries section;     // when task is Section
     CompositeEntries composite; // when task is Composite
 };
 

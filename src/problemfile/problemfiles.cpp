@@ -4,11 +4,11 @@
 #include "basic/localfilename.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/latinkeys.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
-#include "composite/compositewindow.h"
 #include "problemfile/taskentries.h"
 #include "section/sectionwindow.h"
 #include "shell/shell.h"
@@ -103,7 +103,8 @@ QByteArray problemOpening()
 {
     const std::string a = writeProblem(BeamEntries{});
     std::size_t n = a.size();
-    for (const std::string& b : {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{})}) {
+    for (const std::string& b :
+         {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{})}) {
         std::size_t same = 0;
         while (same < n && same < b.size() && a[same] == b[same])
             ++same;
@@ -293,8 +294,8 @@ void ProblemFiles::openChosen(QWidget& window)
 void ProblemFiles::newProblem(QWidget& window)
 {
     const ProblemTask task = qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam
-            : qobject_cast<SectionWindow*>(&window)               ? ProblemTask::Section
-                                                                  : ProblemTask::Composite;
+            : qobject_cast<SectionWindow*>(&window)             ? ProblemTask::Section
+                                                                : ProblemTask::Composite;
     if (!mayReplace(task))
         return;
     if (auto* beam = qobject_cast<BeamWindow*>(&window))

@@ -50,9 +50,9 @@ SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs&
 // solve), so a solution window solves once per sheet, not once per key.
 struct SolvedSheet {
     BuiltSheet sheet;
-    BeamWorked beam;           // Task::Beam
-    BeamDeflection deflection; // Task::Beam, when `beam` is ok()
-    SectionWorked section;     // Task::Section
+    BeamWorked beam;             // Task::Beam
+    BeamDeflection deflection;   // Task::Beam, when `beam` is ok()
+    SectionWorked section;       // Task::Section
     CompositeSolution composite; // Task::Composite
 };
 SolvedSheet solveSheet(const BuiltSheet& sheet);

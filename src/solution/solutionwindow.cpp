@@ -139,7 +139,8 @@ void SolutionWindow::setSheet(const BuiltSheet& sheet)
     const bool beam = sheet.task == BuiltSheet::Task::Beam;
     for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
         f->setEnabled(beam); // a section needs only [σ]
-    m_sigma->setEnabled(sheet.task != BuiltSheet::Task::Composite); // its geometry none
+    // A composite section's geometry needs none.
+    m_sigma->setEnabled(sheet.task != BuiltSheet::Task::Composite);
     refresh();
 }
 

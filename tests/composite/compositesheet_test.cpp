@@ -79,7 +79,8 @@ TEST(CompositeHatch, NoLineInsideAHole)
 CompositeSolution solvedT()
 {
     // A T: flange 12 x 2 on a web 2 x 10, both from the origin.
-    return solveComposite(CompositeProblem{{rectanglePart(-6, 10, 12, 2), rectanglePart(-1, 0, 2, 10)}});
+    return solveComposite(
+            CompositeProblem{{rectanglePart(-6, 10, 12, 2), rectanglePart(-1, 0, 2, 10)}});
 }
 
 const DrawOp* textIn(const RecordingTarget& t, Slot s)
@@ -203,9 +204,9 @@ TEST(CompositeSheet, ValueText)
     const struct {
         double v;
         const char* text;
-    } cases[] = {{0, "0"},           {-0.0, "0"},          {44, "44"},        {294.666, "294,7"},
-                 {12345.6, "12346"}, {0.0012346, "0,001235"}, {-17.25, "-17,25"}, {9999.6, "10000"},
-                 {-0.00001, "-0,00001"}};
+    } cases[] = {{0, "0"},           {-0.0, "0"},        {44, "44"},
+                 {294.666, "294,7"}, {12345.6, "12346"}, {0.0012346, "0,001235"},
+                 {-17.25, "-17,25"}, {9999.6, "10000"},  {-0.00001, "-0,00001"}};
     for (const auto& c : cases)
         EXPECT_EQ(compositeValueText(c.v, ','), c.text) << c.v;
 }

@@ -43,7 +43,10 @@ protected:
     }
     QWidget* focus() const { return QApplication::focusWidget(); }
     std::string focusName() const { return focus() ? focus()->objectName().toStdString() : ""; }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focus(), k, m); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(focus(), k, m);
+    }
     void typeHere(const char* text) { QTest::keyClicks(focus(), QString::fromUtf8(text)); }
     std::string slot(Slot s) { return shell.drawingWindow().labelSlots()[s].caption; }
 
@@ -76,7 +79,7 @@ TEST_F(CompositeWindowTest, ATSectionComposedByTheKeyboardAndBuilt)
         EXPECT_EQ(focusName(), web[i]);
         typeHere(web[i + 1]);
     }
-    shell.scripted.no(); // «Распечатать ?»
+    shell.scripted.no();             // «Распечатать ?»
     key(Qt::Key_G, Qt::AltModifier); // Alt+П at its place on a Latin keyboard
     ASSERT_TRUE(shell.drawing);
     EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});

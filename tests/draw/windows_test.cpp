@@ -180,6 +180,8 @@ TEST_F(WindowFit, EveryWindowOpensWithinTheAvailableAreaAndTheSolutionBesideTheS
     windows.push_back(program.sectionWindow());
     program.openSketch();
     windows.push_back(program.sketchWindow());
+    program.openComposite();
+    windows.push_back(program.compositeWindow());
     program.help().open();
     windows.push_back(program.help().window());
     QTest::qWait(350);
@@ -306,9 +308,9 @@ TEST(ControlTables, EveryBoxIsNamedByTheLabelBesideIt)
         EXPECT_EQ(accessibleName(ru(text)), ru(c.name));
     }
     // Every box of every table has a caption, and the caption is a label's text.
-    const WindowForm* forms[] = {&BeamWindow::controlTable(),   &SectionWindow::controlTable(),
-                                 &SketchWindow::controlTable(), &MenuWindow::controlTable(),
-                                 &SplashWindow::controlTable(), &TableWindow::controlTable(),
+    const WindowForm* forms[] = {&BeamWindow::controlTable(),    &SectionWindow::controlTable(),
+                                 &SketchWindow::controlTable(),  &MenuWindow::controlTable(),
+                                 &SplashWindow::controlTable(),  &TableWindow::controlTable(),
                                  &DrawingWindow::controlTable(), &CompositeWindow::controlTable()};
     for (const WindowForm* form : forms)
         for (const ControlRow& row : *form) {

@@ -38,11 +38,10 @@ void print(const WindowForm& form)
 int main()
 {
     using namespace krivel;
-    for (const WindowForm* form :
-         {&SplashWindow::controlTable(), &MenuWindow::controlTable(), &BeamWindow::controlTable(),
-          &SectionWindow::controlTable(), &SketchWindow::controlTable(),
-          &DrawingWindow::controlTable(), &TableWindow::controlTable(),
-          &CompositeWindow::controlTable()})
+    for (const WindowForm* form : {&SplashWindow::controlTable(), &MenuWindow::controlTable(),
+                                   &BeamWindow::controlTable(), &SectionWindow::controlTable(),
+                                   &SketchWindow::controlTable(), &DrawingWindow::controlTable(),
+                                   &TableWindow::controlTable(), &CompositeWindow::controlTable()})
         print(*form);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -95,8 +95,8 @@ TEST(CompositeFileTest, BadFieldsAreRefusedByName)
             {"no_such_profile", edited(good, "\"20У\"", "\"21У\""),
              "Строка 8, поле «composite.parts[1].profile»: такого номера в таблице профилей "
              "нет: «21У»."},
-            {"number_on_a_rectangle", edited(good, "\"profile\": \"\", \"b\": \"12\"",
-                                             "\"profile\": \"20\", \"b\": \"12\""),
+            {"number_on_a_rectangle",
+             edited(good, "\"profile\": \"\", \"b\": \"12\"", "\"profile\": \"20\", \"b\": \"12\""),
              "Строка 7, поле «composite.parts[0].profile»: номер профиля бывает только у "
              "профиля."},
             {"row_twice", edited(good, "\"row\": 3", "\"row\": 1"),
