@@ -46,6 +46,12 @@ struct OwnSection {
 // points on a line. Fewer than 3 points when the solid has no area.
 std::vector<OutlinePoint> convexHull(const SectionOutline& outline);
 
+// The corners of the outline, each once, in the contours' order: the corner
+// points of the solid contours where the boundary of the solid (the solid
+// contours less the holes) turns. A point where two parts meet along one
+// straight line, or one inside the solid, is no corner of the section.
+std::vector<OutlinePoint> outlineCorners(const SectionOutline& outline);
+
 // The largest |x| or |y| of the solid contours' points (0 for none).
 double outlineReach(const SectionOutline& outline);
 

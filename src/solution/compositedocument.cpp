@@ -431,10 +431,11 @@ public:
                 const PlanePoint a = o[j], b = o[(j + 1) % o.size()];
                 pic.line(px(a.x), py(a.y), px(b.x), py(b.y));
             }
-            const PlanePoint c = r.parts[i].centroid;
-            pic.circle(px(c.x), py(c.y), 30);
-            pic.text(Slot::Label1, px(c.x) + 40, py(c.y) - 40,
-                     "C" + intText(static_cast<int>(i + 1)));
+            // The part's own centroid: a small cross, its name below right.
+            const float x = px(r.parts[i].centroid.x), y = py(r.parts[i].centroid.y);
+            pic.line(x - 60, y, x + 60, y);
+            pic.line(x, y - 60, x, y + 60);
+            pic.text(Slot::Label1, x + 50, y + 20, "C" + intText(static_cast<int>(i + 1)));
         }
         // The central axes through C, and the principal axes turned by alpha0,
         // each across the whole picture.

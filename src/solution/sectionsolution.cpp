@@ -109,19 +109,12 @@ void extremes(SectionWorked& s)
     }
 }
 
-// An outline's corners, each once, numbered along the solid contours; sigma
+// An outline's corners (outlineCorners), numbered along the contours; sigma
 // is linear, so its extremes lie on the convex hull's points, and one that
 // falls on an arc's point (no corner) joins the list as that point.
 void outlinePoints(SectionWorked& s, const SectionOutline& outline)
 {
-    std::vector<OutlinePoint> corners;
-    for (const OutlineContour& c : outline.contours)
-        if (!c.hole)
-            for (const OutlinePoint& p : c.points)
-                if (p.corner &&
-                    std::none_of(corners.begin(), corners.end(),
-                                 [&p](const OutlinePoint& q) { return q.x == p.x && q.y == p.y; }))
-                    corners.push_back(p);
+    const std::vector<OutlinePoint> corners = outlineCorners(outline);
     for (std::size_t i = 0; i < corners.size(); ++i)
         s.points.push_back({"вершина " + std::to_string(i + 1), corners[i].x, corners[i].y,
                             stressAt(s, corners[i].x, corners[i].y)});

@@ -49,6 +49,57 @@ TEST(SectionOutlineHull, IsCounterclockwiseFromTheUpperRightWithoutConcaveOrStra
     EXPECT_TRUE(convexHull(outlineOf({{0, 0}, {1, 1}, {2, 2}})).empty()); // no area
 }
 
+SectionOutline contours(std::initializer_list<SectionOutline> parts)
+{
+    SectionOutline o;
+    for (const SectionOutline& part : parts)
+        o.contours.push_back(part.contours[0]);
+    return o;
+}
+
+SectionOutline box(double x, double y, double b, double h, bool hole = false)
+{
+    return outlineOf({{x, y}, {x + b, y}, {x + b, y + h}, {x, y + h}}, hole);
+}
+
+TEST(SectionOutlineCorners, AreWhereTheSolidsBoundaryTurns)
+{
+    const struct {
+        const char* name;
+        SectionOutline outline;
+        std::vector<std::pair<double, double>> corners;
+    } cases[] = {
+            // Two parts of an L meet along the left side: (0, 1) is no corner.
+            {"L",
+             contours({box(0, 0, 4, 1), box(0, 1, 1, 5)}),
+             {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 6}, {0, 6}}},
+            // The web's top corners on the flange's underside are corners (concave).
+            {"T",
+             contours({box(-1, 0, 2, 10), box(-6, 10, 12, 2)}),
+             {{-1, 0}, {1, 0}, {1, 10}, {-1, 10}, {-6, 10}, {6, 10}, {6, 12}, {-6, 12}}},
+            // Two halves of one rectangle: the seam's ends lie on straight sides.
+            {"halves",
+             contours({box(0, 0, 2, 1), box(2, 0, 2, 1)}),
+             {{0, 0}, {0, 1}, {4, 0}, {4, 1}}},
+            // Two squares touching at a point: there the boundary turns twice.
+            {"touching",
+             contours({box(0, 0, 1, 1), box(1, 1, 1, 1)}),
+             {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 1}, {2, 2}, {1, 2}}},
+            // A hole's corners are inside the solid, not on its outline.
+            {"hole",
+             contours({box(0, 0, 4, 4), box(1, 1, 2, 2, true)}),
+             {{0, 0}, {4, 0}, {4, 4}, {0, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        using Points = std::set<std::pair<double, double>>;
+        Points found;
+        for (const OutlinePoint& p : outlineCorners(c.outline))
+            EXPECT_TRUE(found.insert({p.x, p.y}).second) << "twice: " << p.x << " " << p.y;
+        EXPECT_EQ(found, Points(c.corners.begin(), c.corners.end()));
+    }
+}
+
 std::vector<std::string> sheet(const SectionProblem& p)
 {
     RecordingTarget t;

@@ -179,6 +179,7 @@ TEST(OwnOutline, TheCompositeSectionIsHandedOverInItsPrincipalAxesInMetres)
     struct Case {
         const char* name;
         std::vector<CompositePart> parts;
+        std::size_t corners; // of the section's outline, where the stresses are listed
     };
     const auto rectangle = [](double x, double y, double b, double h, bool hole) {
         CompositePart p;
@@ -189,8 +190,8 @@ TEST(OwnOutline, TheCompositeSectionIsHandedOverInItsPrincipalAxesInMetres)
         return p;
     };
     const Case cases[] = {
-            {"L", {rectangle(0, 0, 4, 1, false), rectangle(0, 1, 1, 5, false)}},
-            {"plate_with_a_hole", {rectangle(0, 0, 6, 10, false), rectangle(1, 5, 2, 3, true)}},
+            {"L", {rectangle(0, 0, 4, 1, false), rectangle(0, 1, 1, 5, false)}, 6},
+            {"plate_with_a_hole", {rectangle(0, 0, 6, 10, false), rectangle(1, 5, 2, 3, true)}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +219,8 @@ TEST(OwnOutline, TheCompositeSectionIsHandedOverInItsPrincipalAxesInMetres)
         EXPECT_NEAR(m.Jxx, own.Iu, 1E-12 * own.Iu);
         EXPECT_NEAR(m.Jyy, own.Iv, 1E-12 * own.Iu);
         EXPECT_NEAR(m.Jxy, 0, 1E-12 * own.Iu);
+        SectionProblem p = ownSection(own.A, own.Iu, own.Iv, own.outline);
+        EXPECT_EQ(solveSectionExactly(p, SectionShape::Own).points.size(), c.corners);
     }
 }
 
