@@ -5,6 +5,7 @@
 // along alpha0, the page the screen moved right, and a refusal drawing
 // nothing.
 #include "composite/compositehatch.h"
+#include "composite/compositeprofiles.h"
 #include "composite/compositesheet.h"
 
 #include "composite/compositebuilders.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace krivel {
 namespace {
@@ -166,6 +168,55 @@ TEST(CompositeSheet, EverythingStaysOnTheSheet)
             }
         }
     }
+}
+
+TEST(CompositeSheet, RandomSectionsStayOnTheSheetAndFinite)
+{
+    // Thousands of random compositions of every kind, profiles included, at
+    // random places, turns, mirrors and holes: a refusal, or every line and
+    // text finite and on the sheet.
+    std::mt19937 rng(20261226);
+    std::uniform_real_distribution<double> size(0.1, 40), place(-200, 200);
+    std::uniform_int_distribution<int> kind(0, 4), quarter(0, 3), coin(0, 1), count(1, 10);
+    const auto profile = profileSection(ProfileKind::UnequalAngle, "100×63×6");
+    int drawn = 0;
+    for (int n = 0; n < 2000; ++n) {
+        CompositeProblem p;
+        for (int i = count(rng); i > 0; --i) {
+            CompositePart part;
+            part.kind = static_cast<PartKind>(kind(rng));
+            part.b = size(rng);
+            part.h = size(rng);
+            part.d = size(rng);
+            part.given = *profile;
+            part.at = {place(rng), place(rng)};
+            part.turn = static_cast<PartTurn>(quarter(rng));
+            part.corner = static_cast<RightCorner>(quarter(rng));
+            part.flatSide = static_cast<FlatSide>(quarter(rng));
+            part.mirrored = coin(rng);
+            part.hole = i > 1 && coin(rng) && coin(rng);
+            p.parts.push_back(part);
+        }
+        const CompositeSolution sol = solveComposite(p);
+        RecordingTarget t;
+        drawCompositeScreen(sol, t, '.');
+        if (!sol.ok()) {
+            EXPECT_TRUE(t.ops().empty());
+            continue;
+        }
+        ++drawn;
+        for (const DrawOp& op : t.ops()) {
+            if (op.kind != DrawOp::Kind::Line && op.kind != DrawOp::Kind::Text &&
+                op.kind != DrawOp::Kind::Circle)
+                continue;
+            for (float v : {op.a, op.b}) {
+                ASSERT_TRUE(std::isfinite(v)) << n << ": " << op.str();
+                ASSERT_GE(v, -1) << n << ": " << op.str();
+                ASSERT_LE(v, 8581) << n << ": " << op.str();
+            }
+        }
+    }
+    EXPECT_GT(drawn, 1000);
 }
 
 TEST(CompositeSheet, PageIsTheScreenMovedRight)
