@@ -214,7 +214,12 @@ void CompositeWindow::createControls()
             r.vid->addItem(ru(s.text), static_cast<int>(s.shape));
         for (const char* t : kTurns)
             r.pov->addItem(ru(t));
-        r.vid->setAccessibleName(ru("Фигура части ") + QString::number(i + 1));
+        // Ten rows share their column's caption: a screen reader names the
+        // row as well («b, см, часть 3»).
+        const QString part = QStringLiteral(", ") + ru("часть ") + QString::number(i + 1);
+        for (QWidget* c : std::initializer_list<QWidget*>{r.vid, r.nom, r.b, r.h, r.d, r.x, r.y,
+                                                          r.pov, r.zerk, r.otv})
+            c->setAccessibleName(c->accessibleName() + part);
         shapeChosen(i);
     }
     m_build = controls.at<QPushButton>(kCommand1);

@@ -92,6 +92,13 @@ TEST_F(CompositeWindowTest, ATSectionComposedByTheKeyboardAndBuilt)
     EXPECT_EQ(shell.ended, 0);
 }
 
+TEST_F(CompositeWindowTest, AScreenReaderNamesTheColumnAndTheRow)
+{
+    EXPECT_EQ(child<QLineEdit>("b3")->accessibleName(), QString::fromUtf8("b, см, часть 3"));
+    EXPECT_EQ(child<QCheckBox>("otv10")->accessibleName(), QString::fromUtf8("Отв., часть 10"));
+    EXPECT_EQ(child<QComboBox>("vid1")->accessibleName(), QString::fromUtf8("Фигура, часть 1"));
+}
+
 TEST_F(CompositeWindowTest, EachShapeTakesItsBoxes)
 {
     struct Case {
