@@ -41,6 +41,8 @@ constexpr ControlRow kRows[] = {
         menuButton("ht", "HELP и Теория", 2760, 0),
         // The hidden way into the frame sketch.
         menuButton("Command1", kSketchTitle, 3480, 0, kHidden),
+        // The composite section, in the hidden button's place.
+        menuButton("geom", "Геом. характеристики", 3480, u'Г'),
         menuButton("exzt", kExitCaption, 4200, kExitAltKey),
 };
 constexpr WindowForm kWindow = windowForm("Form5", kAppTitle, 4680, 6375, kRows);
@@ -50,6 +52,7 @@ constexpr std::size_t kIzg = rowOf(kRows, "izg", K::Button);
 constexpr std::size_t kVrs = rowOf(kRows, "vrs", K::Button);
 constexpr std::size_t kHt = rowOf(kRows, "ht", K::Button);
 constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
+constexpr std::size_t kGeom = rowOf(kRows, "geom", K::Button);
 constexpr std::size_t kExzt = rowOf(kRows, "exzt", K::Button);
 } // namespace
 
@@ -78,8 +81,9 @@ void MenuWindow::createControls()
     m_vrs = controls.at<QPushButton>(kVrs);
     m_ht = controls.at<QPushButton>(kHt);
     m_command1 = controls.at<QPushButton>(kCommand1);
+    m_geom = controls.at<QPushButton>(kGeom);
     m_exzt = controls.at<QPushButton>(kExzt);
-    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_exzt})
+    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_geom, m_exzt})
         b->setAutoDefault(false);
 }
 
@@ -89,6 +93,7 @@ void MenuWindow::connectSignals()
     connect(m_vrs, &QPushButton::clicked, this, &MenuWindow::sectionChosen);
     connect(m_ht, &QPushButton::clicked, this, &MenuWindow::helpChosen);
     connect(m_command1, &QPushButton::clicked, this, &MenuWindow::sketchChosen);
+    connect(m_geom, &QPushButton::clicked, this, &MenuWindow::compositeChosen);
     connect(m_exzt, &QPushButton::clicked, this, &MenuWindow::exitChosen);
 }
 

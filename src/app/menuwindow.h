@@ -6,6 +6,7 @@
 //   vrs "Внецентренное раст. - сж."    -> sectionChosen()
 //   ht  "HELP и Теория"                -> helpChosen()
 //   Command1 "Р А М А" (never visible) -> sketchChosen()
+//   geom "Геом. характеристики"        -> compositeChosen()
 //   exzt "ВЫХОД"                       -> exitChosen()
 // Client area 4680 x 6375 twips.
 #include "draw/controltable.h"
@@ -31,6 +32,7 @@ signals:
     void sectionChosen();
     void helpChosen();
     void sketchChosen();
+    void compositeChosen();
     void exitChosen();
 
 private:
@@ -43,6 +45,7 @@ private:
     QPushButton* m_vrs = nullptr;
     QPushButton* m_ht = nullptr;
     QPushButton* m_command1 = nullptr;
+    QPushButton* m_geom = nullptr;
     QPushButton* m_exzt = nullptr;
 };
 

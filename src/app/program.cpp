@@ -5,6 +5,7 @@
 #include "app/splashwindow.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/windowtexts.h"
@@ -18,6 +19,7 @@
 #include "shell/qtdialogs.h"
 #include "sketch/sketchwindow.h"
 #include "solution/builtsheet.h"
+#include "solution/compositehandover.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
 
@@ -54,7 +56,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
     m_files = std::make_unique<ProblemFiles>(
             *this,
             ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
-                                  [this] { return openSection(), sectionWindow(); }});
+                                  [this] { return openSection(), sectionWindow(); },
+                                  [this] { return openComposite(), compositeWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
     // The ends that do not pass through end(): the last window closed (the
@@ -76,8 +79,8 @@ Program::~Program()
     // is gone: the filter must not take it for a task window closing.
     qApp->removeEventFilter(this);
     // Top-level windows have no parent: whatever is left goes with the program.
-    const QWidget* const windows[] = {m_sketch,  m_section, m_beam,  m_table,
-                                      m_drawing, m_menu,    m_splash};
+    const QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
+                                      m_table,     m_drawing, m_menu,    m_splash};
     for (const QWidget* w : windows)
         delete w;
 }
@@ -87,6 +90,7 @@ MenuWindow* Program::menu() const { return m_menu; }
 BeamWindow* Program::beamWindow() const { return m_beam; }
 SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
+CompositeWindow* Program::compositeWindow() const { return m_composite; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
 HelpDesk& Program::help() const { return *m_help; }
@@ -102,6 +106,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::sectionChosen, this, &Program::openSection);
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
+        connect(m_menu, &MenuWindow::compositeChosen, this, &Program::openComposite);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
     bringUp(m_menu);
@@ -133,6 +138,29 @@ void Program::openSketch()
     if (!m_sketch)
         m_sketch = new SketchWindow(*this);
     bringUp(m_sketch);
+}
+
+void Program::openComposite()
+{
+    // Closed, it hides as the task windows do, its entries kept for the run.
+    if (!m_composite) {
+        m_composite = new CompositeWindow(*this);
+        connect(m_composite, &CompositeWindow::handOverChosen, this, &Program::handOverComposite);
+        m_files->attach(*m_composite);
+    }
+    bringUp(m_composite);
+    setSheetCaption(kCompositeSheetCaption);
+}
+
+void Program::handOverComposite()
+{
+    const CompositeResult* built = m_composite ? m_composite->builtSection() : nullptr;
+    if (!built)
+        return;
+    constexpr double kMetresPerCm = 0.01; // the composite window's lengths are in cm
+    const OwnSection own = krivel::handOverComposite(*built, kMetresPerCm);
+    openSection();
+    m_section->receiveSection(own);
 }
 
 void Program::setSheetCaption(const char* caption)
@@ -186,12 +214,20 @@ void Program::sectionSheetBuilt(const SectionProblem& problem, SectionShape shap
         m_sheetMenu->sheetBuilt(*m_lastSheet);
 }
 
+void Program::compositeSheetBuilt(const CompositeProblem& problem)
+{
+    m_lastSheet =
+            std::make_unique<BuiltSheet>(BuiltSheet::ofComposite(problem, decimalSeparator()));
+    if (m_sheetMenu)
+        m_sheetMenu->sheetBuilt(*m_lastSheet);
+}
+
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 bool Program::owns(const QWidget* window) const
 {
-    const QWidget* const windows[] = {m_splash, m_menu,    m_beam,  m_section,
-                                      m_sketch, m_drawing, m_table, m_help->window()};
+    const QWidget* const windows[] = {m_splash,  m_menu,  m_beam,      m_section,       m_sketch,
+                                      m_drawing, m_table, m_composite, m_help->window()};
     for (const QWidget* w : windows)
         if (w && w == window)
             return true;
@@ -228,13 +264,15 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
             m_files->noteClosing(*m_beam);
         else if (m_section && watched == m_section)
             m_files->noteClosing(*m_section);
+        else if (m_composite && watched == m_composite)
+            m_files->noteClosing(*m_composite);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void Program::keepProblems(Told told)
 {
-    const QString reason = m_files->keepRecovery(m_beam, m_section);
+    const QString reason = m_files->keepRecovery(m_beam, m_section, m_composite);
     if (reason.isEmpty() || m_toldNotKept)
         return;
     m_toldNotKept = true;
@@ -264,7 +302,8 @@ void Program::finish(int status, Told told)
     keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
-    QWidget* const windows[] = {m_sketch, m_section, m_beam, m_table, m_drawing, m_menu, m_splash};
+    QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
+                                m_table,     m_drawing, m_menu,    m_splash};
     for (QWidget* w : windows)
         if (w)
             w->close();

@@ -4,7 +4,8 @@
 // on demand and implements Shell for them:
 //   Form1 SplashWindow   shown at start; hidden, never closed, when done
 //   Form5 MenuWindow     shown once the countdown is done
-//   Form2 BeamWindow, Form6 SectionWindow, Form8 SketchWindow
+//   Form2 BeamWindow, Form6 SectionWindow, Form8 SketchWindow,
+//   Form9 CompositeWindow
 //                        made on the first choice in the menu, shown modeless;
 //                        shown again they keep their entries
 //   Form3 DrawingWindow, Form4 TableWindow
@@ -42,6 +43,7 @@ class QWidget;
 namespace krivel {
 
 class BeamWindow;
+class CompositeWindow;
 class HelpDesk;
 class DrawingWindow;
 class MenuWindow;
@@ -71,6 +73,7 @@ public:
     BeamWindow* beamWindow() const;
     SectionWindow* sectionWindow() const;
     SketchWindow* sketchWindow() const;
+    CompositeWindow* compositeWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
     // The task windows' problem files: the file menus, the recovery.
@@ -92,6 +95,7 @@ public:
     int exitStatus() const;
     void beamSheetBuilt(const BeamProblem& problem) override;
     void sectionSheetBuilt(const SectionProblem& problem, SectionShape shape) override;
+    void compositeSheetBuilt(const CompositeProblem& problem) override;
 
     // The drawing window's «Лист» menu (nullptr while there is no window).
     SheetMenu* sheetMenu() const;
@@ -102,6 +106,10 @@ public slots:
     void openBeam();
     void openSection();
     void openSketch();
+    void openComposite();
+    // «Во внецентренное растяжение» of the composite window: its section
+    // built last into the eccentric task's own kind, the section window up.
+    void handOverComposite();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +133,7 @@ private:
     QPointer<BeamWindow> m_beam;
     QPointer<SectionWindow> m_section;
     QPointer<SketchWindow> m_sketch;
+    QPointer<CompositeWindow> m_composite;
     QPointer<DrawingWindow> m_drawing;
     QPointer<SheetMenu> m_sheetMenu;
     std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task

@@ -42,6 +42,8 @@ enum class TextKind {
     /* The shared drawing window: its caption says whose sheet it shows. */                        \
     X(BeamSheetCaption, Caption, "Form3", "СТЕРЖЕНЬ", "beamsheet")                                 \
     X(SectionSheetCaption, Caption, "Form3", "СЕЧЕНИЕ", "sectionsheet")                            \
+    X(CompositeSheetCaption, Caption, "Form3", "СОСТАВНОЕ СЕЧЕНИЕ", "composite#build")             \
+    X(CompositeWindowCaption, Caption, "Form9", "Геометрические характеристики сечения", "composite") \
     X(TableCaption, Caption, "Form4", "Таблица значений ", "table")                                \
     X(SketchTitle, Caption, "Form8", "Р А М А", "sketch")                                          \
     X(SolutionCaption, Caption, "FormSolution", "Решение", "solution")                             \

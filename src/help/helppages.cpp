@@ -18,6 +18,7 @@ const std::vector<HelpPage>& helpPages()
             {"table", "Таблица значений", kUsage},
             {"section", "Окно сечения", kUsage},
             {"sectionsheet", "Лист сечения", kUsage},
+            {"composite", "Окно «Геометрические характеристики сечения»", kUsage},
             {"sheetmenu", "Меню «Лист»", kUsage},
             {"solution", "Окно «Решение»", kUsage},
             {"printing", "Печать и файл PDF", kUsage},

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/messagecatalogue.h"
 
+#include "composite/compositeentries.h"
+#include "composite/compositesolver.h"
+
 #include "beam/beamsolver.h"
 #include "draw/textcatalogue.h"
 #include "help/sectionmessage.h"
@@ -89,6 +92,39 @@ Explanation explain(SectionRefusal refusal)
     return {};
 }
 
+Explanation explain(CompositeRefusal refusal)
+{
+    switch (refusal) {
+    case CompositeRefusal::None:
+        return {};
+    case CompositeRefusal::NoParts:
+        return {"Ни в одной строке окна не выбрана фигура: сечение пусто.",
+                "Выберите фигуру хотя бы в одной строке и задайте её размеры."};
+    case CompositeRefusal::TooManyParts:
+        return {"Частей больше десяти.", "Составьте сечение не больше чем из десяти частей."};
+    case CompositeRefusal::BadDimension:
+        return {"Размер части не положителен или не число.",
+                "Введите b, h или d положительным числом в сантиметрах."};
+    case CompositeRefusal::BadPlacement:
+        return {"Координата опорной точки части — не число.",
+                "Введите x и y опорной точки числами в сантиметрах."};
+    case CompositeRefusal::BadGivenData:
+    case CompositeRefusal::BadGivenOutline:
+        return {"Данные профиля из таблицы не годятся для расчёта.",
+                "Выберите другой номер профиля из списка."};
+    case CompositeRefusal::AreaNotPositive:
+        return {"Отверстия занимают не меньше площади, чем сплошные части: площадь сечения "
+                "получилась нулевой или отрицательной.",
+                "Проверьте, у каких частей отмечено «Отв.», и их размеры: отверстие должно "
+                "лежать внутри сплошной части и быть меньше её."};
+    case CompositeRefusal::TooLarge:
+        return {"Размеры или координаты так велики, что моменты инерции выходят за пределы "
+                "чисел программы.",
+                "Задайте размеры и координаты в сантиметрах, как в задаче."};
+    }
+    return {};
+}
+
 HelpMessage entry(std::string anchor, std::string text, std::string follows, std::string where,
                   const Explanation& e)
 {
@@ -126,6 +162,7 @@ void addRefusals(std::vector<HelpMessage>& out, const char* anchorStem, const ch
 
 const char* const kBeamWindow = "Окно «И З Г И Б»";
 const char* const kSectionWindow = "Окно сечения";
+const char* const kCompositeWindow = "Окно «Геометрические характеристики сечения»";
 const char* const kBothWindows = "Окно «И З Г И Б» и окно сечения";
 // What the windows add on a second line of a refused number.
 const char* const kAcceptedLine =
@@ -188,6 +225,23 @@ std::vector<HelpMessageGroup> messageCatalogue()
     addRefusals<SectionRefusal>(section.messages, "section-", kSectionWindow,
                                 [](SectionRefusal r) { return sectionRefusalMessage(r); });
     groups.push_back(std::move(section));
+
+    HelpMessageGroup composite{"Геометрические характеристики сечения", {}};
+    {
+        int n = 0;
+        for (const std::string& text : entryRefusalTexts())
+            composite.messages.push_back(
+                    entry("composite-entry-" + std::to_string(n++), "Часть …: " + text,
+                          "номер строки окна, где ошибка", kCompositeWindow,
+                          {"В этой строке окна размер или координата не число или размер не больше "
+                           "нуля (числа пишутся с десятичным разделителем этого компьютера), или у "
+                           "профиля не выбран номер. Курсор стоит в этом поле.",
+                           "Нажмите «ОК», исправьте поле и снова нажмите «Построить сечение»: "
+                           "остальные данные не изменились."}));
+    }
+    addRefusals<CompositeRefusal>(composite.messages, "composite-", kCompositeWindow,
+                                  [](CompositeRefusal r) { return refusalMessage(r); });
+    groups.push_back(std::move(composite));
 
     HelpMessageGroup files{"Файлы задач", {}};
     files.messages.push_back(entry(

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace krivel {
 
@@ -29,10 +30,10 @@ std::string floatText(float v) { return shortestFloatText(v); }
 
 class Writer {
 public:
-    explicit Writer(const char* task)
+    explicit Writer(const char* task, int version = 1)
     {
         m_out = "{\n  \"format\": " + json::quote(kProblemFormat) +
-                ",\n  \"version\": " + std::to_string(kProblemFormatVersion) +
+                ",\n  \"version\": " + std::to_string(version) +
                 ",\n  \"task\": " + json::quote(task) + ",\n  " + json::quote(task) + ": {";
     }
     void text(const char* key, const std::string& v) { field(key, json::quote(v)); }
@@ -53,6 +54,15 @@ public:
             lines += "{\"slot\": " + std::to_string(i) + line + "}";
         }
         field(key, lines.empty() ? "[]" : "[" + lines + "\n    ]");
+    }
+
+    // A list of objects, one a line, each its fields written by `line`.
+    void list(const char* key, const std::vector<std::string>& lines)
+    {
+        std::string all;
+        for (const std::string& l : lines)
+            all += (all.empty() ? "\n      {" : ",\n      {") + l + "}";
+        field(key, all.empty() ? "[]" : "[" + all + "\n    ]");
     }
 
     std::string finish() { return m_out + "\n  }\n}\n"; }
@@ -77,6 +87,20 @@ std::string part(const char* key, float v)
     return ", \"" + std::string(key) + "\": " + floatText(v);
 }
 bool holds(float v) { return v != 0 || std::signbit(v); }
+
+// The composite's choices by their names in the file.
+const char* const kShapeNames[] = {"none",    "rectangle",   "right-triangle",
+                                   "circle",  "half-circle", "i-beam",
+                                   "channel", "equal-angle", "unequal-angle"}; // EntryShape
+const char* const kCornerNames[] = {"lower-left", "lower-right", "upper-right",
+                                    "upper-left"};                    // RightCorner
+const char* const kFlatNames[] = {"below", "above", "left", "right"}; // FlatSide
+constexpr int kTurnDegrees[] = {0, 90, 180, 270};                     // PartTurn
+
+std::string member(const char* key, const std::string& jsonValue)
+{
+    return json::quote(key) + ": " + jsonValue;
+}
 
 // ---- reading ---------------------------------------------------------------
 
@@ -363,6 +387,90 @@ bool readSection(Reader& r, const Value& s, char separator, SectionEntries& e)
     return true;
 }
 
+// One of `names` by its index; false (after the message) for another text.
+template <std::size_t N>
+bool choice(Reader& r, const Value& object, const std::string& path, const char* key,
+            const char* const (&names)[N], int& out)
+{
+    std::string t;
+    if (!r.text(object, path, key, Rule::AnyText, t))
+        return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (t == names[i]) {
+            out = static_cast<int>(i);
+            return true;
+        }
+    std::string known;
+    for (std::size_t i = 0; i < N; ++i)
+        known += (i ? ", «" : "«") + std::string(names[i]) + "»";
+    return r.fail(*object.member(key), path + "." + key,
+                  "ожидается одно из " + known + ", а не " + quoted(std::as_const(t)));
+}
+
+bool readPart(Reader& r, const Value& v, const std::string& at, PartEntry& e)
+{
+    int shape = 0, corner = 0, flat = 0;
+    long long turn = 0;
+    if (!(choice(r, v, at, "shape", kShapeNames, shape) &&
+          choice(r, v, at, "corner", kCornerNames, corner) &&
+          choice(r, v, at, "flat", kFlatNames, flat) &&
+          r.text(v, at, "profile", Rule::AnyText, e.profile) &&
+          r.text(v, at, "b", Rule::AnyText, e.b) && r.text(v, at, "h", Rule::AnyText, e.h) &&
+          r.text(v, at, "d", Rule::AnyText, e.d) && r.text(v, at, "x", Rule::AnyText, e.x) &&
+          r.text(v, at, "y", Rule::AnyText, e.y) && r.integer(v, at, "turn", 0, 270, turn) &&
+          r.boolean(v, at, "mirrored", e.mirrored) && r.boolean(v, at, "hole", e.hole)))
+        return false;
+    e.shape = static_cast<EntryShape>(shape);
+    e.corner = static_cast<RightCorner>(corner);
+    e.flatSide = static_cast<FlatSide>(flat);
+    int quarter = -1;
+    for (int i = 0; i < 4; ++i)
+        if (kTurnDegrees[i] == turn)
+            quarter = i;
+    if (quarter < 0)
+        return r.fail(*v.member("turn"), at + ".turn",
+                      "поворот бывает 0, 90, 180 или 270, а не " + std::to_string(turn));
+    e.turn = static_cast<PartTurn>(quarter);
+    // The window lists only the table's rows; other shapes hold no number.
+    const auto kind = profileKind(e.shape);
+    if (kind ? !profileSection(*kind, e.profile) : !e.profile.empty())
+        return r.fail(*v.member("profile"), at + ".profile",
+                      kind ? "такого номера в таблице профилей нет: " +
+                                      quoted(std::as_const(e.profile))
+                           : std::string("номер профиля бывает только у профиля"));
+    return true;
+}
+
+bool readComposite(Reader& r, const Value& c, CompositeEntries& e)
+{
+    const std::string p = "composite";
+    if (!r.onlyKnown(c, p, {"parts"}))
+        return false;
+    const Value* list = r.need(c, p, "parts", Value::Kind::Array, "списком частей [ ... ]");
+    if (!list)
+        return false;
+    bool seen[kMaxCompositeParts + 1] = {};
+    for (size_t i = 0; i < list->items.size(); ++i) {
+        const Value& item = list->items[i];
+        const std::string at = p + ".parts[" + std::to_string(i) + "]";
+        if (item.kind != Value::Kind::Object)
+            return r.fail(item, at, "часть должна быть объектом { ... }");
+        if (!r.onlyKnown(item, at,
+                         {"row", "shape", "corner", "flat", "profile", "b", "h", "d", "x", "y",
+                          "turn", "mirrored", "hole"}))
+            return false;
+        long long row = 0;
+        if (!r.integer(item, at, "row", 1, kMaxCompositeParts, row))
+            return false;
+        if (seen[row])
+            return r.fail(item, at + ".row", "строка " + std::to_string(row) + " уже была выше");
+        seen[row] = true;
+        if (!readPart(r, item, at, e.parts[static_cast<std::size_t>(row - 1)]))
+            return false;
+    }
+    return true;
+}
+
 const char* const kTooLarge = "Файл слишком велик для файла задачи (больше 1 МБ).";
 // The system gives up following links after a few dozen: they lead in a circle.
 const char* const kLinkLoop = "Файл не открывается: ссылки на файл замкнуты в круг.";
@@ -427,6 +535,35 @@ std::string writeProblem(const SectionEntries& e)
     return w.finish();
 }
 
+std::string writeProblem(const CompositeEntries& e)
+{
+    Writer w("composite", kFirstCompositeVersion);
+    std::vector<std::string> lines;
+    const PartEntry empty;
+    for (int i = 0; i < kMaxCompositeParts; ++i) {
+        const PartEntry& p = e.parts[i];
+        // A row as made holds nothing; any other is listed whole.
+        if (p.shape == empty.shape && p.corner == empty.corner && p.flatSide == empty.flatSide &&
+            p.profile == empty.profile && p.b == empty.b && p.h == empty.h && p.d == empty.d &&
+            p.x == empty.x && p.y == empty.y && p.turn == empty.turn &&
+            p.mirrored == empty.mirrored && p.hole == empty.hole)
+            continue;
+        const auto q = [](const std::string& t) { return json::quote(t); };
+        lines.push_back(member("row", std::to_string(i + 1)) + ", " +
+                        member("shape", q(kShapeNames[static_cast<int>(p.shape)])) + ", " +
+                        member("corner", q(kCornerNames[static_cast<int>(p.corner)])) + ", " +
+                        member("flat", q(kFlatNames[static_cast<int>(p.flatSide)])) + ", " +
+                        member("profile", q(p.profile)) + ", " + member("b", q(p.b)) + ", " +
+                        member("h", q(p.h)) + ", " + member("d", q(p.d)) + ", " +
+                        member("x", q(p.x)) + ", " + member("y", q(p.y)) + ", " +
+                        member("turn", std::to_string(kTurnDegrees[static_cast<int>(p.turn)])) +
+                        ", " + member("mirrored", p.mirrored ? "true" : "false") + ", " +
+                        member("hole", p.hole ? "true" : "false"));
+    }
+    w.list("parts", lines);
+    return w.finish();
+}
+
 ProblemRead readProblem(std::string_view text, char separator)
 {
     if (text.size() > kMaxProblemFileBytes)
@@ -457,10 +594,10 @@ ProblemRead readProblem(std::string_view text, char separator)
     const bool whole = vr.ec == std::errc() && vr.ptr == vt.data() + vt.size();
     if (whole && v > kProblemFormatVersion)
         return refused("Файл записан более новой версией программы (версия формата " + shown(vt) +
-                               "), а эта открывает только версию " +
+                               "), а эта открывает только версии 1 и " +
                                std::to_string(kProblemFormatVersion) + ". Обновите программу.",
                        true);
-    if (!whole || v != kProblemFormatVersion)
+    if (!whole || v < 1)
         return refused("Неизвестная версия формата файла задачи: " + shown(vt) + ".");
 
     const Value* task = r.need(top, "", "task", Value::Kind::String, "строкой");
@@ -471,19 +608,34 @@ ProblemRead readProblem(std::string_view text, char separator)
         file.task = ProblemTask::Beam;
     else if (task->text == "section")
         file.task = ProblemTask::Section;
+    else if (task->text == "composite" && v >= kFirstCompositeVersion)
+        file.task = ProblemTask::Composite;
     else
         return refused("Неизвестная задача " + quoted(task->text) +
-                       " в файле: ожидается «beam» (изгиб) или «section» (сечение).");
-    const bool beam = file.task == ProblemTask::Beam;
-    const char* key = beam ? "beam" : "section";
+                       " в файле: ожидается «beam» (изгиб), «section» (сечение) или "
+                       "«composite» (составное сечение, в файлах версии 2).");
+    const char* key = file.task == ProblemTask::Beam ? "beam"
+            : file.task == ProblemTask::Section      ? "section"
+                                                     : "composite";
     // "variants" makes the file a teacher's template (src/variants/): the
     // windows open its problem and leave the field to the variants' reader.
     if (!r.onlyKnown(top, "", {"format", "version", "task", key, "variants"}))
         return refused(r.error());
     const Value* body = r.need(top, "", key, Value::Kind::Object, "объектом { ... }");
-    const bool ok = body &&
-            (beam ? readBeam(r, *body, separator, file.beam)
-                  : readSection(r, *body, separator, file.section));
+    bool ok = body != nullptr;
+    if (ok) {
+        switch (file.task) {
+        case ProblemTask::Beam:
+            ok = readBeam(r, *body, separator, file.beam);
+            break;
+        case ProblemTask::Section:
+            ok = readSection(r, *body, separator, file.section);
+            break;
+        case ProblemTask::Composite:
+            ok = readComposite(r, *body, file.composite);
+            break;
+        }
+    }
     if (!ok)
         return refused(r.error());
     ProblemRead result;

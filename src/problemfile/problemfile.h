@@ -2,7 +2,9 @@
 #pragma once
 // The problem file: one task window's entries as a small JSON text (UTF-8,
 // extension .krivel), so that a problem survives the run. The format is
-// described field by field in docs/problem-format.md; version 1 is this one.
+// described field by field in docs/problem-format.md. Version 2 added the
+// composite section; the beam and section windows still write version 1, so
+// that an older program opens their files, and both versions are read.
 //
 // A file holds what the window holds, as the student left it: every text box
 // as typed (never a number made of it), the check boxes, the zoom, and every
@@ -15,6 +17,7 @@
 // would hold it (a box's own check passes, or it is the "0" a refused text is
 // set back to), read with the decimal separator of the running program.
 #include "beam/beamproblem.h"
+#include "composite/compositeentries.h"
 #include "section/sectionproblem.h"
 
 #include <cstddef>
@@ -25,7 +28,10 @@
 namespace krivel {
 
 constexpr const char* kProblemFormat = "krivel-problem";
-constexpr int kProblemFormatVersion = 1;
+// The newest version this program reads and writes; the version that
+// brought a task is the one its files carry.
+constexpr int kProblemFormatVersion = 2;
+constexpr int kFirstCompositeVersion = 2;
 constexpr const char* kProblemFileSuffix = ".krivel";
 // No problem comes near this size (a full file is some 10 KB): anything
 // larger is refused before it is read.
@@ -38,7 +44,8 @@ constexpr std::size_t kMaxBoxTextBytes = 3 * 32767;
 constexpr int kMaxBeamCount = 10;
 constexpr int kMaxZoom = 1000;
 
-enum class ProblemTask { Beam, Section };
+enum class ProblemTask { Beam, Section, Composite };
+constexpr int kProblemTasks = 3;
 
 // The beam window's entries. The problem's texts, tables and zoom are the
 // window's; `fixedEnd` is the second check box, which the problem alone does
@@ -63,13 +70,15 @@ struct SectionEntries {
 
 struct ProblemFile {
     ProblemTask task = ProblemTask::Beam;
-    BeamEntries beam;       // when task is Beam
-    SectionEntries section; // when task is Section
+    BeamEntries beam;           // when task is Beam
+    SectionEntries section;     // when task is Section
+    CompositeEntries composite; // when task is Composite
 };
 
 // The file text: pretty-printed, the same entries give the same bytes.
 std::string writeProblem(const BeamEntries& entries);
 std::string writeProblem(const SectionEntries& entries);
+std::string writeProblem(const CompositeEntries& entries);
 
 struct ProblemRead {
     std::optional<ProblemFile> file; // set only when everything was right

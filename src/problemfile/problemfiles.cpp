@@ -4,6 +4,7 @@
 #include "basic/localfilename.h"
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/latinkeys.h"
 #include "draw/textcatalogue.h"
 #include "problemfile/problemfile.h"
@@ -48,7 +49,8 @@ const char* const kRecentKey = "recentProblems";
 constexpr int kRecentCount = 5;
 // The recovery files in the program's data folder, one per task window;
 // once offered they step aside under the second name.
-const char* const kRecoveryFiles[] = {"last-beam.krivel", "last-section.krivel"};
+const char* const kRecoveryFiles[kProblemTasks] = {"last-beam.krivel", "last-section.krivel",
+                                                   "last-composite.krivel"};
 const char* const kOfferedSuffix = ".offered";
 
 class QtFileChooser : public FileChooser {
@@ -70,16 +72,45 @@ public:
     }
 };
 
-int indexOf(ProblemTask task) { return task == ProblemTask::Beam ? 0 : 1; }
+int indexOf(ProblemTask task)
+{
+    switch (task) {
+    case ProblemTask::Beam:
+        return 0;
+    case ProblemTask::Section:
+        return 1;
+    case ProblemTask::Composite:
+        return 2;
+    }
+    return 0;
+}
+
+// The entries of each task as a window is made, as file texts.
+std::string freshText(int task)
+{
+    switch (task) {
+    case 0:
+        return writeProblem(BeamEntries{});
+    case 1:
+        return writeProblem(SectionEntries{});
+    default:
+        return writeProblem(CompositeEntries{});
+    }
+}
 
 // What every problem file begins with, whatever its task: a temporary file
 // of a save begins so, or with a part of it.
 QByteArray problemOpening()
 {
-    const std::string a = writeProblem(BeamEntries{}), b = writeProblem(SectionEntries{});
-    std::size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
+    const std::string a = writeProblem(BeamEntries{});
+    std::size_t n = a.size();
+    for (const std::string& b :
+         {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{})}) {
+        std::size_t same = 0;
+        while (same < n && same < b.size() && a[same] == b[same])
+            ++same;
+        n = same;
+    }
     return QByteArray::fromStdString(a.substr(0, n));
 }
 
@@ -121,6 +152,14 @@ void ProblemFiles::attach(SectionWindow& window)
     m_freshSection = sectionEntries(window);
     m_documents[1] =
             new ProblemDocument(window, [&window] { return writeProblem(sectionEntries(window)); });
+    attachTo(window);
+}
+
+void ProblemFiles::attach(CompositeWindow& window)
+{
+    m_freshComposite = compositeEntries(window);
+    m_documents[2] = new ProblemDocument(
+            window, [&window] { return writeProblem(compositeEntries(window)); });
     attachTo(window);
 }
 
@@ -237,6 +276,8 @@ bool ProblemFiles::saveWindow(QWidget& window, const QString& path)
         return save(*beam, path);
     if (auto* section = qobject_cast<SectionWindow*>(&window))
         return save(*section, path);
+    if (auto* composite = qobject_cast<CompositeWindow*>(&window))
+        return save(*composite, path);
     return false;
 }
 
@@ -253,14 +294,17 @@ void ProblemFiles::openChosen(QWidget& window)
 
 void ProblemFiles::newProblem(QWidget& window)
 {
-    const ProblemTask task =
-            qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam : ProblemTask::Section;
+    const ProblemTask task = qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam
+            : qobject_cast<SectionWindow*>(&window)             ? ProblemTask::Section
+                                                                : ProblemTask::Composite;
     if (!mayReplace(task))
         return;
     if (auto* beam = qobject_cast<BeamWindow*>(&window))
         enterBeam(*beam, m_freshBeam);
     else if (auto* section = qobject_cast<SectionWindow*>(&window))
         enterSection(*section, m_freshSection);
+    else if (auto* composite = qobject_cast<CompositeWindow*>(&window))
+        enterComposite(*composite, m_freshComposite);
     if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(QString());
 }
@@ -275,6 +319,8 @@ bool ProblemFiles::mayReplace(ProblemTask task)
         m_windows.beam();
     else if (task == ProblemTask::Section && m_windows.section)
         m_windows.section();
+    else if (task == ProblemTask::Composite && m_windows.composite)
+        m_windows.composite();
     switch (m_shell.dialogs().saveQuestion(kSaveChangesQuestion)) {
     case SaveAnswer::Save:
         return saveToFile(doc->window());
@@ -323,6 +369,15 @@ bool ProblemFiles::save(const SectionWindow& window, const QString& path)
     return true;
 }
 
+bool ProblemFiles::save(const CompositeWindow& window, const QString& path)
+{
+    if (!saveBytes(path, writeProblem(compositeEntries(window))))
+        return false;
+    if (ProblemDocument* doc = documentOf(window))
+        doc->markUnchanged(path);
+    return true;
+}
+
 std::optional<ProblemFile> ProblemFiles::read(const QString& path)
 {
     ProblemRead loaded = readProblemFile(localPath(path), m_shell.decimalSeparator());
@@ -362,9 +417,14 @@ void ProblemFiles::fill(const ProblemFile& file)
             enterBeam(*w, file.beam);
             m_opened[0] = writeProblem(beamEntries(*w));
         }
-    } else if (SectionWindow* w = m_windows.section ? m_windows.section() : nullptr) {
-        enterSection(*w, file.section);
-        m_opened[1] = writeProblem(sectionEntries(*w));
+    } else if (file.task == ProblemTask::Section) {
+        if (SectionWindow* w = m_windows.section ? m_windows.section() : nullptr) {
+            enterSection(*w, file.section);
+            m_opened[1] = writeProblem(sectionEntries(*w));
+        }
+    } else if (CompositeWindow* w = m_windows.composite ? m_windows.composite() : nullptr) {
+        enterComposite(*w, file.composite);
+        m_opened[2] = writeProblem(compositeEntries(*w));
     }
 }
 
@@ -408,12 +468,12 @@ void ProblemFiles::afterStart()
     m_started = true;
     for (const QString& path : recent())
         removeLeftovers(path);
-    bool filled[2] = {false, false}; // the tasks the start files filled
+    bool filled[kProblemTasks] = {false, false, false}; // the tasks the start files filled
     for (const QString& startFile : m_startFiles) {
         const ProblemRead peek = readProblemFile(localPath(startFile), m_shell.decimalSeparator());
         if (!open(startFile) || !peek.file)
             continue;
-        filled[peek.file->task == ProblemTask::Beam ? 0 : 1] = true;
+        filled[indexOf(peek.file->task)] = true;
     }
     offerRecovery(filled);
 }
@@ -435,7 +495,13 @@ void ProblemFiles::noteClosing(const SectionWindow& window)
     m_noted[1] = writeProblem(sectionEntries(window));
 }
 
-QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section)
+void ProblemFiles::noteClosing(const CompositeWindow& window)
+{
+    m_noted[2] = writeProblem(compositeEntries(window));
+}
+
+QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section,
+                                   const CompositeWindow* composite)
 {
     if (m_recoveryFolder.isEmpty())
         return QString();
@@ -444,22 +510,23 @@ QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* 
         noteClosing(*beam);
     if (section)
         noteClosing(*section);
-    const std::string fresh[] = {writeProblem(BeamEntries{}), writeProblem(SectionEntries{})};
+    if (composite)
+        noteClosing(*composite);
     const QDir dir(m_recoveryFolder);
-    bool worthKeeping[2];
-    for (int i = 0; i < 2; ++i) {
+    bool worthKeeping[kProblemTasks];
+    for (int i = 0; i < kProblemTasks; ++i) {
         // A window left as it started holds nothing worth offering; nor does
         // one that still holds just what the last file opened put in while an
         // older problem of its task waits to be offered.
         const std::string& text = m_noted[i];
         const bool waiting = !m_settled[i] &&
                 QFileInfo::exists(dir.filePath(QString::fromLatin1(kRecoveryFiles[i])));
-        worthKeeping[i] = !text.empty() && text != fresh[i] &&
+        worthKeeping[i] = !text.empty() && text != freshText(i) &&
                 !(waiting && !m_opened[i].empty() && text == m_opened[i]);
     }
     QString error;
     const bool folderThere = QDir().mkpath(m_recoveryFolder);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kProblemTasks; ++i) {
         const QString path = dir.filePath(QString::fromLatin1(kRecoveryFiles[i]));
         if (!worthKeeping[i]) {
             // A kept problem not yet offered stays for a start that can.
@@ -482,14 +549,14 @@ QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* 
     return error;
 }
 
-void ProblemFiles::offerRecovery(const bool filled[2])
+void ProblemFiles::offerRecovery(const bool filled[kProblemTasks])
 {
     if (m_recoveryFolder.isEmpty())
         return;
     const QDir dir(m_recoveryFolder);
     std::vector<ProblemFile> kept;
     std::vector<QString> offered;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kProblemTasks; ++i) {
         // The start file's task is not offered over what the file put in.
         if (filled[i])
             continue;
@@ -517,7 +584,7 @@ void ProblemFiles::offerRecovery(const bool filled[2])
         return;
     for (const QString& path : offered)
         stepAside(path);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kProblemTasks; ++i)
         if (!filled[i])
             m_settled[i] = true;
     if (!restore)

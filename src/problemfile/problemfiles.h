@@ -50,6 +50,7 @@ class QWidget;
 namespace krivel {
 
 class BeamWindow;
+class CompositeWindow;
 class SectionWindow;
 class Shell;
 
@@ -68,6 +69,7 @@ public:
     struct Windows {
         std::function<BeamWindow*()> beam;
         std::function<SectionWindow*()> section;
+        std::function<CompositeWindow*()> composite = {};
     };
 
     ProblemFiles(Shell& shell, Windows windows, QObject* parent = nullptr);
@@ -89,10 +91,12 @@ public:
     // The menu bar on a task window, the window grown by its height.
     void attach(BeamWindow& window);
     void attach(SectionWindow& window);
+    void attach(CompositeWindow& window);
 
     // Saves the window's entries; false (after a message) when not written.
     bool save(const BeamWindow& window, const QString& path);
     bool save(const SectionWindow& window, const QString& path);
+    bool save(const CompositeWindow& window, const QString& path);
     // Opens a file into the window of its task; false (after a message) when
     // the file is refused, and then no window has changed.
     bool open(const QString& path);
@@ -112,11 +116,13 @@ public:
     // run should the window be gone by then.
     void noteClosing(const BeamWindow& window);
     void noteClosing(const SectionWindow& window);
+    void noteClosing(const CompositeWindow& window);
     // The problems of the windows that are there (else as noted at their
     // close), kept for the next start. An empty text when every problem worth
     // keeping is written; otherwise why not, to follow
     // «Задача не сохранена для восстановления: ».
-    QString keepRecovery(const BeamWindow* beam, const SectionWindow* section);
+    QString keepRecovery(const BeamWindow* beam, const SectionWindow* section,
+                         const CompositeWindow* composite = nullptr);
 
 private:
     void attachTo(QWidget& window);
@@ -140,7 +146,7 @@ private:
     void forget(const QString& path);
     QString documents() const;
     std::unique_ptr<QSettings> settings() const;
-    void offerRecovery(const bool filled[2]);
+    void offerRecovery(const bool filled[kProblemTasks]);
 
     Shell& m_shell;
     Windows m_windows;
@@ -151,18 +157,20 @@ private:
     QString m_recoveryFolder;
     QStringList m_startFiles;
     QString m_lastPath; // the last file saved or opened
-    // Each task window as a document (beam, section), and its entries as made.
-    QPointer<ProblemDocument> m_documents[2];
+    // Each task window as a document (beam, section, composite), and its
+    // entries as made.
+    QPointer<ProblemDocument> m_documents[kProblemTasks];
     BeamEntries m_freshBeam;
     SectionEntries m_freshSection;
+    CompositeEntries m_freshComposite;
     bool m_started = false;
-    // Per task (0 beam, 1 section), for the recovery: the entries noted at a
+    // Per task (0 beam, 1 section, 2 composite), for the recovery: the entries noted at a
     // window's close; the entries the last file opened put in; whether this run
     // has answered for or written the kept file (until then it is left as
     // the last run kept it).
-    std::string m_noted[2];
-    std::string m_opened[2];
-    bool m_settled[2] = {false, false};
+    std::string m_noted[kProblemTasks];
+    std::string m_opened[kProblemTasks];
+    bool m_settled[kProblemTasks] = {false, false, false};
     bool m_asking = false;          // the recovery question is up
     bool m_keptWhileAsking = false; // and the run ended (or kept) meanwhile
 };

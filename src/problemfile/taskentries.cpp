@@ -2,6 +2,7 @@
 #include "problemfile/taskentries.h"
 
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "section/sectionwindow.h"
 
 namespace krivel {
@@ -38,5 +39,9 @@ void enterSection(SectionWindow& window, const SectionEntries& e)
 {
     window.enter(e.problem, {e.problem.comboText, e.problem.ksText, e.ixText, e.iyText, e.sText});
 }
+
+CompositeEntries compositeEntries(const CompositeWindow& window) { return window.entries(); }
+
+void enterComposite(CompositeWindow& window, const CompositeEntries& e) { window.enter(e); }
 
 } // namespace krivel

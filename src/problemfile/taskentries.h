@@ -10,6 +10,7 @@
 namespace krivel {
 
 class BeamWindow;
+class CompositeWindow;
 class SectionWindow;
 
 BeamEntries beamEntries(const BeamWindow& window);
@@ -17,5 +18,8 @@ void enterBeam(BeamWindow& window, const BeamEntries& entries);
 
 SectionEntries sectionEntries(const SectionWindow& window);
 void enterSection(SectionWindow& window, const SectionEntries& entries);
+
+CompositeEntries compositeEntries(const CompositeWindow& window);
+void enterComposite(CompositeWindow& window, const CompositeEntries& entries);
 
 } // namespace krivel

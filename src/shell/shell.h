@@ -14,6 +14,7 @@ namespace krivel {
 class DrawingWindow;
 class PagePrinter;
 struct BeamProblem;
+struct CompositeProblem;
 struct SectionProblem;
 enum class SectionShape;
 
@@ -31,6 +32,7 @@ public:
     // the program keeps the problem for the drawing window's «Лист» menu.
     virtual void beamSheetBuilt(const BeamProblem&) { }
     virtual void sectionSheetBuilt(const SectionProblem&, SectionShape) { }
+    virtual void compositeSheetBuilt(const CompositeProblem&) { }
 };
 
 } // namespace krivel

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solution/builtsheet.h"
 
+#include "solution/compositedocument.h"
 #include "solution/deflectiondocument.h"
 
 #include "beam/beamsheet.h"
+#include "composite/compositesheet.h"
 #include "section/sectionsheet.h"
 
 #include <string>
@@ -27,8 +29,21 @@ BuiltSheet BuiltSheet::ofSection(const SectionProblem& problem, SectionShape sha
     return s;
 }
 
+BuiltSheet BuiltSheet::ofComposite(const CompositeProblem& problem, char separator)
+{
+    BuiltSheet s;
+    s.task = Task::Composite;
+    s.composite = problem;
+    s.separator = separator;
+    return s;
+}
+
 void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 {
+    if (sheet.task == BuiltSheet::Task::Composite) {
+        drawCompositeScreen(solveComposite(sheet.composite), target, sheet.separator);
+        return;
+    }
     if (sheet.task == BuiltSheet::Task::Beam) {
         const BeamSolution solved = solveBeam(sheet.beam);
         drawBeamSheet(target, sheet.beam, solved);
@@ -43,7 +58,9 @@ SolvedSheet solveSheet(const BuiltSheet& sheet)
 {
     SolvedSheet s;
     s.sheet = sheet;
-    if (sheet.task == BuiltSheet::Task::Beam) {
+    if (sheet.task == BuiltSheet::Task::Composite) {
+        s.composite = solveComposite(sheet.composite);
+    } else if (sheet.task == BuiltSheet::Task::Beam) {
         s.beam = solveBeamExactly(sheet.beam);
         // The deflections read the worked solution's pieces: one solve for both.
         if (s.beam.ok())
@@ -57,6 +74,8 @@ SolvedSheet solveSheet(const BuiltSheet& sheet)
 SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& in)
 {
     const BuiltSheet& sheet = solved.sheet;
+    if (sheet.task == BuiltSheet::Task::Composite)
+        return compositeDocument(sheet.composite, solved.composite, sheet.separator);
     if (sheet.task == BuiltSheet::Task::Beam) {
         const BeamWorked& worked = solved.beam;
         const BeamUnits units{in.q, in.L, in.sigma};

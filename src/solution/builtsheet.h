@@ -5,6 +5,8 @@
 // target and writing its worked solution.
 #include "beam/beamdeflection.h"
 #include "beam/beamproblem.h"
+#include "composite/compositeproblem.h"
+#include "composite/compositesolver.h"
 #include "draw/drawtarget.h"
 #include "section/sectionproblem.h"
 #include "solution/beamdocument.h"
@@ -15,14 +17,17 @@
 namespace krivel {
 
 struct BuiltSheet {
-    enum class Task { Beam, Section };
+    enum class Task { Beam, Section, Composite };
     Task task = Task::Beam;
     BeamProblem beam;       // Task::Beam
     SectionProblem section; // Task::Section, as it stood after the build
     SectionShape shape = SectionShape::Rectangle;
+    CompositeProblem composite; // Task::Composite
+    char separator = '.';       // Task::Composite: the decimal separator of its texts
 
     static BuiltSheet ofBeam(const BeamProblem& problem);
     static BuiltSheet ofSection(const SectionProblem& problem, SectionShape shape);
+    static BuiltSheet ofComposite(const CompositeProblem& problem, char separator);
 };
 
 // What the student typed above the solution: q (кН/м), L (м), [σ] (МПа);
@@ -45,9 +50,10 @@ SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs&
 // solve), so a solution window solves once per sheet, not once per key.
 struct SolvedSheet {
     BuiltSheet sheet;
-    BeamWorked beam;           // Task::Beam
-    BeamDeflection deflection; // Task::Beam, when `beam` is ok()
-    SectionWorked section;     // Task::Section
+    BeamWorked beam;             // Task::Beam
+    BeamDeflection deflection;   // Task::Beam, when `beam` is ok()
+    SectionWorked section;       // Task::Section
+    CompositeSolution composite; // Task::Composite
 };
 SolvedSheet solveSheet(const BuiltSheet& sheet);
 SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& inputs);

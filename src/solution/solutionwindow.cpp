@@ -126,6 +126,8 @@ char SolutionWindow::separator() const
 {
     if (!m_sheet)
         return '.';
+    if (m_sheet->task == BuiltSheet::Task::Composite)
+        return m_sheet->separator;
     return m_sheet->task == BuiltSheet::Task::Beam ? m_sheet->beam.separator
                                                    : m_sheet->section.decimalSeparator;
 }
@@ -138,6 +140,8 @@ void SolutionWindow::setSheet(const BuiltSheet& sheet)
     const bool beam = sheet.task == BuiltSheet::Task::Beam;
     for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
         f->setEnabled(beam); // a section needs only [σ]
+    // A composite section's geometry needs none.
+    m_sigma->setEnabled(sheet.task != BuiltSheet::Task::Composite);
     refresh();
 }
 

@@ -71,6 +71,8 @@ BuiltSheet builtSheetOf(const ProblemFile& file)
         return BuiltSheet::ofBeam(file.beam.problem);
     case ProblemTask::Section:
         break;
+    case ProblemTask::Composite: // refused before (buildRefusal)
+        return BuiltSheet::ofComposite({}, '.');
     }
     // As the section window builds: the solve's write-back (Ix, Iy; B = H
     // = 1 for an own section) stands in the problem it hands over.
@@ -93,6 +95,8 @@ Answers problemAnswers(const ProblemFile& file, char separator)
         break;
     case ProblemTask::Section:
         sectionAnswers(solved.section, separator, a.answers);
+        break;
+    case ProblemTask::Composite: // refused before (buildRefusal)
         break;
     }
     return a;

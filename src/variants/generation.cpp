@@ -228,6 +228,8 @@ std::string variantText(const ProblemFile& variant)
         return writeProblem(variant.beam);
     case ProblemTask::Section:
         return writeProblem(variant.section);
+    case ProblemTask::Composite:
+        return writeProblem(variant.composite);
     }
     return {};
 }

@@ -293,6 +293,8 @@ std::vector<std::string> cardLines(const ProblemFile& v, char separator)
         return beamLines(v.beam, separator);
     case ProblemTask::Section:
         return sectionLines(v.section, separator);
+    case ProblemTask::Composite: // a template is never of it (readTemplate)
+        break;
     }
     return {};
 }

@@ -470,6 +470,9 @@ std::string buildRefusal(const ProblemFile& file)
             return "Вид сечения не выбран: «" + p.comboText + "» — не вид сечения.";
         return refusalMessage(solveSection(p).refusal);
     }
+    case ProblemTask::Composite:
+        return "Составное сечение командой не решается: откройте файл в окне «Геометрические "
+               "характеристики сечения».";
     }
     return {};
 }

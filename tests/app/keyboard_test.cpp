@@ -76,7 +76,9 @@ TEST_F(KeyboardTest, TabFollowsTheRowsOfEachWindow)
         Strs order; // from the first control, Tab after Tab, back to it
     };
     const Case cases[] = {
-            {"menu", [](Program& p) -> QWidget* { return p.menu(); }, {"izg", "vrs", "ht", "exzt"}},
+            {"menu",
+             [](Program& p) -> QWidget* { return p.menu(); },
+             {"izg", "vrs", "ht", "geom", "exzt"}},
             {"beam",
              [](Program& p) -> QWidget* {
                  p.openBeam();

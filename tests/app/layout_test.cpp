@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/ui.h"
@@ -65,6 +66,9 @@ protected:
             } else if (n == "Form8") {
                 program.openSketch();
                 w = program.sketchWindow();
+            } else if (n == "Form9") {
+                program.openComposite();
+                w = program.compositeWindow();
             } else if (n == "Form3") {
                 w = &program.drawingWindow();
             } else if (n == "Form4") {
@@ -85,9 +89,10 @@ protected:
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
 const WindowForm* const kWindows[] = {
-        &SplashWindow::controlTable(), &MenuWindow::controlTable(), &DrawingWindow::controlTable(),
-        &TableWindow::controlTable(),  &BeamWindow::controlTable(), &SectionWindow::controlTable(),
-        &SketchWindow::controlTable(),
+        &SplashWindow::controlTable(),  &MenuWindow::controlTable(),
+        &DrawingWindow::controlTable(), &TableWindow::controlTable(),
+        &BeamWindow::controlTable(),    &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),  &CompositeWindow::controlTable(),
 };
 
 QString textOf(const QWidget* w)
@@ -195,9 +200,11 @@ TEST_F(LayoutTest, EveryWindowIsMadeFromItsTable)
                 EXPECT_DOUBLE_EQ(w->font().pointSizeF(), row.font.points);
                 EXPECT_EQ(w->font().bold(), row.font.bold);
             }
-            const QColor text = w->palette().color(QPalette::WindowText);
+            // The colour the row asks for, as an enabled control shows it (a
+            // box its row's shape does not take is disabled, and greyed).
+            const QColor text = w->palette().color(QPalette::Active, QPalette::WindowText);
             const QColor expected = row.color == kStyleColor
-                    ? top->palette().color(QPalette::WindowText)
+                    ? top->palette().color(QPalette::Active, QPalette::WindowText)
                     : QColor(colorRed(row.color), colorGreen(row.color), colorBlue(row.color));
             EXPECT_EQ(text, expected);
 
@@ -238,6 +245,7 @@ TEST_F(LayoutTest, PlacesThatMatter)
             {"Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690},
             {"Form6", "Внецентренное растяжение - сжатие", 7290, 6675},
             {"Form8", "Р А М А", 8400, 6840},
+            {"Form9", "Геометрические характеристики сечения", 10560, 6120},
     };
     ASSERT_EQ(std::size(windows), std::size(kWindows));
     for (std::size_t i = 0; i < std::size(windows); ++i) {

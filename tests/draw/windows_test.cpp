@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/clientscroll.h"
 #include "draw/controls.h"
 #include "draw/drawingwindow.h"
@@ -179,6 +180,8 @@ TEST_F(WindowFit, EveryWindowOpensWithinTheAvailableAreaAndTheSolutionBesideTheS
     windows.push_back(program.sectionWindow());
     program.openSketch();
     windows.push_back(program.sketchWindow());
+    program.openComposite();
+    windows.push_back(program.compositeWindow());
     program.help().open();
     windows.push_back(program.help().window());
     QTest::qWait(350);
@@ -305,10 +308,10 @@ TEST(ControlTables, EveryBoxIsNamedByTheLabelBesideIt)
         EXPECT_EQ(accessibleName(ru(text)), ru(c.name));
     }
     // Every box of every table has a caption, and the caption is a label's text.
-    const WindowForm* forms[] = {&BeamWindow::controlTable(),   &SectionWindow::controlTable(),
-                                 &SketchWindow::controlTable(), &MenuWindow::controlTable(),
-                                 &SplashWindow::controlTable(), &TableWindow::controlTable(),
-                                 &DrawingWindow::controlTable()};
+    const WindowForm* forms[] = {&BeamWindow::controlTable(),    &SectionWindow::controlTable(),
+                                 &SketchWindow::controlTable(),  &MenuWindow::controlTable(),
+                                 &SplashWindow::controlTable(),  &TableWindow::controlTable(),
+                                 &DrawingWindow::controlTable(), &CompositeWindow::controlTable()};
     for (const WindowForm* form : forms)
         for (const ControlRow& row : *form) {
             SCOPED_TRACE(std::string(form->name) + "." + row.name);

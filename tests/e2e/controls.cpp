@@ -8,6 +8,7 @@
 #include "app/menuwindow.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
+#include "composite/compositewindow.h"
 #include "draw/controltable.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
@@ -37,10 +38,10 @@ void print(const WindowForm& form)
 int main()
 {
     using namespace krivel;
-    for (const WindowForm* form :
-         {&SplashWindow::controlTable(), &MenuWindow::controlTable(), &BeamWindow::controlTable(),
-          &SectionWindow::controlTable(), &SketchWindow::controlTable(),
-          &DrawingWindow::controlTable(), &TableWindow::controlTable()})
+    for (const WindowForm* form : {&SplashWindow::controlTable(), &MenuWindow::controlTable(),
+                                   &BeamWindow::controlTable(), &SectionWindow::controlTable(),
+                                   &SketchWindow::controlTable(), &DrawingWindow::controlTable(),
+                                   &TableWindow::controlTable(), &CompositeWindow::controlTable()})
         print(*form);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

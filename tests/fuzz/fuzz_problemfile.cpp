@@ -10,6 +10,21 @@
 #include <cstdlib>
 #include <string_view>
 
+namespace {
+std::string written(const krivel::ProblemFile& f)
+{
+    switch (f.task) {
+    case krivel::ProblemTask::Beam:
+        return krivel::writeProblem(f.beam);
+    case krivel::ProblemTask::Section:
+        return krivel::writeProblem(f.section);
+    case krivel::ProblemTask::Composite:
+        return krivel::writeProblem(f.composite);
+    }
+    std::abort();
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -19,16 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (!r.file)
             continue;
-        const std::string written = r.file->task == krivel::ProblemTask::Beam
-                ? krivel::writeProblem(r.file->beam)
-                : krivel::writeProblem(r.file->section);
-        const krivel::ProblemRead again = krivel::readProblem(written, sep);
+        const std::string text1 = written(*r.file);
+        const krivel::ProblemRead again = krivel::readProblem(text1, sep);
         if (!again.file || again.file->task != r.file->task)
             std::abort();
-        const std::string rewritten = again.file->task == krivel::ProblemTask::Beam
-                ? krivel::writeProblem(again.file->beam)
-                : krivel::writeProblem(again.file->section);
-        if (rewritten != written)
+        if (written(*again.file) != text1)
             std::abort();
     }
     return 0;

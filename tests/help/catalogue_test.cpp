@@ -10,6 +10,9 @@
 
 #include "draw/textcatalogue.h"
 
+#include "composite/compositeentries.h"
+#include "composite/compositesolver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +110,13 @@ TEST(MessageCatalogue, EveryEntryIsARefusalOrARowOfTheTextCatalogue)
                                  sectionRefusalMessage(static_cast<SectionRefusal>(v))})
             if (*text)
                 shown.insert(text);
+    // The composite window's: the solver's refusals and the entries' own,
+    // which follow the part's row («Часть 3: …»).
+    for (int v = 0; v < 64; ++v)
+        if (const char* text = refusalMessage(static_cast<CompositeRefusal>(v)); *text)
+            shown.insert(text);
+    for (const std::string& text : entryRefusalTexts())
+        shown.insert("Часть …: " + text);
     for (const HelpMessage& m : allMessages())
         EXPECT_TRUE(shown.count(m.text)) << "a text no window shows: " << m.text;
 }

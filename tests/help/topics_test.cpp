@@ -27,6 +27,8 @@ TEST(HelpTopics, EveryWindowHasItsPage)
             {"Form3", "СЕЧЕНИЕ", "sectionsheet.html"},
             {"Form4", "Таблица значений ", "table.html"},
             {"Form8", "Р А М А", "sketch.html"},
+            {"Form9", "Геометрические характеристики сечения", "composite.html"},
+            {"Form3", "СОСТАВНОЕ СЕЧЕНИЕ", "composite.html#build"},
             {"FormSolution", "Решение", "solution.html"},
             {"HelpWindow", "", "helpwindow.html"},
             {"", "", "index.html"},

@@ -381,9 +381,9 @@ TEST(ProblemFileTest, BadFilesAreRefusedWithTheirOwnMessage)
              "Это не файл задачи: в нём нет поля «format» со значением «krivel-problem».", false},
             {"other_format", edited(beam, "krivel-problem", "something-else"),
              "Это не файл задачи: в нём нет поля «format» со значением «krivel-problem».", false},
-            {"newer_version", edited(beam, "\"version\": 1", "\"version\": 2"),
-             "Файл записан более новой версией программы (версия формата 2), а эта открывает "
-             "только версию 1. Обновите программу.",
+            {"newer_version", edited(beam, "\"version\": 1", "\"version\": 3"),
+             "Файл записан более новой версией программы (версия формата 3), а эта открывает "
+             "только версии 1 и 2. Обновите программу.",
              true},
             {"version_zero", edited(beam, "\"version\": 1", "\"version\": 0"),
              "Неизвестная версия формата файла задачи: 0.", false},
@@ -394,8 +394,8 @@ TEST(ProblemFileTest, BadFilesAreRefusedWithTheirOwnMessage)
             {"no_version", edited(beam, "\"version\": 1,", ""), "Строка 1: нет поля «version».",
              false},
             {"unknown_task", edited(beam, "\"task\": \"beam\"", "\"task\": \"frame\""),
-             "Неизвестная задача «frame» в файле: ожидается «beam» (изгиб) или «section» "
-             "(сечение).",
+             "Неизвестная задача «frame» в файле: ожидается «beam» (изгиб), «section» "
+             "(сечение) или «composite» (составное сечение, в файлах версии 2).",
              false},
             {"task_and_body_differ", edited(beam, "\"task\": \"beam\"", "\"task\": \"section\""),
              "Строка 5, поле «beam»: такого поля в файле задачи нет.", false},

@@ -7,13 +7,14 @@
 #include "app/program.h"
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
-#include "draw/tablewindow.h"
+#include "composite/compositewindow.h"
 #include "draw/drawingwindow.h"
-#include "support/recordingprinter.h"
-#include "support/scripteddialogs.h"
+#include "draw/tablewindow.h"
 #include "robust/robustrun.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
+#include "support/recordingprinter.h"
+#include "support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +100,8 @@ public:
     {
         // The task windows get most of the events; the menu, drawing and
         // table windows have little to press.
-        static const int windows[] = {0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5};
+        static const int windows[] = {0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2,
+                                      2, 2, 3, 3, 3, 4, 5, 6, 6, 6, 6, 6};
         QWidget* w = window(m_rng.pick(windows));
         if (!w)
             return "reopen";
@@ -173,6 +175,9 @@ private:
         case 4:
             w = m_program.existingDrawingWindow();
             break;
+        case 6:
+            w = m_program.compositeWindow();
+            break;
         default:
             w = m_program.tableWindow();
             break;
@@ -194,6 +199,9 @@ private:
             break;
         case 4:
             m_program.drawingWindow().showSheet();
+            break;
+        case 6:
+            m_program.openComposite();
             break;
         default:
             m_program.tableView().showTable();
@@ -390,6 +398,7 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
     dialogs.script = std::make_unique<ScriptedDialogs>();
     program.showMenu();
     program.openSketch();
+    program.openComposite();
     program.openSection();
     program.openBeam();
     program.tableView().showTable();
@@ -397,7 +406,8 @@ TEST_F(MonkeyTest, EveryWindowSurvivesRandomEventsAndStillBuildsTheExampleBeam)
     settle();
     for (QWidget* w : std::initializer_list<QWidget*>{
                  program.menu(), program.beamWindow(), program.sectionWindow(),
-                 program.sketchWindow(), program.tableWindow(), program.existingDrawingWindow()}) {
+                 program.sketchWindow(), program.tableWindow(), program.existingDrawingWindow(),
+                 program.compositeWindow()}) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     }
