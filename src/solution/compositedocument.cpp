@@ -16,7 +16,6 @@ namespace krivel {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846; // the solver's true pi
-constexpr Color kBlue = 0xC00000;              // RGB 0, 0, 192
 
 // The window composes sections in centimetres, as the profile tables give them.
 constexpr const char* kLength = "см";
