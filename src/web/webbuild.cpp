@@ -5,6 +5,9 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
+#include "composite/compositeentries.h"
+#include "composite/compositesheet.h"
+#include "composite/compositesolver.h"
 #include "draw/svgtarget.h"
 #include "draw/tableview.h"
 #include "problemfile/json.h"
@@ -132,12 +135,11 @@ void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome
         o.messages.push_back(refusalMessage(solution.refusal));
         return;
     }
-    const bool hinges = p.scheme == SupportScheme::TwoHinges;
-    (hinges ? sharnir : zadelka)(o.sheet, p, solution);
-    (hinges ? sharnir : zadelka)(o.svg, p, solution);
+    drawBeamSheet(o.sheet, p, solution);
+    drawBeamSheet(o.svg, p, solution);
     otchet(table, p, solution.result);
     o.report = table.tableText();
-    (hinges ? sharnir1 : zadelka1)(o.page, p, solution, o.sheet.labelSlots(), o.report);
+    printBeamSheet(o.page, p, solution, o.sheet.labelSlots(), o.report);
     o.solution = solutionDocument(BuiltSheet::ofBeam(p), inputs);
 }
 
@@ -159,6 +161,26 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     drawSectionScreen(p, solution, o.svg);
     drawSectionPage(p, solution, o.page, o.sheet.labelSlots());
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
+}
+
+void buildComposite(const CompositeEntries& entries, char separator, const SolutionInputs& inputs,
+                    Outcome& o)
+{
+    o.task = "composite";
+    const CompositeBuild made = compositeProblem(entries, separator);
+    if (!made.problem) {
+        o.messages.push_back(refusalMessage(made));
+        return;
+    }
+    const CompositeSolution solution = solveComposite(*made.problem);
+    if (!solution.ok()) {
+        o.messages.push_back(refusalMessage(made, solution.refusal, solution.refusedPart));
+        return;
+    }
+    drawCompositeScreen(solution, o.sheet, separator);
+    drawCompositeScreen(solution, o.svg, separator);
+    drawCompositePage(solution, o.page, separator);
+    o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
 
 // The fields as the solution window reads them.
@@ -202,6 +224,9 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
         break;
     case ProblemTask::Section:
         buildSection(read.file->section, inputs, o);
+        break;
+    case ProblemTask::Composite:
+        buildComposite(read.file->composite, separator, inputs, o);
         break;
     }
     return outcomeJson(o);
