@@ -11,8 +11,8 @@
 #include "variants/variantentries.h"
 #include "variants/varianttemplate.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -31,11 +31,17 @@ ToolRun refused(const std::string& file, const std::string& why)
     return r;
 }
 
+// The fewest significant digits that read back as the same double: every
+// C++ library has printf's %g, not every one a floating-point to_chars.
 std::string numberJson(double v)
 {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        if (std::strtod(buf, nullptr) == v)
+            break;
+    }
+    return buf;
 }
 
 ToolRun solve(const CommandLine::Tool& tool, char separator)

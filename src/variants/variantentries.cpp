@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "variants/variantentries.h"
 
+#include "basic/floattext.h"
 #include "basic/numbertext.h"
 #include "basic/parse.h"
+#include "basic/readdecimal.h"
 #include "basic/slots.h"
 #include "beam/beamsolver.h"
 #include "section/sectionsolver.h"
@@ -127,7 +129,7 @@ float singleOf(const Decimal& d)
 {
     const std::string t = d.text();
     float f = 0;
-    std::from_chars(t.data(), t.data() + t.size(), f);
+    readDecimal(t.data(), t.data() + t.size(), f);
     return f;
 }
 
@@ -385,11 +387,7 @@ std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& e, char
 std::string entryKey(const ProblemFile& file, const Entry& e)
 {
     const SectionProblem& s = file.section.problem;
-    const auto shortest = [](float f) {
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, f);
-        return std::string(buf, r.ptr);
-    };
+    const auto shortest = [](float f) { return shortestFloatText(f); };
     switch (e.field) {
     case F::TwoHinges:
         return file.beam.twoHinges ? "1" : "0";
