@@ -556,6 +556,15 @@ BeamRefusal prepare(const BeamProblem& p, BeamResult& r)
 
 } // namespace
 
+bool beamUnloaded(const BeamProblem& problem)
+{
+    const auto isZero = [&problem](const std::string& t) {
+        const auto v = parseNumber(t, problem.separator);
+        return v && *v == 0;
+    };
+    return isZero(problem.ks) && isZero(problem.km) && isZero(problem.krn);
+}
+
 BeamRefusal beamRefusal(const BeamProblem& p)
 {
     BeamResult r;

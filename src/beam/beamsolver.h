@@ -139,6 +139,10 @@ struct BeamSolution {
 // scheme: every sample, the reactions and the extremes, or why it cannot be.
 BeamSolution solveBeam(const BeamProblem& problem);
 
+// Whether the beam window refuses the problem before any solve: every count
+// reads as 0, so the beam carries no load at all («СТЕРЖЕНЬ НЕ НАГРУЖЕН»).
+bool beamUnloaded(const BeamProblem& problem);
+
 // Why solveBeam would refuse the problem (None when it builds), found without
 // its walk over the samples: for a consumer that needs the verdict only.
 BeamRefusal beamRefusal(const BeamProblem& problem);

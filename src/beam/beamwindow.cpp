@@ -451,11 +451,7 @@ void BeamWindow::showListing()
 void BeamWindow::build()
 {
     const BeamProblem p = problem();
-    const auto isZero = [&p](const std::string& t) {
-        const auto v = parseNumber(t, p.separator);
-        return v && *v == 0;
-    };
-    if (isZero(p.ks) && isZero(p.km) && isZero(p.krn)) {
+    if (beamUnloaded(p)) {
         m_shell.dialogs().message(kEmptyBeam);
         return;
     }

@@ -452,11 +452,7 @@ std::string buildRefusal(const ProblemFile& file)
     switch (file.task) {
     case ProblemTask::Beam: {
         const BeamProblem& p = file.beam.problem;
-        const auto isZero = [&p](const std::string& t) {
-            const auto v = parseNumber(t, p.separator);
-            return v && *v == 0;
-        };
-        if (isZero(p.ks) && isZero(p.km) && isZero(p.krn))
+        if (beamUnloaded(p))
             return "Стержень не нагружен: нет ни одной силы, момента или распределённой нагрузки.";
         if (!file.beam.twoHinges && !file.beam.fixedEnd)
             return "Не выбрана схема опор: ни два шарнира, ни заделка.";

@@ -9,6 +9,7 @@
 #include "composite/compositesheet.h"
 #include "composite/compositesolver.h"
 #include "draw/svgtarget.h"
+#include "draw/textcatalogue.h"
 #include "draw/tableview.h"
 #include "problemfile/json.h"
 #include "problemfile/problemfile.h"
@@ -127,7 +128,12 @@ void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome
     TextTable table;
     table.setTableText(loadListing(p));
     o.table = table.tableText();
-    // The window builds nothing when neither scheme box is checked.
+    // As the window: an unloaded beam is refused before anything else, and
+    // nothing is built when neither scheme box is checked.
+    if (beamUnloaded(p)) {
+        o.messages.push_back(text(TextId::EmptyBeam));
+        return;
+    }
     if (!entries.twoHinges && !entries.fixedEnd)
         return;
     const BeamSolution solution = solveBeam(p);

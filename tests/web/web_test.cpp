@@ -167,6 +167,17 @@ TEST(WebBuild, ARefusedFileIsItsMessageAndNoSheet)
     EXPECT_NE(out.find("\"task\": \"\""), std::string::npos);
 }
 
+// As the beam window: every count 0 is refused before the beam is drawn.
+TEST(WebBuild, AnUnloadedBeamIsRefusedAsTheWindowRefusesIt)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    beam.problem.ks = beam.problem.km = beam.problem.krn = "0";
+    const std::string out = webBuild(writeProblem(beam), '.');
+    EXPECT_NE(out.find("СТЕРЖЕНЬ НЕ НАГРУЖЕН"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"sheet\": []"), std::string::npos);
+}
+
 TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
 {
     BeamEntries beam;
