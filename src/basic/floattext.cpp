@@ -17,10 +17,11 @@ struct Decimal {
     int exponent = 0;
 };
 
-bool readsBack(const Decimal& d, float v)
+template <class T>
+bool readsBack(const Decimal& d, T v)
 {
     const std::string t = d.digits + "e" + std::to_string(d.exponent - int(d.digits.size()) + 1);
-    float back = 0;
+    T back = 0;
     const auto r = readDecimal(t.data(), t.data() + t.size(), back);
     return r.ec == std::errc() && back == v;
 }
@@ -56,10 +57,13 @@ Decimal step(Decimal d, int by)
     return d;
 }
 
-// The fewest digits of a positive finite float that read back as it, the
-// nearest to it when more than one do.
-Decimal shortest(float v)
+// The fewest digits of a positive finite float or double that read back as
+// it, the nearest to it when more than one do (at most 9 for a float, 17 for
+// a double: so many always do).
+template <class T>
+Decimal shortest(T v)
 {
+    constexpr int kMostDigits = sizeof(T) == sizeof(float) ? 9 : 17;
     for (int k = 1;; ++k) {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%.*e", k - 1, double(v));
@@ -69,7 +73,7 @@ Decimal shortest(float v)
             if (*p != '.')
                 nearest.digits += *p;
         nearest.exponent = std::atoi(p + 1);
-        if (readsBack(nearest, v) || k >= 9)
+        if (readsBack(nearest, v) || k >= kMostDigits)
             return nearest;
         // Beside a power of two the gap below is half the gap above: a
         // decimal on the far side may read back where the nearest does not.
@@ -81,9 +85,8 @@ Decimal shortest(float v)
     }
 }
 
-} // namespace
-
-std::string shortestFloatText(float v)
+template <class T>
+std::string shortestText(T v)
 {
     if (std::isnan(v))
         return std::signbit(v) ? "-nan" : "nan";
@@ -116,5 +119,11 @@ std::string shortestFloatText(float v)
     }
     return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
+
+} // namespace
+
+std::string shortestFloatText(float v) { return shortestText(v); }
+
+std::string shortestDoubleText(double v) { return shortestText(v); }
 
 } // namespace krivel

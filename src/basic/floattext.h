@@ -12,4 +12,7 @@ namespace krivel {
 
 std::string shortestFloatText(float v);
 
+// The same for a double: the fewest digits that read back as the same double.
+std::string shortestDoubleText(double v);
+
 } // namespace krivel

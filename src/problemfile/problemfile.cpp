@@ -40,6 +40,7 @@ public:
     void boolean(const char* key, bool v) { field(key, v ? "true" : "false"); }
     void integer(const char* key, long long v) { field(key, std::to_string(v)); }
     void single(const char* key, float v) { field(key, floatText(v)); }
+    void raw(const char* key, const std::string& jsonValue) { field(key, jsonValue); }
 
     // A slot table: one line per slot that holds data, in slot order.
     template <class T, class Fields>
@@ -87,6 +88,26 @@ std::string part(const char* key, float v)
     return ", \"" + std::string(key) + "\": " + floatText(v);
 }
 bool holds(float v) { return v != 0 || std::signbit(v); }
+
+// A handed-over outline: a contour a line, then its points a line each,
+// their coordinates as the doubles they are (the fewest digits that read
+// back as the same double).
+std::string outlineValue(const SectionOutline& outline)
+{
+    std::string all;
+    for (const OutlineContour& c : outline.contours) {
+        all += all.empty() ? "\n      " : ",\n      ";
+        all += std::string("{\"hole\": ") + (c.hole ? "true" : "false") + ", \"points\": [";
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            const OutlinePoint& q = c.points[i];
+            all += (i ? ",\n        " : "\n        ") + std::string("{\"u\": ") +
+                    shortestDoubleText(q.x) + ", \"v\": " + shortestDoubleText(q.y) +
+                    ", \"corner\": " + (q.corner ? "true" : "false") + "}";
+        }
+        all += "\n      ]}";
+    }
+    return "[" + all + "\n    ]";
+}
 
 // The composite's choices by their names in the file.
 const char* const kShapeNames[] = {"none",    "rectangle",   "right-triangle",
@@ -283,6 +304,22 @@ public:
         return true;
     }
 
+    bool real(const Value& object, const std::string& path, const char* key, double& out)
+    {
+        const Value* v = need(object, path, key, Value::Kind::Number, "числом");
+        if (!v)
+            return false;
+        const std::string& t = v->text;
+        const char* end = t.data() + t.size();
+        double d = 0;
+        const auto r = readDecimal(t.data(), end, d);
+        if (r.ec != std::errc() || r.ptr != end || !std::isfinite(d))
+            return fail(*v, path + "." + key,
+                        "число " + shown(t) + " не умещается в число двойной точности");
+        out = d;
+        return true;
+    }
+
     // A slot table: an array of objects with "slot" (1..25, each once) and
     // the table's fields, every one of them present.
     template <class T, class ReadFields>
@@ -362,20 +399,90 @@ bool readBeam(Reader& r, const Value& b, char separator, BeamEntries& e)
     return true;
 }
 
-bool readSection(Reader& r, const Value& s, char separator, SectionEntries& e)
+// An own section's box as the hand-over fills it: the text the window shows
+// for the record's value (`valueKey`), which no whole-number check accepts
+// (an area in m^2 rounds to 0). Taken in either decimal separator and given
+// the running one's; any other text is checked by `rule`.
+bool shownValueOr(Reader& r, const Value& s, const char* key, const char* valueKey, Rule rule,
+                  char separator, std::string& out)
+{
+    const Value* t = s.member(key);
+    const Value* v = s.member(valueKey);
+    if (t && v && t->kind == Value::Kind::String && v->kind == Value::Kind::Number) {
+        Reader quiet(separator);
+        float value = 0;
+        if (quiet.single(s, "section", valueKey, value))
+            for (char sep : {'.', ','})
+                if (t->text == singleText(value, sep)) {
+                    out = singleText(value, separator);
+                    return true;
+                }
+    }
+    return r.text(s, "section", key, rule, out);
+}
+
+// The outline of an own section: a list of contours, each a polygon of at
+// least three points, as the hand-over makes them.
+bool readOutline(Reader& r, const Value& list, const std::string& p, SectionOutline& out)
+{
+    if (list.kind != Value::Kind::Array)
+        return r.fail(list, p, "должно быть списком контуров [ ... ]");
+    if (list.items.empty())
+        return r.fail(list, p, "в контуре сечения нет ни одного контура");
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const Value& item = list.items[i];
+        const std::string at = p + "[" + std::to_string(i) + "]";
+        OutlineContour contour;
+        if (item.kind != Value::Kind::Object)
+            return r.fail(item, at, "контур должен быть объектом { ... }");
+        if (!r.onlyKnown(item, at, {"hole", "points"}) ||
+            !r.boolean(item, at, "hole", contour.hole))
+            return false;
+        const Value* points =
+                r.need(item, at, "points", Value::Kind::Array, "списком точек [ ... ]");
+        if (!points)
+            return false;
+        if (points->items.size() < 3)
+            return r.fail(*points, at + ".points",
+                          "у контура должно быть не меньше трёх точек, а не " +
+                                  std::to_string(points->items.size()));
+        for (size_t j = 0; j < points->items.size(); ++j) {
+            const Value& v = points->items[j];
+            const std::string pt = at + ".points[" + std::to_string(j) + "]";
+            OutlinePoint q;
+            if (v.kind != Value::Kind::Object)
+                return r.fail(v, pt, "точка должна быть объектом { ... }");
+            if (!(r.onlyKnown(v, pt, {"u", "v", "corner"}) && r.real(v, pt, "u", q.x) &&
+                  r.real(v, pt, "v", q.y) && r.boolean(v, pt, "corner", q.corner)))
+                return false;
+            contour.points.push_back(q);
+        }
+        out.contours.push_back(std::move(contour));
+    }
+    return true;
+}
+
+bool readSection(Reader& r, const Value& s, long long version, char separator, SectionEntries& e)
 {
     const std::string p = "section";
     SectionProblem& pr = e.problem;
+    // The outline came with version 2: a version's files never gain fields.
+    const Value* outline = s.member("outline");
+    if (outline && version < kFirstOutlineVersion)
+        return r.fail(*outline, p + ".outline",
+                      "контур сечения бывает только в файлах версии " +
+                              std::to_string(kFirstOutlineVersion));
     const bool ok = r.onlyKnown(s, p,
                                 {"shape", "ks", "ixText", "iyText", "sText", "B", "H", "D", "Ix",
-                                 "Iy", "S", "forces"}) &&
+                                 "Iy", "S", "forces", "outline"}) &&
             r.text(s, p, "shape", Rule::AnyText, pr.comboText) &&
             r.text(s, p, "ks", Rule::ForceCount, pr.ksText) &&
-            r.text(s, p, "ixText", Rule::Position, e.ixText) &&
-            r.text(s, p, "iyText", Rule::Position, e.iyText) &&
-            r.text(s, p, "sText", Rule::Area, e.sText) && r.int16(s, p, "B", pr.B) &&
-            r.int16(s, p, "H", pr.H) && r.int16(s, p, "D", pr.D) && r.single(s, p, "Ix", pr.Ix) &&
-            r.single(s, p, "Iy", pr.Iy) && r.single(s, p, "S", pr.S) &&
+            shownValueOr(r, s, "ixText", "Ix", Rule::Position, separator, e.ixText) &&
+            shownValueOr(r, s, "iyText", "Iy", Rule::Position, separator, e.iyText) &&
+            shownValueOr(r, s, "sText", "S", Rule::Area, separator, e.sText) &&
+            r.int16(s, p, "B", pr.B) && r.int16(s, p, "H", pr.H) && r.int16(s, p, "D", pr.D) &&
+            r.single(s, p, "Ix", pr.Ix) && r.single(s, p, "Iy", pr.Iy) &&
+            r.single(s, p, "S", pr.S) &&
             r.slots(s, p, "forces", {"F", "X", "Y", "dir"}, pr.forces,
                     [&r](const Value& v, const std::string& at, SectionForce& f) {
                         return r.int16(v, at, "F", f.F) && r.single(v, at, "X", f.X) &&
@@ -383,6 +490,12 @@ bool readSection(Reader& r, const Value& s, char separator, SectionEntries& e)
                     });
     if (!ok)
         return false;
+    if (outline) {
+        SectionOutline read;
+        if (!readOutline(r, *outline, p + ".outline", read))
+            return false;
+        pr.outline = std::move(read);
+    }
     pr.decimalSeparator = separator;
     return true;
 }
@@ -516,7 +629,10 @@ std::string writeProblem(const BeamEntries& e)
 std::string writeProblem(const SectionEntries& e)
 {
     const SectionProblem& p = e.problem;
-    Writer w("section");
+    // A section without a handed-over outline stays a version 1 file, which
+    // an older program opens; the outline needs version 2.
+    const bool outline = p.outline && !p.outline->contours.empty();
+    Writer w("section", outline ? kFirstOutlineVersion : 1);
     w.text("shape", p.comboText);
     w.text("ks", p.ksText);
     w.text("ixText", e.ixText);
@@ -532,6 +648,8 @@ std::string writeProblem(const SectionEntries& e)
         out = part("F", f.F) + part("X", f.X) + part("Y", f.Y) + part("dir", f.dir);
         return f.F || holds(f.X) || holds(f.Y) || f.dir;
     });
+    if (outline)
+        w.raw("outline", outlineValue(*p.outline));
     return w.finish();
 }
 
@@ -629,7 +747,7 @@ ProblemRead readProblem(std::string_view text, char separator)
             ok = readBeam(r, *body, separator, file.beam);
             break;
         case ProblemTask::Section:
-            ok = readSection(r, *body, separator, file.section);
+            ok = readSection(r, *body, v, separator, file.section);
             break;
         case ProblemTask::Composite:
             ok = readComposite(r, *body, file.composite);

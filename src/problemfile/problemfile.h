@@ -3,8 +3,9 @@
 // The problem file: one task window's entries as a small JSON text (UTF-8,
 // extension .krivel), so that a problem survives the run. The format is
 // described field by field in docs/problem-format.md. Version 2 added the
-// composite section; the beam and section windows still write version 1, so
-// that an older program opens their files, and both versions are read.
+// composite section and the outline of a handed-over own section; the beam
+// window and a section without an outline still write version 1, so that an
+// older program opens their files, and both versions are read.
 //
 // A file holds what the window holds, as the student left it: every text box
 // as typed (never a number made of it), the check boxes, the zoom, and every
@@ -32,6 +33,9 @@ constexpr const char* kProblemFormat = "krivel-problem";
 // brought a task is the one its files carry.
 constexpr int kProblemFormatVersion = 2;
 constexpr int kFirstCompositeVersion = 2;
+// A section handed over with its outline is written as version 2 (the field
+// `outline`); one without stays version 1.
+constexpr int kFirstOutlineVersion = 2;
 constexpr const char* kProblemFileSuffix = ".krivel";
 // No problem comes near this size (a full file is some 10 KB): anything
 // larger is refused before it is read.

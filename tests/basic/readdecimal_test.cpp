@@ -193,7 +193,8 @@ TEST(ReadDecimal, RandomTextsAgreeWithTheLibrary)
     }
 }
 
-std::string libraryText(float v)
+template <class T>
+std::string libraryText(T v)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -220,6 +221,27 @@ TEST(ShortestFloatText, WritesWhatTheLibraryWrites)
         std::memcpy(&f, &bits, sizeof f);
         if (std::isfinite(f)) {
             ASSERT_EQ(shortestFloatText(f), libraryText(f)) << bits;
+        }
+    }
+}
+
+TEST(ShortestDoubleText, WritesWhatTheLibraryWrites)
+{
+    for (double v : {0.0, -0.0, 0.1, 1e-5, 0.3, 1.0 / 3, 2.0 / 3 * 1e-8, 9007199254740993.0, 1e22,
+                     1.2345678901234568e20, 1.7976931348623157e308, 2.2250738585072014e-308,
+                     4.9e-324, -0.05999999999999999})
+        EXPECT_EQ(shortestDoubleText(v), libraryText(v)) << v;
+    for (int e = -1074; e <= 1023; e += 7)
+        EXPECT_EQ(shortestDoubleText(std::ldexp(1.0, e)), libraryText(std::ldexp(1.0, e))) << e;
+    std::mt19937_64 rng(26);
+    for (int i = 0; i < 40000; ++i) {
+        uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (i % 2 == 0) // lengths in metres, as an outline holds them
+            d = double(int64_t(rng() % 2000001) - 1000000) * 1e-6 + double(rng() % 1000) * 1e-16;
+        if (std::isfinite(d)) {
+            ASSERT_EQ(shortestDoubleText(d), libraryText(d)) << bits;
         }
     }
 }

@@ -4,10 +4,12 @@
 // of the run keeps them for the next start's offer.
 #include "app/program.h"
 
+#include "app/menuwindow.h"
 #include "app/splashwindow.h"
 #include "composite/compositewindow.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemfiles.h"
+#include "section/sectionwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
 
@@ -16,10 +18,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -104,6 +109,79 @@ TEST(CompositeFilesTest, OpenedSavedAndKeptAtTheEnd)
     EXPECT_EQ(back.parts[0].b, "18");
     EXPECT_EQ(back.parts[0].h, "3");
     EXPECT_EQ(back.parts[1].profile, "20У");
+}
+
+// Every contour, point by point, bit for bit.
+bool sameOutline(const SectionOutline& a, const SectionOutline& b)
+{
+    if (a.contours.size() != b.contours.size())
+        return false;
+    for (std::size_t i = 0; i < a.contours.size(); ++i) {
+        const OutlineContour &p = a.contours[i], &q = b.contours[i];
+        if (p.hole != q.hole || p.points.size() != q.points.size())
+            return false;
+        for (std::size_t j = 0; j < p.points.size(); ++j)
+            if (std::memcmp(&p.points[j].x, &q.points[j].x, sizeof(double)) != 0 ||
+                std::memcmp(&p.points[j].y, &q.points[j].y, sizeof(double)) != 0 ||
+                p.points[j].corner != q.points[j].corner)
+                return false;
+    }
+    return true;
+}
+
+TEST(CompositeFilesTest, TheHandedOverSectionKeepsItsOutlineSavedOpenedAndKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.krivel");
+    SectionOutline handed;
+    SectionWindow::TypedTexts typed;
+    {
+        ProgramRun run(dir);
+        run.start();
+        QTest::mouseClick(run.program.menu()->findChild<QPushButton*>(QStringLiteral("geom")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(run.program.problemFiles().open([&dir] {
+            const QString c = dir.filePath("c.krivel");
+            std::ofstream(QFile::encodeName(c).toStdString(), std::ios::binary)
+                    << writeProblem(channelOnAPlate());
+            return c;
+        }()));
+        CompositeWindow* w = run.program.compositeWindow();
+        ASSERT_NE(w, nullptr);
+        run.dialogs.no();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+        SectionWindow* section = run.program.sectionWindow();
+        ASSERT_NE(section, nullptr);
+        ASSERT_TRUE(section->problem().outline.has_value());
+        handed = *section->problem().outline;
+        typed = section->typedTexts();
+        ASSERT_TRUE(run.program.problemFiles().save(*section, path));
+        run.program.end(); // both kept for the next start
+    }
+    const auto expectHanded = [&](const SectionWindow* section) {
+        ASSERT_NE(section, nullptr);
+        ASSERT_TRUE(section->problem().outline.has_value());
+        EXPECT_TRUE(sameOutline(*section->problem().outline, handed));
+        const SectionWindow::TypedTexts t = section->typedTexts();
+        EXPECT_EQ(t.combo, typed.combo);
+        EXPECT_EQ(t.text1, typed.text1);
+        EXPECT_EQ(t.text2, typed.text2);
+        EXPECT_EQ(t.text3, typed.text3);
+    };
+    {
+        ProgramRun next(dir);
+        next.dialogs.yes();
+        next.start();
+        SCOPED_TRACE("kept at the end");
+        expectHanded(next.program.sectionWindow());
+    }
+    ProgramRun opened(dir);
+    opened.dialogs.no();
+    opened.start();
+    ASSERT_TRUE(opened.program.problemFiles().open(path));
+    SCOPED_TRACE("opened");
+    expectHanded(opened.program.sectionWindow());
 }
 
 } // namespace
