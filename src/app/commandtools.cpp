@@ -53,14 +53,17 @@ ToolRun solve(const CommandLine::Tool& tool, char separator)
     const Answers answers = problemAnswers(*read.file, separator);
     if (!answers.error.empty())
         return refused(path, "задача не решается: " + answers.error);
-    const std::string text = solutionDocument(builtSheetOf(*read.file), {}).plainText();
+    const std::string text = solutionDocument(builtSheetOf(*read.file, separator), {}).plainText();
     ToolRun r;
     if (!tool.json) {
         r.out = text;
         return r;
     }
     std::string out = "{\n  \"task\": ";
-    out += json::quote(read.file->task == ProblemTask::Beam ? "beam" : "section");
+    const ProblemTask task = read.file->task;
+    out += json::quote(task == ProblemTask::Beam        ? "beam"
+                               : task == ProblemTask::Section ? "section"
+                                                              : "composite");
     out += ",\n  \"answers\": [";
     for (std::size_t i = 0; i < answers.answers.size(); ++i) {
         const Answer& a = answers.answers[i];

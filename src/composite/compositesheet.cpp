@@ -179,6 +179,8 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
     for (const HatchSegment& h : hatchSection(r.placed, hole, kHatchTwips / scale.k))
         s.lineCm(h.from, h.to);
     for (const PlacedPart& p : r.placed) {
+        if (m.partsOnly)
+            break;
         s.circle(s.X(p.centroid.x), s.Y(p.centroid.y), 40);
         s.circle(s.X(p.centroid.x), s.Y(p.centroid.y), 20);
     }
@@ -191,6 +193,8 @@ CompositeRefusal drawComposite(const CompositeSolution& sol, DrawTarget& t,
     s.line(ox, bottom + 200, ox, top - kGivenReach);
     s.arrow(ox, top - kGivenReach, 0, -1);
     letterY(s, ox + 130, top - kGivenReach + 40);
+    if (m.partsOnly)
+        return CompositeRefusal::None;
 
     // The central axes through C.
     const double cx = s.X(r.centroid.x), cy = s.Y(r.centroid.y);

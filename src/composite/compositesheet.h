@@ -53,6 +53,9 @@ struct CompositeMedium {
     double shift = 0;  // added to every x
     int16_t pen = 0;   // pen width set before drawing; 0: the target's current pen
     bool page = false; // texts printed (page) or shown in slots (window)
+    // The parts and the given axes alone (a task card): nothing the solution
+    // finds, no centroid, no central or principal axes, no values.
+    bool partsOnly = false;
 };
 
 CompositeRefusal drawComposite(const CompositeSolution& solution, DrawTarget& target,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace krivel {
 
@@ -62,17 +63,61 @@ void sectionAnswers(const SectionWorked& s, char separator, std::vector<Answer>&
         add("fi [°]", *s.angle, 0, 2);
 }
 
+// The degrees as the composite solution writes α0: two decimals, a whole
+// number of them without; the solution's minus and separator.
+std::string degreesText(double degrees, char separator)
+{
+    const bool whole = std::abs(degrees - std::round(degrees)) < 1E-9;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", whole ? 0 : 2, whole ? std::round(degrees) : degrees);
+    std::string s = buf;
+    if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-')
+        s.erase(0, 1);
+    for (char& c : s)
+        if (c == '.')
+            c = separator;
+    return s[0] == '-' ? "−" + s.substr(1) : s;
+}
+
+void compositeAnswers(const CompositeResult& r, char separator, std::vector<Answer>& out)
+{
+    const SolutionText t(separator);
+    // The scales the worked solution writes with: lengths by the largest
+    // coordinate, moments by the sum of the parts' terms.
+    double reach = std::max(std::abs(r.centroid.x), std::abs(r.centroid.y)), moments = 0;
+    for (const CompositePartTerms& part : r.parts) {
+        reach = std::max({reach, std::abs(part.centroid.x), std::abs(part.centroid.y)});
+        moments += std::abs(part.Ix) + std::abs(part.Iy) + std::abs(part.a2A) + std::abs(part.b2A);
+    }
+    const auto add = [&](const char* name, double v, double scale, int group) {
+        const bool noise = std::abs(v) <= 1e-12 * scale;
+        out.push_back({name, t.num(v, scale), noise ? 0.0 : v, group});
+    };
+    add("A [см²]", r.A, 0, 0);
+    add("x_C [см]", r.centroid.x, reach, 0);
+    add("y_C [см]", r.centroid.y, reach, 0);
+    add("Ix [см⁴]", r.Ix, moments, 1);
+    add("Iy [см⁴]", r.Iy, moments, 1);
+    add("Ixy [см⁴]", r.Ixy, moments, 1);
+    const double degrees = r.alpha0 * 180 / 3.14159265358979323846;
+    out.push_back({"α0 [°]", degreesText(degrees, separator), degrees, 2});
+    add("I_u [см⁴]", r.Iu, moments, 2);
+    add("I_v [см⁴]", r.Iv, moments, 2);
+}
+
 } // namespace
 
-BuiltSheet builtSheetOf(const ProblemFile& file)
+BuiltSheet builtSheetOf(const ProblemFile& file, char separator)
 {
     switch (file.task) {
     case ProblemTask::Beam:
         return BuiltSheet::ofBeam(file.beam.problem);
     case ProblemTask::Section:
         break;
-    case ProblemTask::Composite: // refused before (buildRefusal)
-        return BuiltSheet::ofComposite({}, '.');
+    case ProblemTask::Composite:
+        return BuiltSheet::ofComposite(
+                compositeProblem(file.composite, separator).problem.value_or(CompositeProblem{}),
+                separator);
     }
     // As the section window builds: the solve's write-back (Ix, Iy; B = H
     // = 1 for an own section) stands in the problem it hands over.
@@ -85,10 +130,10 @@ BuiltSheet builtSheetOf(const ProblemFile& file)
 Answers problemAnswers(const ProblemFile& file, char separator)
 {
     Answers a;
-    a.error = buildRefusal(file);
+    a.error = buildRefusal(file, separator);
     if (!a.error.empty())
         return a;
-    const SolvedSheet solved = solveSheet(builtSheetOf(file));
+    const SolvedSheet solved = solveSheet(builtSheetOf(file, separator));
     switch (file.task) {
     case ProblemTask::Beam:
         beamAnswers(solved.beam, separator, a.answers);
@@ -96,7 +141,8 @@ Answers problemAnswers(const ProblemFile& file, char separator)
     case ProblemTask::Section:
         sectionAnswers(solved.section, separator, a.answers);
         break;
-    case ProblemTask::Composite: // refused before (buildRefusal)
+    case ProblemTask::Composite:
+        compositeAnswers(solved.composite.result, separator, a.answers);
         break;
     }
     return a;

@@ -8,7 +8,9 @@
 // end, in q·L, q·L² and L, with the solution's scale of noise. The section:
 // N, Mx and My, σ (Pa, + compression) at each named point of the contour,
 // and the neutral line's angle fi (degrees, exact) when it leans against
-// both axes. Every text is the solution's own number text (solutiontext.h),
+// both axes. The composite section: A, the centroid x_C, y_C in the given
+// axes, Ix, Iy, Ixy about the central axes, α0 (degrees, as the solution
+// writes it: two decimals) and the principal moments I_u, I_v. Every text is the solution's own number text (solutiontext.h),
 // a value within 10^-12 of its sum's scale written 0 (the solution's table
 // of stresses shows such a rounding residue as it is).
 #include "problemfile/problemfile.h"
@@ -34,8 +36,9 @@ struct Answers {
 };
 
 // The sheet the task window hands to «Решение» when it builds the problem
-// (buildRefusal() must be empty).
-BuiltSheet builtSheetOf(const ProblemFile& file);
+// (buildRefusal() must be empty); a composite section's texts are read with
+// `separator`.
+BuiltSheet builtSheetOf(const ProblemFile& file, char separator = '.');
 
 Answers problemAnswers(const ProblemFile& file, char separator);
 

@@ -69,7 +69,7 @@ public:
         const Entry& e = m_t.rules[level].entry;
         if (!entryRefusal(e, v).empty())
             return false;
-        setEntry(m_work, e, v);
+        setEntry(m_work, e, v, m_t.separator);
         return true;
     }
 
@@ -143,7 +143,7 @@ std::vector<std::vector<long long>> buildable(const VariantTemplate& t)
     std::vector<std::vector<long long>> found;
     std::set<std::string> seen;
     auto leaf = [&](const std::vector<long long>& p) {
-        if (buildRefusal(d.work()).empty() && seen.insert(d.key()).second)
+        if (buildRefusal(d.work(), t.separator).empty() && seen.insert(d.key()).second)
             found.push_back(p);
         return true;
     };
@@ -208,7 +208,7 @@ Variants generateVariants(const VariantTemplate& t, int count, std::uint64_t see
     std::set<std::string> seen;
     const long long draws = static_cast<long long>(kMaxDrawsPerVariant) * count;
     for (long long i = 0; i < draws && static_cast<int>(v.variants.size()) < count; ++i) {
-        if (!d.draw(rng) || !buildRefusal(d.work()).empty() || !seen.insert(d.key()).second)
+        if (!d.draw(rng) || !buildRefusal(d.work(), t.separator).empty() || !seen.insert(d.key()).second)
             continue;
         v.variants.push_back(d.work());
     }

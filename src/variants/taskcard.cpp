@@ -4,6 +4,7 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/slots.h"
+#include "composite/compositesheet.h"
 #include "draw/colors.h"
 #include "draw/glyphs.h"
 #include "solution/solutiontext.h"
@@ -99,6 +100,111 @@ std::vector<std::string> sectionLines(const SectionEntries& e, char sep)
     lines.push_back(
             "Найти: N, Mx, My, σ в крайних точках сечения, нейтральную линию и её угол fi.");
     return lines;
+}
+
+std::string partShapeText(const PartEntry& p)
+{
+    static const char* const corners[] = {"внизу слева", "внизу справа", "вверху справа",
+                                          "вверху слева"};
+    static const char* const flats[] = {"снизу", "сверху", "слева", "справа"};
+    switch (p.shape) {
+    case EntryShape::None:
+        break;
+    case EntryShape::Rectangle:
+        return "прямоугольник b = " + p.b + " см, h = " + p.h + " см";
+    case EntryShape::RightTriangle:
+        return "прямоугольный треугольник b = " + p.b + " см, h = " + p.h +
+                " см, прямой угол " + corners[static_cast<int>(p.corner)];
+    case EntryShape::Circle:
+        return "круг d = " + p.d + " см";
+    case EntryShape::HalfCircle:
+        return "полукруг d = " + p.d + " см, диаметр " + flats[static_cast<int>(p.flatSide)];
+    case EntryShape::IBeam:
+        return "двутавр № " + p.profile;
+    case EntryShape::Channel:
+        return "швеллер № " + p.profile;
+    case EntryShape::EqualAngle:
+        return "равнополочный уголок " + p.profile;
+    case EntryShape::UnequalAngle:
+        return "неравнополочный уголок " + p.profile;
+    }
+    return {};
+}
+
+std::vector<std::string> compositeLines(const CompositeEntries& e)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < e.parts.size(); ++i) {
+        const PartEntry& p = e.parts[i];
+        if (p.shape == EntryShape::None)
+            continue;
+        std::string line = "Часть " + intText(static_cast<long long>(i + 1)) + ": " +
+                partShapeText(p) + "; опорная точка x = " + p.x + " см, y = " + p.y + " см";
+        if (p.turn != PartTurn::Deg0)
+            line += ", повёрнута на " + intText(90 * static_cast<int>(p.turn)) + "°";
+        if (p.mirrored && takesMirror(p.shape))
+            line += ", отражена";
+        if (p.hole)
+            line += ", отверстие";
+        lines.push_back(line);
+    }
+    lines.push_back("x и y — заданные оси, x вправо, y вверх; поворот — против часовой стрелки.");
+    lines.push_back("Найти: A, центр тяжести x_C, y_C, Ix, Iy, Ixy относительно центральных осей, "
+                    "угол α0 главных осей и главные моменты I_u, I_v.");
+    return lines;
+}
+
+// A target that draws the composite sheet's picture into a card's scheme
+// area: every point scaled by `k` about the sheet's origin and moved by
+// (dx, dy); the sheet's texts (none when it draws the parts alone) are not
+// the card's.
+class ScaledTarget : public DrawTarget {
+public:
+    ScaledTarget(DrawTarget& t, double k, double dx, double dy) : m_t(t), m_k(k), m_dx(dx), m_dy(dy)
+    {
+    }
+    void line(float x1, float y1, float x2, float y2) override
+    {
+        m_t.line(X(x1), Y(y1), X(x2), Y(y2));
+    }
+    void circle(float cx, float cy, float r) override
+    {
+        m_t.circle(X(cx), Y(cy), static_cast<float>(r * m_k));
+    }
+    void setDrawWidth(int16_t width) override { m_t.setDrawWidth(width); }
+    void setForeColor(Color color) override { m_t.setForeColor(color); }
+    void text(Slot, float, float, const std::string&) override { }
+    void setSlotColor(Slot, Color) override { }
+    void setFontSize(float) override { }
+    void setFontBold(bool) override { }
+
+private:
+    float X(float x) const { return static_cast<float>(m_dx + x * m_k); }
+    float Y(float y) const { return static_cast<float>(m_dy + y * m_k); }
+    DrawTarget& m_t;
+    double m_k, m_dx, m_dy;
+};
+
+void compositeScheme(DrawTarget& t, const CompositeEntries& e, double left, double top,
+                     char separator)
+{
+    const CompositeBuild build = compositeProblem(e, separator);
+    if (!build.problem)
+        return;
+    const CompositeSolution solution = solveComposite(*build.problem);
+    // The sheet fits the section into kCompositeFit twips about (kCompositeCx,
+    // kCompositeCy), the given axes reaching beyond it; that square, with
+    // room for the axes, goes into the scheme's height.
+    const double side = kCompositeFit + 1200;
+    const double k = kSchemeHeight / side;
+    const double dx = left + kCardWidth / 2 - kCompositeCx * k;
+    const double dy = top + kSchemeHeight / 2 - kCompositeCy * k;
+    ScaledTarget scaled(t, k, dx, dy);
+    CompositeMedium medium;
+    medium.partsOnly = true;
+    t.setDrawWidth(1);
+    drawComposite(solution, scaled, medium, separator);
+    t.setDrawWidth(1);
 }
 
 // The lines of a text cut to what a card's width holds (at 9 points some 80
@@ -293,8 +399,8 @@ std::vector<std::string> cardLines(const ProblemFile& v, char separator)
         return beamLines(v.beam, separator);
     case ProblemTask::Section:
         return sectionLines(v.section, separator);
-    case ProblemTask::Composite: // a template is never of it (readTemplate)
-        break;
+    case ProblemTask::Composite:
+        return compositeLines(v.composite);
     }
     return {};
 }
@@ -311,12 +417,16 @@ void drawTaskCard(DrawTarget& t, const ProblemFile& v, int number, CardPlace pla
     t.setFontBold(false);
     t.setFontSize(9);
     label(t, l + 1600, top + kGap + 40,
-          v.task == ProblemTask::Beam ? "Изгиб стержня" : "Внецентренное растяжение – сжатие");
+          v.task == ProblemTask::Beam        ? "Изгиб стержня"
+          : v.task == ProblemTask::Section ? "Внецентренное растяжение – сжатие"
+                                           : "Геометрические характеристики сечения");
     const double schemeTop = top + kSchemeTop;
     if (v.task == ProblemTask::Beam)
         beamScheme(t, v.beam, l, schemeTop, separator);
-    else
+    else if (v.task == ProblemTask::Section)
         sectionScheme(t, v.section, l, schemeTop);
+    else
+        compositeScheme(t, v.composite, l, schemeTop, separator);
     // The data in the largest of these fonts that holds all of it; what even
     // the smallest cannot hold is named, never dropped unseen.
     struct Font {

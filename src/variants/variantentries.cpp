@@ -7,6 +7,8 @@
 #include "basic/readdecimal.h"
 #include "basic/slots.h"
 #include "beam/beamsolver.h"
+#include "composite/compositeentries.h"
+#include "composite/compositeprofiles.h"
 #include "section/sectionsolver.h"
 
 #include <cctype>
@@ -50,6 +52,15 @@ const Named kSectionScalars[] = {
         {"shape", F::Shape}, {"ks", F::SectionKs}, {"B", F::B}, {"H", F::H}, {"D", F::D}};
 const Named kSectionForces[] = {
         {"F", F::SectionF}, {"X", F::SectionX}, {"Y", F::SectionY}, {"dir", F::SectionDir}};
+const Named kCompositeParts[] = {{"b", F::PartB},
+                                 {"h", F::PartH},
+                                 {"d", F::PartD},
+                                 {"x", F::PartX},
+                                 {"y", F::PartY},
+                                 {"profile", F::PartProfile},
+                                 {"turn", F::PartTurn},
+                                 {"mirrored", F::PartMirrored},
+                                 {"hole", F::PartHole}};
 
 template <std::size_t N>
 std::optional<F> named(const std::string& name, const Named (&list)[N])
@@ -66,14 +77,26 @@ struct Span {
 };
 constexpr Span kInt16{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
 
-enum class Holds { Whole, Single, Boolean, ShapeText };
+enum class Holds { Whole, Single, Boolean, ShapeText, DecimalText, ProfileText, Turn };
 
 Holds holds(F f)
 {
     switch (f) {
     case F::TwoHinges:
     case F::FixedEnd:
+    case F::PartMirrored:
+    case F::PartHole:
         return Holds::Boolean;
+    case F::PartB:
+    case F::PartH:
+    case F::PartD:
+    case F::PartX:
+    case F::PartY:
+        return Holds::DecimalText;
+    case F::PartProfile:
+        return Holds::ProfileText;
+    case F::PartTurn:
+        return Holds::Turn;
     case F::Shape:
         return Holds::ShapeText;
     case F::SectionX:
@@ -144,6 +167,31 @@ long long wholeOf(const Decimal& d)
 
 std::string wholeText(const Decimal& d) { return intText(wholeOf(d)); }
 
+// Whether `name` is a row of one of the profile tables.
+bool isProfileRow(const std::string& name)
+{
+    for (const ProfileKind kind : {ProfileKind::IBeam, ProfileKind::Channel,
+                                   ProfileKind::EqualAngle, ProfileKind::UnequalAngle})
+        if (profileSection(kind, name))
+            return true;
+    return false;
+}
+
+PartEntry& partOf(ProblemFile& file, const Entry& e) { return file.composite.parts.at(e.slot - 1); }
+const PartEntry& partOf(const ProblemFile& file, const Entry& e)
+{
+    return file.composite.parts.at(e.slot - 1);
+}
+
+// A box's decimal text as the window reads it: the separator taken for the point.
+std::optional<Decimal> decimalOfText(std::string text, char separator)
+{
+    for (char& c : text)
+        if (c == separator)
+            c = '.';
+    return parseDecimal(text);
+}
+
 } // namespace
 
 bool EntryValue::operator==(const EntryValue& o) const
@@ -165,8 +213,11 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
 {
     const std::string path = trimmed(rawPath);
     const bool beam = task == ProblemTask::Beam;
+    const bool composite = task == ProblemTask::Composite;
     const auto open = path.find('[');
     if (open == std::string::npos) {
+        if (composite)
+            return std::nullopt;
         const auto f = beam ? named(path, kBeamScalars) : named(path, kSectionScalars);
         if (!f)
             return std::nullopt;
@@ -181,10 +232,12 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
     int slot = 0;
     const auto r = std::from_chars(index.data(), index.data() + index.size(), slot);
     if (index.empty() || r.ec != std::errc() || r.ptr != index.data() + index.size() || slot < 1 ||
-        slot > kSlots)
+        slot > (composite ? kMaxCompositeParts : kSlots))
         return std::nullopt;
     std::optional<F> f;
-    if (beam && table == "forces")
+    if (composite)
+        f = table == "parts" ? named(name, kCompositeParts) : std::nullopt;
+    else if (beam && table == "forces")
         f = named(name, kBeamForces);
     else if (beam && table == "moments")
         f = named(name, kBeamMoments);
@@ -207,9 +260,19 @@ std::string entryRefusal(const Entry& e, const EntryValue& v)
             return "нужен вид сечения: «Прямоугольник», «Пр. треугольник», «Круг» или «Свой Ix»";
         return "";
     case Holds::Single:
+    case Holds::DecimalText:
         if (v.kind != EntryValue::Kind::Number)
             return "нужно число";
         return "";
+    case Holds::ProfileText:
+        if (v.kind != EntryValue::Kind::Text || !isProfileRow(v.text))
+            return "нужен номер профиля из таблиц сортамента, например «20», «20У», «63×63×5»";
+        return "";
+    case Holds::Turn: {
+        const bool quarter = v.kind == EntryValue::Kind::Number && v.number.whole() &&
+                wholeOf(v.number) >= 0 && wholeOf(v.number) <= 270 && wholeOf(v.number) % 90 == 0;
+        return quarter ? "" : "нужен поворот 0, 90, 180 или 270";
+    }
     case Holds::Whole: {
         if (v.kind != EntryValue::Kind::Number || !v.number.whole())
             return "нужно целое число";
@@ -224,7 +287,7 @@ std::string entryRefusal(const Entry& e, const EntryValue& v)
     return "";
 }
 
-void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v)
+void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v, char separator)
 {
     BeamProblem& b = file.beam.problem;
     SectionProblem& s = file.section.problem;
@@ -312,6 +375,33 @@ void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v)
     case F::SectionDir:
         s.forces.at(e.slot).dir = i16();
         break;
+    case F::PartB:
+        partOf(file, e).b = v.number.text(separator);
+        break;
+    case F::PartH:
+        partOf(file, e).h = v.number.text(separator);
+        break;
+    case F::PartD:
+        partOf(file, e).d = v.number.text(separator);
+        break;
+    case F::PartX:
+        partOf(file, e).x = v.number.text(separator);
+        break;
+    case F::PartY:
+        partOf(file, e).y = v.number.text(separator);
+        break;
+    case F::PartProfile:
+        partOf(file, e).profile = v.text;
+        break;
+    case F::PartTurn:
+        partOf(file, e).turn = static_cast<PartTurn>(wholeOf(v.number) / 90);
+        break;
+    case F::PartMirrored:
+        partOf(file, e).mirrored = v.boolean;
+        break;
+    case F::PartHole:
+        partOf(file, e).hole = v.boolean;
+        break;
     }
 }
 
@@ -380,6 +470,22 @@ std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& e, char
         return single(s.forces.at(e.slot).Y);
     case F::SectionDir:
         return whole(s.forces.at(e.slot).dir);
+    case F::PartB:
+        return decimalOfText(partOf(file, e).b, separator);
+    case F::PartH:
+        return decimalOfText(partOf(file, e).h, separator);
+    case F::PartD:
+        return decimalOfText(partOf(file, e).d, separator);
+    case F::PartX:
+        return decimalOfText(partOf(file, e).x, separator);
+    case F::PartY:
+        return decimalOfText(partOf(file, e).y, separator);
+    case F::PartTurn:
+        return whole(90 * static_cast<int>(partOf(file, e).turn));
+    case F::PartProfile:
+    case F::PartMirrored:
+    case F::PartHole:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -399,6 +505,23 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
         return shortest(s.forces.at(e.slot).X);
     case F::SectionY:
         return shortest(s.forces.at(e.slot).Y);
+    // A part's boxes as their texts: a drawn value is written one way only.
+    case F::PartB:
+        return partOf(file, e).b;
+    case F::PartH:
+        return partOf(file, e).h;
+    case F::PartD:
+        return partOf(file, e).d;
+    case F::PartX:
+        return partOf(file, e).x;
+    case F::PartY:
+        return partOf(file, e).y;
+    case F::PartProfile:
+        return partOf(file, e).profile;
+    case F::PartMirrored:
+        return partOf(file, e).mirrored ? "1" : "0";
+    case F::PartHole:
+        return partOf(file, e).hole ? "1" : "0";
     default:
         break;
     }
@@ -442,12 +565,38 @@ bool entryMatters(const ProblemFile& file, const Entry& e)
     case F::SectionY:
     case F::SectionDir:
         return within(s.ksText, s.decimalSeparator);
+    case F::PartB:
+    case F::PartH:
+    case F::PartD:
+    case F::PartX:
+    case F::PartY:
+    case F::PartProfile:
+    case F::PartTurn:
+    case F::PartMirrored:
+    case F::PartHole: {
+        const EntryShape shape = partOf(file, e).shape;
+        switch (e.field) {
+        case F::PartB:
+        case F::PartH:
+            return takesSides(shape);
+        case F::PartD:
+            return takesDiameter(shape);
+        case F::PartProfile:
+            return profileKind(shape).has_value();
+        case F::PartMirrored:
+            return takesMirror(shape);
+        case F::PartTurn: // a circle turned is itself
+            return shape != EntryShape::None && shape != EntryShape::Circle;
+        default:
+            return shape != EntryShape::None;
+        }
+    }
     default:
         return true;
     }
 }
 
-std::string buildRefusal(const ProblemFile& file)
+std::string buildRefusal(const ProblemFile& file, char separator)
 {
     switch (file.task) {
     case ProblemTask::Beam: {
@@ -464,9 +613,15 @@ std::string buildRefusal(const ProblemFile& file)
             return "Вид сечения не выбран: «" + p.comboText + "» — не вид сечения.";
         return refusalMessage(solveSection(p).refusal);
     }
-    case ProblemTask::Composite:
-        return "Составное сечение командой не решается: откройте файл в окне «Геометрические "
-               "характеристики сечения».";
+    case ProblemTask::Composite: {
+        const CompositeBuild build = compositeProblem(file.composite, separator);
+        if (!build.problem)
+            return refusalMessage(build);
+        const CompositeSolution solution = solveComposite(*build.problem);
+        if (!solution.ok())
+            return refusalMessage(build, solution.refusal, solution.refusedPart);
+        return {};
+    }
     }
     return {};
 }

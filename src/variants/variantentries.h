@@ -6,11 +6,14 @@
 //            forces[i].pos|value|dir, moments[i].pos|value|dir,
 //            spanLoads[i].l1|l2|q|dir                     (i = slot 1..25)
 //   section: shape, ks, B, H, D, forces[i].F|X|Y|dir
+//   composite: parts[i].b|h|d|x|y|profile|turn|mirrored|hole (i = row 1..10)
 // Each entry takes the values its window would hold: a box's text a whole
 // number within the box's own check (lo, ps, vs 0 or above; the beam's
 // counts 0..10, the section's 0..25), a slot field a 16-bit whole number,
 // a force's X and Y a decimal (kept as the nearest single), the check boxes
-// true or false, the shape one of the kinds' texts.
+// true or false, the shape one of the kinds' texts; a composite part's
+// b, h, d, x, y a decimal (cm, kept as its text), its profile a row of one
+// of the profile tables, its turn 0, 90, 180 or 270.
 #include "problemfile/problemfile.h"
 #include "variants/decimal.h"
 
@@ -63,9 +66,19 @@ struct Entry {
         SectionX,
         SectionY,
         SectionDir,
+        // composite, by row
+        PartB,
+        PartH,
+        PartD,
+        PartX,
+        PartY,
+        PartProfile,
+        PartTurn,
+        PartMirrored,
+        PartHole,
     };
     Field field = Field::Lo;
-    int slot = 0;     // 1..25 for a slot's field
+    int slot = 0;     // 1..25 for a slot's field; 1..10 for a composite part's
     std::string path; // canonical: "forces[3].pos"
 };
 
@@ -78,8 +91,10 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& path);
 std::string entryRefusal(const Entry& entry, const EntryValue& value);
 
 // Puts a value entryRefusal() accepts into the file's entries (the beam's
-// scheme follows twoHinges, as the reader sets it).
-void setEntry(ProblemFile& file, const Entry& entry, const EntryValue& value);
+// scheme follows twoHinges, as the reader sets it); a composite part's
+// decimal is written with `separator`, as the window reads its boxes.
+void setEntry(ProblemFile& file, const Entry& entry, const EntryValue& value,
+              char separator = '.');
 
 // The entry's value as a number (a text read as the solver reads it, rounded
 // half to even), for ranges whose bounds name another entry; nullopt for a
@@ -99,7 +114,8 @@ std::string entryKey(const ProblemFile& file, const Entry& entry);
 bool entryMatters(const ProblemFile& file, const Entry& entry);
 
 // Why the task window would not build the problem (empty when it builds):
-// its own checks and its solver's refusal, in the window's words.
-std::string buildRefusal(const ProblemFile& file);
+// its own checks and its solver's refusal, in the window's words; a
+// composite section's texts are read with `separator`.
+std::string buildRefusal(const ProblemFile& file, char separator = '.');
 
 } // namespace krivel

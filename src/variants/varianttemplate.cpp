@@ -215,9 +215,6 @@ TemplateRead readTemplate(std::string_view text, char separator)
     ProblemRead base = readProblem(text, separator);
     if (!base.file)
         return refused(base.error);
-    if (base.file->task == ProblemTask::Composite)
-        return refused("Варианты составляются для изгиба и внецентренного растяжения: "
-                       "для составного сечения шаблона нет.");
     VariantTemplate t;
     t.base = std::move(*base.file);
     t.separator = separator;

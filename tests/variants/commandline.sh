@@ -85,6 +85,23 @@ key5=$(sed -n 6p "$work/group/key.csv" | tr -d "\r" | cut -d, -f2-)
 json5=$(python3 -c 'import json,sys; print(",".join(a["text"] for a in json.load(open(sys.argv[1]))["answers"]))' "$work/out")
 [ "$key5" = "$json5" ] || fail "solve gives $json5, the key $key5"
 
+# A composite section: its variants, key and cards; `solve` of one, as text
+# and as JSON, gives the key's row.
+run 0 variants "$data/composite-template.krivel" --count 12 --seed 3 --out "$work/parts"
+[ "$(wc -l <"$work/parts/key.csv")" = 13 ] || fail "the composite key: $(cat "$work/parts/key.csv")"
+head -1 "$work/parts/key.csv" | tr -d '\r' |
+    grep -qx 'Вариант,A \[см²\],x_C \[см\],y_C \[см\],Ix \[см⁴\],Iy \[см⁴\],Ixy \[см⁴\],α0 \[°\],I_u \[см⁴\],I_v \[см⁴\]' ||
+    fail "the composite key's header: $(head -1 "$work/parts/key.csv")"
+[ -s "$work/parts/cards.pdf" ] || fail "no composite cards"
+run 0 solve "$work/parts/variant-04.krivel"
+grep -q '^Iu = Imax = ' "$work/out" || fail "solve of a composite section: $(head -3 "$work/out")"
+run 0 solve "$work/parts/variant-04.krivel" --format json
+python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["task"]=="composite"; assert len(d["answers"])==9' \
+    "$work/out" || fail "composite solve --format json: $(head -5 "$work/out")"
+key4=$(sed -n 5p "$work/parts/key.csv" | tr -d "\r" | cut -d, -f2-)
+json4=$(python3 -c 'import json,sys; print(",".join(a["text"] for a in json.load(open(sys.argv[1]))["answers"]))' "$work/out")
+[ "$key4" = "$json4" ] || fail "composite solve gives $json4, the key $key4"
+
 # ---- check ---------------------------------------------------------------
 # The key itself as the answers: all right.
 run 0 check "$work/group/key.csv" "$work/group/key.csv"

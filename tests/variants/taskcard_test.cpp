@@ -48,7 +48,8 @@ void expectInside(const RecordingTarget& t, CardPlace place)
 TEST(TaskCardTest, ACardNamesItsVariantAndItsDataAndNoAnswer)
 {
     for (const char* name :
-         {"beam-template.krivel", "section-template.krivel", "beam-wide-template.krivel"}) {
+         {"beam-template.krivel", "section-template.krivel", "beam-wide-template.krivel",
+          "composite-template.krivel"}) {
         SCOPED_TRACE(name);
         const TemplateRead t = readTemplateFile(kData + "/" + name, ',');
         ASSERT_TRUE(t.value) << t.error;
