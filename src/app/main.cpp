@@ -71,6 +71,7 @@ int main(int argc, char** argv)
                 static char name[] = "krivel";
                 static char* argv[] = {name, nullptr};
                 painting = std::make_unique<QApplication>(argc, argv);
+                krivel::useCNumberFormats();
             }
             const std::string cards = folder + "/cards.pdf", keyPdf = folder + "/key.pdf";
             std::string why =
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArguments.size());
     QApplication app(qtArgc, qtArgv.data());
+    krivel::useCNumberFormats();
     // Window titles readable by every window manager under LANG=C too.
     krivel::useUtf8CharacterTypes();
     // The window class (WM_CLASS) and the Wayland app id are the executable's

@@ -22,4 +22,6 @@ bool useUtf8CharacterTypes()
     return false;
 }
 
+void useCNumberFormats() { std::setlocale(LC_NUMERIC, "C"); }
+
 } // namespace krivel

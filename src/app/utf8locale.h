@@ -14,4 +14,12 @@ namespace krivel {
 // character set is UTF-8 afterwards.
 bool useUtf8CharacterTypes();
 
+// QApplication takes every category of the C library's locale from the
+// environment, so under a Russian session printf would write «1,5» and
+// strtod stop at a point. The program writes and reads its numbers with a
+// point (problem files, the JSON and CSV of the tools, the sheets' texts
+// before the locale's separator is put in from QLocale), so the number
+// category goes back to "C" as soon as each QApplication is made.
+void useCNumberFormats();
+
 } // namespace krivel

@@ -7,11 +7,14 @@
 #include "app/qttranslation.h"
 #include "app/splashwindow.h"
 #include "app/utf8locale.h"
+#include "basic/floattext.h"
+#include "basic/numbertext.h"
 #include "beam/beamwindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "help/helpdesk.h"
 #include "help/helpwindow.h"
+#include "problemfile/problemfile.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 #include "support/recordingprinter.h"
@@ -32,6 +35,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <langinfo.h>
 #include <string>
@@ -372,6 +377,39 @@ TEST(AppResources, TheFileDialogNamesAFolderInRussian)
     // Qt's own catalogue still answers for what it has.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&New Folder"),
               QStringLiteral("&Новая папка"));
+}
+
+// A Russian session: QApplication takes LC_NUMERIC from the environment,
+// and the C library then writes «0,5». The program's files, the tools' JSON
+// and the sheets' number texts are written through it, so the program puts
+// the number category back to "C" (the machine need not have the locale:
+// the test builds it).
+TEST(AppResources, NumbersKeepTheirPointUnderARussianSession)
+{
+    const std::string dir = ::testing::TempDir() + "krivel-ru-locale";
+    const std::string build = "mkdir -p '" + dir + "' && localedef -i ru_RU -f UTF-8 '" + dir +
+                              "/ru_RU.UTF-8' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(build.c_str()), 0);
+    ASSERT_EQ(setenv("LOCPATH", dir.c_str(), 1), 0);
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr);
+    char session[16];
+    std::snprintf(session, sizeof session, "%g", 0.5);
+    EXPECT_STREQ(session, "0,5"); // as QApplication leaves the C library
+
+    useCNumberFormats();
+    SectionEntries section;
+    section.problem.Ix = 0.1f;
+    section.problem.Iy = 2.5e-5f;
+    const std::string file = writeProblem(section);
+    EXPECT_NE(file.find("\"Ix\": 0.1,"), std::string::npos) << file;
+    EXPECT_NE(file.find("\"Iy\": 2.5e-05,"), std::string::npos) << file;
+    EXPECT_EQ(shortestFloatText(0.1f), "0.1");
+    EXPECT_EQ(singleText(2.5f, ','), "2,5");
+    EXPECT_EQ(singleText(2.5f, '.'), "2.5");
+
+    std::setlocale(LC_NUMERIC, numeric.c_str());
+    unsetenv("LOCPATH");
 }
 
 TEST(AppResources, TheCharacterTypesBecomeUtf8UnderTheCLocale)
