@@ -37,16 +37,6 @@ const char* const kWrongCount = text(TextId::WrongCount);
 const char* const kEmptyBeam = text(TextId::EmptyBeam);
 constexpr const char* kAutomatic = "Automatic";
 
-const char* const kForcePos = text(TextId::BeamAskForcePlace);
-const char* const kForceValue = text(TextId::BeamAskForceValue);
-const char* const kForceDir = text(TextId::BeamAskForceDirection);
-const char* const kMomentPos = text(TextId::BeamAskMomentPlace);
-const char* const kMomentValue = text(TextId::BeamAskMomentValue);
-const char* const kMomentDir = text(TextId::BeamAskMomentDirection);
-const char* const kSpanStart = text(TextId::BeamAskLoadStart);
-const char* const kSpanEnd = text(TextId::BeamAskLoadEnd);
-const char* const kSpanValue = text(TextId::BeamAskLoadValue);
-const char* const kSpanDir = text(TextId::BeamAskLoadDirection);
 const char* const kAskZoom = text(TextId::BeamAskZoom);
 constexpr int kZoomMax = 1000;
 
@@ -299,40 +289,40 @@ void BeamWindow::connectSignals()
     };
     series(1,
            {m_ks,
-            {kForcePos, nullptr},
+            {TextId::BeamAskForcePlace, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).pos = v; }, nullptr}});
     series(2,
            {m_ks,
-            {kForceValue, nullptr},
+            {TextId::BeamAskForceValue, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).value = v; }, nullptr}});
     series(3,
            {m_ks,
-            {kForceDir, nullptr},
+            {TextId::BeamAskForceDirection, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.forces.at(i).dir = v; }, nullptr}});
     series(6,
            {m_km,
-            {kMomentPos, nullptr},
+            {TextId::BeamAskMomentPlace, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).pos = v; }, nullptr}});
     series(7,
            {m_km,
-            {kMomentValue, nullptr},
+            {TextId::BeamAskMomentValue, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).value = v; }, nullptr}});
     series(8,
            {m_km,
-            {kMomentDir, nullptr},
+            {TextId::BeamAskMomentDirection, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.moments.at(i).dir = v; }, nullptr}});
     series(9,
            {m_krn,
-            {kSpanStart, kSpanEnd},
+            {TextId::BeamAskLoadStart, TextId::BeamAskLoadEnd},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l1 = v; },
              [](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).l2 = v; }}});
     series(10,
            {m_krn,
-            {kSpanValue, nullptr},
+            {TextId::BeamAskLoadValue, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).q = v; }, nullptr}});
     series(11,
            {m_krn,
-            {kSpanDir, nullptr},
+            {TextId::BeamAskLoadDirection, std::nullopt},
             {[](BeamProblem& p, int i, int16_t v) { p.spanLoads.at(i).dir = v; }, nullptr}});
 
     connect(m_command[12], &QPushButton::clicked, this, [this] { showListing(); });
@@ -384,10 +374,11 @@ void BeamWindow::askSeries(const Series& s)
     const int n = std::min<int>(parseInt16(fromQ(s.count->text()), sep).value_or(0), kLoadSlots);
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
-            const std::string prompt = s.prompts[q] + intText(i);
+            const std::string prompt = text(*s.prompts[q]) + intText(i);
             const auto v =
                     askNumber(m_shell.dialogs(), prompt, withAcceptedLine(kWrongValue, accepted),
-                              [sep](const std::string& t) { return parseInt16(t, sep); });
+                              [sep](const std::string& t) { return parseInt16(t, sep); },
+                              *s.prompts[q]);
             if (!v)
                 return; // Cancel ends the series; later slots keep their values
             s.stores[q](m_tables, i, *v);

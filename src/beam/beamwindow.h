@@ -8,9 +8,11 @@
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
 #include "draw/controltable.h"
+#include "draw/textcatalogue.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +57,11 @@ private:
     enum class Check { Count, Length, Hinge };
     // What one prompt button asks: the prompt and the slot field it fills.
     using Store = void (*)(BeamProblem&, int slot, int16_t value);
+    // Each prompt is asked by its catalogue id, so F1 in its box finds the
+    // prompt's own topic; a series of one prompt leaves the second empty.
     struct Series {
         QLineEdit* count;
-        const char* prompts[2];
+        std::optional<TextId> prompts[2];
         Store stores[2];
     };
 

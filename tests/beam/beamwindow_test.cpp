@@ -297,6 +297,12 @@ TEST_F(BeamWindowTest, PromptSeries)
             (Strs{"Введите направление силы 1", "Введите направление силы 2", "Введите L момента 1",
                   "Введите величину момента 1", "Введите направление момента 1",
                   "Введите величину нагрузки 1", "Введите направление нагрузки 1"}));
+    // Each box is asked by its prompt's id, so F1 there finds the prompt's own topic.
+    EXPECT_EQ(shell.scripted.promptIds(),
+              (std::vector<TextId>{TextId::BeamAskForceDirection, TextId::BeamAskForceDirection,
+                                   TextId::BeamAskMomentPlace, TextId::BeamAskMomentValue,
+                                   TextId::BeamAskMomentDirection, TextId::BeamAskLoadValue,
+                                   TextId::BeamAskLoadDirection}));
 }
 
 TEST_F(BeamWindowTest, EmptyBeamIsRefusedBeforeAnyDrawing)
