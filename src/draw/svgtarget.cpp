@@ -23,7 +23,20 @@ std::string num(double v)
     return buf;
 }
 
+// A line's text in the picture: control characters are not allowed in XML
+// at all (a tab is).
 std::string escaped(const std::string& text)
+{
+    std::string kept;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+            kept += c;
+    return markupEscaped(kept);
+}
+
+} // namespace
+
+std::string markupEscaped(const std::string& text)
 {
     std::string s;
     for (char c : text) {
@@ -41,15 +54,11 @@ std::string escaped(const std::string& text)
             s += "&quot;";
             break;
         default:
-            // Other control characters are not allowed in XML at all.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-                s += c;
+            s += c;
         }
     }
     return s;
 }
-
-} // namespace
 
 std::string svgColor(Color color)
 {

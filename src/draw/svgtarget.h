@@ -73,4 +73,7 @@ private:
 // The colour as SVG writes it: "#rrggbb".
 std::string svgColor(Color color);
 
+// A text for XML or HTML: & < > " written as entities, nothing else changed.
+std::string markupEscaped(const std::string& text);
+
 } // namespace krivel

@@ -7,43 +7,19 @@ namespace krivel {
 
 namespace {
 
-std::string escaped(const std::string& text)
-{
-    std::string s;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            s += "&amp;";
-            break;
-        case '<':
-            s += "&lt;";
-            break;
-        case '>':
-            s += "&gt;";
-            break;
-        case '"':
-            s += "&quot;";
-            break;
-        default:
-            s += c;
-        }
-    }
-    return s;
-}
-
 std::string runs(const RichText& text)
 {
     std::string out;
     for (const TextRun& r : text) {
         switch (r.kind) {
         case TextRun::Kind::Plain:
-            out += escaped(r.text);
+            out += markupEscaped(r.text);
             break;
         case TextRun::Kind::Sub:
-            out += "<sub>" + escaped(r.text) + "</sub>";
+            out += "<sub>" + markupEscaped(r.text) + "</sub>";
             break;
         case TextRun::Kind::Sup:
-            out += "<sup>" + escaped(r.text) + "</sup>";
+            out += "<sup>" + markupEscaped(r.text) + "</sup>";
             break;
         }
     }
@@ -75,7 +51,7 @@ std::string picture(const Block& b)
 
 std::string solutionHtml(const SolutionDocument& document)
 {
-    std::string html = "<h2>" + escaped(document.title) + "</h2>\n";
+    std::string html = "<h2>" + markupEscaped(document.title) + "</h2>\n";
     for (const Block& b : document.blocks) {
         switch (b.kind) {
         case Block::Kind::Heading:
