@@ -5,6 +5,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/latinkeys.h"
 #include "draw/paintertarget.h"
+#include "draw/svgtarget.h"
 #include "draw/textcatalogue.h"
 #include "draw/ui.h"
 #include "print/pageprinter.h"
@@ -27,7 +28,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace krivel {
 
@@ -35,7 +35,6 @@ namespace {
 QString ru(const char* text) { return QString::fromUtf8(text); }
 
 constexpr double kSheetTwips = 8580;
-constexpr double kScreenDpi = 96;
 constexpr int kPdfDpi = 1200;
 } // namespace
 
@@ -176,19 +175,12 @@ bool SheetMenu::saveVector(QIODevice& file, bool pdf)
         draw(p, kPdfDpi / 1440.0);
         return p.end();
     }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    const int px = int(kSheetTwips * kScreenDpi / 1440);
-    svg.setSize(QSize(px, px));
-    svg.setViewBox(QRect(0, 0, px, px));
-    svg.setResolution(int(kScreenDpi));
-    svg.setTitle(m_drawing.windowTitle());
-    QPainter p;
-    if (!p.begin(&svg))
-        return false;
-    p.fillRect(QRect(0, 0, px, px), Qt::white);
-    draw(p, kScreenDpi / 1440);
-    return p.end();
+    // The core's SVG of the sheet, the very document the browser shows: twips
+    // as its units, the labels where the window puts them.
+    SvgTarget target;
+    redrawSheet(*m_sheet, target);
+    const std::string svg = target.document(kSheetTwips, kSheetTwips);
+    return file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
 }
 
 } // namespace krivel
