@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/svgtarget.h"
 
+#include "draw/pagefont.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -13,7 +15,8 @@ constexpr double kTwipsPerPixel = 15;
 // The window's label font, in points; a point is 20 twips.
 constexpr double kLabelPoints = 8.25;
 constexpr double kTwipsPerPoint = 20;
-// The fonts the windows and pages are laid out for, then their metric twins.
+// The font the windows are laid out for, then its metric twins (the page's
+// is draw/pagefont.h's).
 constexpr const char* kFontFamily = "'Liberation Sans', Arial, Helvetica, sans-serif";
 
 std::string num(double v)
@@ -168,6 +171,13 @@ void SvgTarget::text(Slot slot, float left, float top, const std::string& text)
 
 void SvgTarget::setSlotColor(Slot slot, Color color) { m_slots[slot].color = color; }
 
+double SvgTarget::textWidth(const std::string& text) const
+{
+    return m_texts == Texts::Printed ? pageTextWidth(text, m_points, m_bold) : 0;
+}
+
+double SvgTarget::printableWidth() const { return m_texts == Texts::Printed ? m_printable : 0; }
+
 void SvgTarget::setClip(float left, float top, float right, float bottom)
 {
     clearClip();
@@ -214,7 +224,8 @@ std::string SvgTarget::document(double left, double top, double width, double he
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" + num(left) + " " + num(top) +
             " " + num(width) + " " + num(height) + "\" width=\"" + num(width / kTwipsPerPixel) +
-            "\" height=\"" + num(height / kTwipsPerPixel) + "\" font-family=\"" + kFontFamily +
+            "\" height=\"" + num(height / kTwipsPerPixel) + "\" font-family=\"" +
+            (m_texts == Texts::Printed ? kPageFontFamily : kFontFamily) +
             "\" stroke-linecap=\"square\">\n<rect x=\"" + num(left) + "\" y=\"" + num(top) +
             "\" width=\"" + num(width) + "\" height=\"" + num(height) + "\" fill=\"#fff\"/>\n" +
             finished().m_body + "</svg>\n";

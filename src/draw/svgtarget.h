@@ -11,7 +11,9 @@
 // a slot never written shows nothing. Pictures (the solution's drawings):
 // every text is drawn where it is given, in its slot's colour and the label
 // font. Printed (the page): every text where it is given, in the current
-// colour, font size and weight. A pen is `width` window pixels wide, 15
+// colour, font size and weight of the page's serif font (draw/pagefont.h),
+// measured in that font, so that a page given its printable width wraps its
+// report where the printed page does. A pen is `width` window pixels wide, 15
 // twips each.
 #include "draw/drawtarget.h"
 #include "draw/labelslots.h"
@@ -25,6 +27,9 @@ class SvgTarget : public DrawTarget {
 public:
     enum class Texts { Labels, Pictures, Printed };
     explicit SvgTarget(Texts texts = Texts::Labels) : m_texts(texts) { }
+    // A page (Printed) that may print across `printableWidth` twips from
+    // x = 0, as a printer's page does; without it a sheet wraps no text.
+    SvgTarget(Texts texts, double printableWidth) : m_texts(texts), m_printable(printableWidth) { }
 
     void line(float x1, float y1, float x2, float y2) override;
     void circle(float cx, float cy, float r) override;
@@ -36,6 +41,10 @@ public:
     void setFontBold(bool bold) override { m_bold = bold; }
     void setClip(float left, float top, float right, float bottom) override;
     void clearClip() override;
+    // The page's measures (Printed only; 0 for the other media, whose texts
+    // are labels that size themselves).
+    double textWidth(const std::string& text) const override;
+    double printableWidth() const override;
 
     // A document of exactly the area `width` x `height` twips from (left,
     // top): a picture's frame, whatever is drawn beyond it cut.
@@ -56,6 +65,7 @@ private:
                    bool bold);
 
     Texts m_texts;
+    double m_printable = 0;
     std::string m_body;
     std::string m_path; // the lines of one pen, not yet written
     double m_endX = 0, m_endY = 0;
