@@ -66,12 +66,12 @@ std::string withPictureFiles(const std::string& body)
     std::size_t from = 0;
     for (;;) {
         const std::size_t at = body.find(kPictureStart, from);
+        if (at == std::string::npos)
+            break;
         const std::size_t idStart = at + std::strlen(kPictureStart);
-        const std::size_t end = at == std::string::npos ? at : body.find("\">", idStart);
-        if (end == std::string::npos) {
-            s += body.substr(from);
-            return s;
-        }
+        const std::size_t end = body.find("\">", idStart);
+        if (end == std::string::npos)
+            break;
         const HelpPicture* picture = findHelpPicture(body.substr(idStart, end - idStart));
         s += body.substr(from, at - from);
         if (picture)
@@ -82,6 +82,7 @@ std::string withPictureFiles(const std::string& body)
             s += body.substr(at, end + 2 - at);
         from = end + 2;
     }
+    return s + body.substr(from);
 }
 
 std::string contents(const HelpPage& current)
