@@ -85,13 +85,18 @@ public:
 
     void loads(double y)
     {
+        // A load of no value has no direction to draw (the model leaves such
+        // loads out; a sheet filled by hand may not).
         const auto yy = static_cast<int32_t>(y);
         for (const BeamForce& fo : m_s.model.forces)
-            sila(m_t, static_cast<int32_t>(X(fo.at)), yy, dirOf(fo.value));
+            if (fo.value != 0)
+                sila(m_t, static_cast<int32_t>(X(fo.at)), yy, dirOf(fo.value));
         for (const BeamCouple& c : m_s.model.couples)
-            moment(m_t, static_cast<int32_t>(X(c.at)), yy, dirOf(c.value));
+            if (c.value != 0)
+                moment(m_t, static_cast<int32_t>(X(c.at)), yy, dirOf(c.value));
         for (const BeamSpan& d : m_s.model.spans)
-            span(d, y);
+            if ((d.q1 != 0 || d.q2 != 0) && d.l1 != d.l2)
+                span(d, y);
     }
 
     void reactions()

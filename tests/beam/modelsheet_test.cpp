@@ -6,9 +6,11 @@
 // pixels for a sheet of the window's 7001 samples.
 #include "beam/modelsheet.h"
 
+#include "basic/numbertext.h"
 #include "beam/stroketext.h"
 #include "draw/drawingwindow.h"
 #include "draw/ui.h"
+#include "indeterminate/indeterminatesolver.h"
 #include "modelsheetfixture.h"
 #include "support/pixels.h"
 #include "support/recordingtarget.h"
@@ -214,8 +216,7 @@ TEST(ModelSheetPage, PrintsTheScreensCaptionsTheValuesAndTheReport)
 
 // The drawing window as the task draws on it: ink at every support, red at
 // the extremes, the values' strokes in the drawing; a sheet of 7001 samples
-// drawn, and timed, as the window draws it. KRIVEL_MODEL_SHEET_SHOT names a
-// PNG to save the window's view to (the README's picture).
+// drawn, and timed, as the window draws it.
 TEST(ModelSheetWindow, TheTwoSpanBeamOnTheDrawingWindow)
 {
     const ModelSheet s = test::twoSpans(7001);
@@ -243,7 +244,69 @@ TEST(ModelSheetWindow, TheTwoSpanBeamOnTheDrawingWindow)
     EXPECT_TRUE(test::anyNear(image, at(4200, 5100), 2, test::isRed));
     EXPECT_TRUE(test::anyNear(image, at(4250 + 60, 3150 + 66), 3, test::screen::isInk));
 
-    if (const char* shot = std::getenv("KRIVEL_MODEL_SHEET_SHOT")) {
+}
+
+// The sheet as the task fills it from its solver: the reactions, the
+// moments over the inner supports and the walls, 7001 samples, the extremes.
+ModelSheet sheetOf(const BeamModel& model)
+{
+    const IndeterminateSolution s = solveIndeterminate(model);
+    ModelSheet sheet;
+    if (!s.ok())
+        return sheet;
+    sheet.model = model;
+    for (const SupportResult& r : s.supports)
+        sheet.supports.push_back({r.kind, r.at, r.number, r.reaction, r.moment});
+    for (std::size_t i = 0; i < s.supports.size(); ++i)
+        if (s.supports[i].kind == SupportKind::Fixed || (i > 0 && i + 1 < s.supports.size()))
+            sheet.supportMoments.push_back(s.momentAt(s.supports[i].at));
+    const DiagramSamples d = sampleDiagrams(s, 7001);
+    sheet.at = d.at;
+    sheet.shear = d.shear;
+    sheet.moment = d.moment;
+    sheet.Qext = {s.Qext.value, s.Qext.at};
+    sheet.Mext = {s.Mext.value, s.Mext.at};
+    sheet.degree = s.degree;
+    sheet.separator = ',';
+    return sheet;
+}
+
+// A wall at the left, two hinges and an overhang, every kind of load: what
+// the solver gives is drawn, every support at its place and the extremes
+// where the solver found them. KRIVEL_MODEL_SOLVED_SHOT names a PNG for
+// the README.
+TEST(ModelSheetWindow, ABeamAsTheSolverLeavesIt)
+{
+    BeamModel m;
+    m.length = 5;
+    m.supports = {{SupportKind::Fixed, 0}, {SupportKind::Hinge, 2}, {SupportKind::Hinge, 4}};
+    m.forces = {{1, 5, -1}};
+    m.couples = {{1, 3, 0.5}};
+    m.spans = {{1, 0, 2, 0, -2}, {2, 2, 4, -1, -1}};
+    const ModelSheet s = sheetOf(m);
+    ASSERT_EQ(s.supports.size(), 3u);
+    ASSERT_EQ(s.degree, 2); // a wall (2 reactions) and two hinges
+
+    RecordingTarget t;
+    drawModelSheet(t, s);
+    const Strs ops = t.strs();
+    // 1400 twips per L: the wall at 700, the hinges at 3500 and 6300.
+    EXPECT_TRUE(has(ops, "line 800 1400 600 1400"));
+    EXPECT_TRUE(has(ops, "line 3500 1450 3400 1650"));
+    EXPECT_TRUE(has(ops, "line 6300 1450 6200 1650"));
+    const double mx = std::nearbyint(700 + s.Mext.at * 1400);
+    // The red ordinate of |M|max rises from the Mx baseline at its place.
+    const std::string marker = "line " + std::to_string(static_cast<int>(mx)) + " 6650 ";
+    const Strs red = redOps(t);
+    EXPECT_TRUE(std::any_of(red.begin(), red.end(),
+                            [&](const std::string& op) { return op.rfind(marker, 0) == 0; }))
+            << marker;
+    EXPECT_EQ(t.labelSlots()[Slot::Label6].caption,
+              sevenDigitText(std::fabs(s.Mext.value), ',') + "q*(L^2)");
+
+    if (const char* shot = std::getenv("KRIVEL_MODEL_SOLVED_SHOT")) {
+        DrawingWindow w;
+        drawModelSheet(w, s);
         w.showSheet();
         QApplication::processEvents();
         EXPECT_TRUE(w.sheetPixels().save(shot));
