@@ -322,8 +322,9 @@ std::vector<ModelSheetValue> modelSheetValues(const ModelSheet& s, int x0)
             continue; // the red extreme stands there already
         const double y = std::nearbyint(kMBase - m * zoom);
         const double x = X(sp.at);
-        out.push_back({sp.at > 0 && x >= end ? x - 50 - strokeTextWidth(magnitude(m, sep, kMomentUnit))
-                                             : x + 50,
+        out.push_back({sp.at > 0 && x >= end
+                               ? x - 50 - strokeTextWidth(magnitude(m, sep, kMomentUnit))
+                               : x + 50,
                        m < 0 ? y + 60 : y - 200, magnitude(m, sep, kMomentUnit)});
     }
     return out;

@@ -44,7 +44,7 @@ struct ModelSheet {
     // ends included, left to right; at a jump the value just left of it.
     std::vector<double> at, shear, moment;
     ModelSheetExtreme Qext, Mext;
-    int degree = 0; // the degree of indeterminacy n
+    int degree = 0;       // the degree of indeterminacy n
     char separator = '.'; // the decimal separator of the sheet's own numbers
 };
 

@@ -78,7 +78,8 @@ std::string modelLoadListing(const ModelSheet& sheet, char sep)
     s += kCrlf;
     s += line(kForcePlaces, m.forces, [&](const BeamForce& f) { return num(f.at, sep) + "L"; });
     s += kCrlf;
-    s += line(kForceValues, m.forces, [&](const BeamForce& f) { return mag(f.value, sep) + "q*L"; });
+    s += line(kForceValues, m.forces,
+              [&](const BeamForce& f) { return mag(f.value, sep) + "q*L"; });
     s += kCrlf;
     s += line(kForceDirs, m.forces, [](const BeamForce& f) { return dir(f.value); });
     s += kCrlf;
@@ -89,9 +90,8 @@ std::string modelLoadListing(const ModelSheet& sheet, char sep)
     s += kCrlf;
     s += line(kMomentDirs, m.couples, [](const BeamCouple& c) { return dir(c.value); });
     s += kCrlf;
-    s += line(kSpanPlaces, m.spans, [&](const BeamSpan& d) {
-        return num(d.l1, sep) + "L - " + num(d.l2, sep) + "L";
-    });
+    s += line(kSpanPlaces, m.spans,
+              [&](const BeamSpan& d) { return num(d.l1, sep) + "L - " + num(d.l2, sep) + "L"; });
     s += kCrlf;
     s += line(kSpanValues, m.spans, [&](const BeamSpan& d) {
         if (d.q1 == d.q2)
@@ -131,10 +131,10 @@ std::string modelReportLines(const ModelSheet& sheet, char sep)
             s += item(number, num(sheet.supportMoments[k], sep) + "q*(L^2)");
         }
     }
-    s += kCrlf + std::string(kMaxShear) + mag(sheet.Qext.value, sep) + "q*L при z= " +
-            num(sheet.Qext.at, sep) + "L";
-    s += kCrlf + std::string(kMaxMoment) + mag(sheet.Mext.value, sep) + "q*(L^2) при z= " +
-            num(sheet.Mext.at, sep) + "L";
+    s += kCrlf + std::string(kMaxShear) + mag(sheet.Qext.value, sep) +
+            "q*L при z= " + num(sheet.Qext.at, sep) + "L";
+    s += kCrlf + std::string(kMaxMoment) + mag(sheet.Mext.value, sep) +
+            "q*(L^2) при z= " + num(sheet.Mext.at, sep) + "L";
     return s;
 }
 

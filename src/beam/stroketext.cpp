@@ -39,11 +39,11 @@ constexpr signed char kZ[] = {0, 2, 3, 2, 0, 6, 3, 6, -2};
 constexpr signed char kBlank[] = {-2};
 
 constexpr Glyph kGlyphs[] = {
-        {'0', 6, k0},     {'1', 6, k1},      {'2', 6, k2},     {'3', 6, k3},     {'4', 6, k4},
-        {'5', 6, k5},     {'6', 6, k6},      {'7', 6, k7},     {'8', 6, k8},     {'9', 6, k9},
-        {',', 3, kComma}, {'.', 3, kDot},    {'-', 5, kMinus}, {'=', 5, kEquals}, {'*', 6, kStar},
-        {'^', 6, kCaret}, {'(', 4, kOpen},   {')', 3, kClose}, {'q', 5, kQ},     {'L', 6, kL},
-        {'M', 6, kM},     {'R', 6, kR},      {'z', 5, kZ},
+        {'0', 6, k0},     {'1', 6, k1},    {'2', 6, k2},     {'3', 6, k3},      {'4', 6, k4},
+        {'5', 6, k5},     {'6', 6, k6},    {'7', 6, k7},     {'8', 6, k8},      {'9', 6, k9},
+        {',', 3, kComma}, {'.', 3, kDot},  {'-', 5, kMinus}, {'=', 5, kEquals}, {'*', 6, kStar},
+        {'^', 6, kCaret}, {'(', 4, kOpen}, {')', 3, kClose}, {'q', 5, kQ},      {'L', 6, kL},
+        {'M', 6, kM},     {'R', 6, kR},    {'z', 5, kZ},
 };
 
 const Glyph& glyphOf(char c)

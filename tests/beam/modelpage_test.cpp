@@ -50,7 +50,8 @@ TEST(ModelSheetPdf, TheValuesAtTheSupportsAndTheReportAreOnThePaper)
             continue;
         int found = 0;
         for (const test::PdfWord& w : words)
-            found += w.text == QStringLiteral("0.5q*L") && std::abs(w.box.left() - pt(v.left)) < 3 &&
+            found += w.text == QStringLiteral("0.5q*L") &&
+                    std::abs(w.box.left() - pt(v.left)) < 3 &&
                     std::abs(w.box.top() - pt(v.top)) < 6;
         EXPECT_EQ(found, 1) << v.left << " " << v.top;
         ++reactions;

@@ -59,10 +59,10 @@ struct Value {
 struct SheetCase {
     const char* name;
     ModelSheet sheet;
-    Strs supportOps;         // row 1's marks and row 2's reactions, screen
+    Strs supportOps;           // row 1's marks and row 2's reactions, screen
     std::vector<Value> values; // the values beside the supports, screen
-    Strs redOps;             // extremes' markers, screen
-    Strs labels;              // Label4, maq, Label6, mam: "caption @ left top"
+    Strs redOps;               // extremes' markers, screen
+    Strs labels;               // Label4, maq, Label6, mam: "caption @ left top"
 };
 
 std::vector<SheetCase> sheetCases()
@@ -105,8 +105,7 @@ std::vector<SheetCase> sheetCases()
               // the right wall's M (the left one is the red extreme)
               {7650 - w, 7510, twelfth}},
              {"line 700 4450 700 3650", "line 700 6650 700 7450"},
-             {"0.5q*L @ 1000 3450", "0 L @ 680 4700", twelfth + " @ 1000 7550",
-              "0 L @ 680 6400"}},
+             {"0.5q*L @ 1000 3450", "0 L @ 680 4700", twelfth + " @ 1000 7550", "0 L @ 680 6400"}},
     };
 }
 
@@ -169,17 +168,21 @@ TEST(ModelSheet, AVaryingLoadStandsOnItsOrdinates)
     // 0 at the left end rising to 2q downwards at the right, over 0..1 of 1 L:
     // the ordinates 0, 50, 100, 150, 200 twips above row 1, arrows where
     // the load is not zero.
+    // A force of no value beside it draws nothing.
     ModelSheet s = test::proppedCantilever();
     s.model.spans = {{1, 0, 1, 0, -2}};
+    s.model.forces = {{1, 0.5, 0}};
     RecordingTarget t;
     drawModelSheet(t, s);
     const Strs ops = t.strs();
-    for (const char* op : {"line 700 1450 2450 1400", "line 2450 1400 4200 1350",
-                           "line 5950 1300 7700 1250", "line 7700 1250 7700 1450",
-                           "line 4200 1350 4200 1450", "line 7700 1450 7650 1400",
-                           "line 4200 1450 4250 1400"})
+    for (const char* op :
+         {"line 700 1450 2450 1400", "line 2450 1400 4200 1350", "line 5950 1300 7700 1250",
+          "line 7700 1250 7700 1450", "line 4200 1350 4200 1450", "line 7700 1450 7650 1400",
+          "line 4200 1450 4250 1400"})
         EXPECT_TRUE(has(ops, op)) << op;
     EXPECT_FALSE(has(ops, "line 700 1450 650 1400")) << "an arrow where the load is zero";
+    for (const char* shaft : {"line 4200 1450 4200 950", "line 4200 1450 4200 1950"})
+        EXPECT_FALSE(has(ops, shaft)) << "a force of no value drawn";
 }
 
 TEST(ModelSheetPage, PrintsTheScreensCaptionsTheValuesAndTheReport)
@@ -243,7 +246,6 @@ TEST(ModelSheetWindow, TheTwoSpanBeamOnTheDrawingWindow)
     EXPECT_TRUE(test::anyNear(image, at(4200, 7300), 2, test::isRed));
     EXPECT_TRUE(test::anyNear(image, at(4200, 5100), 2, test::isRed));
     EXPECT_TRUE(test::anyNear(image, at(4250 + 60, 3150 + 66), 3, test::screen::isInk));
-
 }
 
 // The sheet as the task fills it from its solver: the reactions, the
@@ -298,9 +300,9 @@ TEST(ModelSheetWindow, ABeamAsTheSolverLeavesIt)
     // The red ordinate of |M|max rises from the Mx baseline at its place.
     const std::string marker = "line " + std::to_string(static_cast<int>(mx)) + " 6650 ";
     const Strs red = redOps(t);
-    EXPECT_TRUE(std::any_of(red.begin(), red.end(),
-                            [&](const std::string& op) { return op.rfind(marker, 0) == 0; }))
-            << marker;
+    EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](const std::string& op) {
+        return op.rfind(marker, 0) == 0;
+    })) << marker;
     EXPECT_EQ(t.labelSlots()[Slot::Label6].caption,
               sevenDigitText(std::fabs(s.Mext.value), ',') + "q*(L^2)");
 

@@ -70,8 +70,9 @@ inline ModelSheet proppedCantilever()
     s.supports = {support(SupportKind::Fixed, 0, 1, 0.625, 0.125),
                   support(SupportKind::Hinge, 1, 2, 0.375)};
     s.supportMoments = {-0.125};
-    sampleSheet(s, 201, [](double z) { return 0.625 - z; },
-                [](double z) { return -0.125 + 0.625 * z - z * z / 2; });
+    sampleSheet(
+            s, 201, [](double z) { return 0.625 - z; },
+            [](double z) { return -0.125 + 0.625 * z - z * z / 2; });
     s.Qext = {0.625, 0};
     s.Mext = {-0.125, 0};
     s.degree = 1;
@@ -87,8 +88,9 @@ inline ModelSheet fixedFixed()
     s.supports = {support(SupportKind::Fixed, 0, 1, 0.5, 1.0 / 12),
                   support(SupportKind::Fixed, 1, 2, 0.5, -1.0 / 12)};
     s.supportMoments = {-1.0 / 12, -1.0 / 12};
-    sampleSheet(s, 201, [](double z) { return 0.5 - z; },
-                [](double z) { return -1.0 / 12 + z / 2 - z * z / 2; });
+    sampleSheet(
+            s, 201, [](double z) { return 0.5 - z; },
+            [](double z) { return -1.0 / 12 + z / 2 - z * z / 2; });
     s.Qext = {0.5, 0};
     s.Mext = {-1.0 / 12, 0};
     s.degree = 2;

@@ -29,9 +29,9 @@ QString shownText(const char* id)
 
 TEST(HelpPages, TheTheoryPagesStandInTheContents)
 {
-    const char* const theory[] = {"bending",   "sections",      "stresses", "deflections",
-                                  "inertia",   "eccentric",     "kern",     "geometry",
-                                  "profiles",  "indeterminacy"};
+    const char* const theory[] = {"bending",  "sections",     "stresses", "deflections",
+                                  "inertia",  "eccentric",    "kern",     "geometry",
+                                  "profiles", "indeterminacy"};
     const QString index = helpPageHtml(QStringLiteral("index"));
     for (const char* id : theory) {
         SCOPED_TRACE(id);
