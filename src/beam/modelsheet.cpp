@@ -179,8 +179,7 @@ public:
             if (!m_m.page)
                 m_t.setForeColor(kRed);
             const double zx = X(e.at);
-            const double h = std::nearbyint(e.value * (kAutoZoomTwips / std::fabs(e.value)));
-            const double half = base - std::trunc(h / 2);
+            const double half = (base + tip) / 2; // the leader leaves the ordinate's middle
             const bool up = e.value > 0;
             m_t.line(f(zx), f(base), f(zx), f(tip));
             if (!m_m.page)
