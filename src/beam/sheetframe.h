@@ -13,7 +13,7 @@
 
 namespace krivel {
 
-// The page before the sheet: " О Т Ч Е Т" in 18 pt bold, the 10 pt font and
+// The page before the sheet: "О Т Ч Е Т" in 18 pt bold, the 10 pt font and
 // the light pen back, and the clip to the diagrams' part (below the
 // heading's line, above " I N F O", across the printable width).
 void openSheetPage(DrawTarget& page, int16_t lightPen);
