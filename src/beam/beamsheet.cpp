@@ -6,6 +6,7 @@
 #include "basic/rounding.h"
 #include "basic/vectorstate.h"
 #include "beam/beamtexts.h"
+#include "beam/sheetframe.h"
 #include "draw/glyphs.h"
 
 #include <cmath>
@@ -14,8 +15,6 @@ namespace krivel {
 
 namespace {
 
-const char* const kHeading = "О Т Ч Е Т";
-const char* const kInfo = " I N F O";
 const char* const kQy = "Qy";
 const char* const kMx = "Mx";
 const char* const kForceUnit = "q*L";
@@ -126,36 +125,9 @@ std::string magnitude(float v, char sep, const char* unit)
     return singleText(std::fabs(v), sep) + unit;
 }
 
-// The diagrams' own part of the page, so that a large zoom never prints over
-// the heading, the report or into the margins: below the heading's line
-// (18 pt at y 200), above " I N F O", across the printable width.
-constexpr float kDiagramsTop = 700;
-constexpr float kDiagramsBottom = static_cast<float>(kY0 + 6800);
-constexpr float kReportLeft = 500;
+void Page::opening(DrawTarget& t) const { openSheetPage(t, light); }
 
-void Page::opening(DrawTarget& t) const
-{
-    t.setFontSize(18);
-    t.setFontBold(true);
-    t.text(Slot::Label1, 5000, 200, kHeading);
-    t.setFontSize(10);
-    t.setFontBold(false);
-    t.setDrawWidth(light);
-    t.setClip(0, kDiagramsTop, static_cast<float>(t.printableWidth()), kDiagramsBottom);
-}
-
-void Page::closing(DrawTarget& t) const
-{
-    t.clearClip();
-    t.setFontSize(18);
-    t.setFontBold(true);
-    t.text(Slot::Label1, 5000, kDiagramsBottom, kInfo);
-    t.setFontSize(10);
-    t.setFontBold(false);
-    const double room = t.printableWidth() - kReportLeft;
-    t.text(Slot::Label1, kReportLeft, static_cast<float>(kY0 + 7300),
-           wrapReport(m_report, room, [&t](const std::string& line) { return t.textWidth(line); }));
-}
+void Page::closing(DrawTarget& t) const { closeSheetPage(t, m_report); }
 
 class Sheet {
 public:
@@ -184,10 +156,7 @@ public:
 
     void fixedEndMark()
     {
-        const float x = static_cast<float>(m_m.x0), y = static_cast<float>(kY0);
-        m_t.line(x + 100, y - 50, x - 100, y - 50);
-        m_t.line(x - 100, y - 50, x - 100, y + 50);
-        m_t.line(x - 100, y + 50, x + 100, y + 50);
+        krivel::fixedEndMark(m_t, static_cast<float>(m_m.x0), static_cast<float>(kY0), false);
     }
 
     // Sheet x of a hinge at `at` L: nearest whole twip.

@@ -44,7 +44,8 @@ struct ModelSheet {
     // ends included, left to right; at a jump the value just left of it.
     std::vector<double> at, shear, moment;
     ModelSheetExtreme Qext, Mext;
-    int degree = 0; // the degree of indeterminacy n
+    int degree = 0;       // the degree of indeterminacy n
+    char separator = '.'; // the decimal separator of the sheet's own numbers
 };
 
 // The screen sheet on the drawing window (sets its label slots), and the
@@ -53,6 +54,34 @@ struct ModelSheet {
 void drawModelSheet(DrawTarget& window, const ModelSheet& sheet);
 void printModelSheet(DrawTarget& page, const ModelSheet& sheet, const LabelSlots& shown,
                      const std::string& report);
+
+// The sheet's layout, twips, y downwards, as the bending sheet's
+// (beamsheet.h): x0 = 700 on the screen and 2400 on the page, row 1 (the
+// loaded beam, every hinge and fixed end) at kSheetY0, row 2 (the
+// reactions) 1500 below, the Qy and Mx baselines 3000 and 5200 below; the
+// beam is kBeamTwips long whatever its length (scale = kBeamTwips / length
+// twips per L). Each diagram's largest ordinate is kAutoZoomTwips from its
+// baseline. Screen slots: Label1 "n= ..." (the degree), Label2 cleared,
+// Label3 "Qy", Label5 "Mx", Label4 / Label6 the extremes' magnitudes and
+// maq / mam their places, all four in red, as the bending sheet shows them.
+// The page prints what the screen left in Label1..Label6 (not maq, mam).
+//
+// The values at the supports are more than eight slots hold: the reactions
+// beside their arrows, the walls' moments, and the support moments at their
+// supports on Mx (except where the red extreme already stands). They are
+// written as strokes into the window's drawing (stroketext.h) and printed
+// as text on the page, at the places modelSheetValues gives.
+struct ModelSheetValue {
+    double left = 0, top = 0; // the text's top-left corner
+    std::string text;
+};
+std::vector<ModelSheetValue> modelSheetValues(const ModelSheet& sheet, int x0);
+
+// The supports (indices into `supports`) the support moments stand at, left
+// to right: the fixed ends and the hinges between the outermost supports.
+// Empty when the count differs from supportMoments' (then no support is
+// named for them).
+std::vector<int> supportMomentPlaces(const ModelSheet& sheet);
 
 // The load listing of the table window, and the report the page prints: the
 // listing, then the reactions, the support moments and the extremes with

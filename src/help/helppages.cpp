@@ -29,6 +29,8 @@ const std::vector<HelpPage>& helpPages()
             {"sections", "Изгиб: метод сечений, Q и M", kTheory},
             {"stresses", "Изгиб: напряжения и условие прочности", kTheory},
             {"deflections", "Изгиб: прогибы и углы поворота", kTheory},
+            {"indeterminacy", "Статически неопределимые балки: метод сил, уравнение трёх моментов",
+             kTheory},
             {"inertia", "Сечения: моменты инерции", kTheory},
             {"eccentric", "Внецентренное растяжение – сжатие", kTheory},
             {"kern", "Ядро сечения", kTheory},

@@ -4,6 +4,7 @@
 #include "beam/beamdeflection.h"
 #include "beam/beamsheet.h"
 #include "beam/deflectiondiagram.h"
+#include "beam/modelsheet.h"
 #include "draw/glyphs.h"
 #include "help/shapefigures.h"
 #include "section/sectionsheet.h"
@@ -42,6 +43,7 @@ void deflectionDiagrams(DrawTarget& t)
     const BeamProblem p = exampleDeflectedBeam();
     drawDeflectionDiagrams(t, p, solveDeflection(p));
 }
+void twoSpanSheet(DrawTarget& t) { drawModelSheet(t, exampleTwoSpanSheet()); }
 void sectionSheet(DrawTarget& t)
 {
     const SectionProblem p = exampleSection();
@@ -102,6 +104,34 @@ BeamProblem exampleDeflectedBeam()
     return p;
 }
 
+ModelSheet exampleTwoSpanSheet()
+{
+    ModelSheet s;
+    s.model.length = 2;
+    s.model.supports = {{SupportKind::Hinge, 0}, {SupportKind::Hinge, 1}, {SupportKind::Hinge, 2}};
+    s.model.spans = {{1, 0, 2, -1, -1}};
+    s.supports = {{SupportKind::Hinge, 0, 1, 0.375, 0},
+                  {SupportKind::Hinge, 1, 2, 1.25, 0},
+                  {SupportKind::Hinge, 2, 3, 0.375, 0}};
+    s.supportMoments = {-0.125};
+    // The diagrams of the worked example: in each span M = 3z/8 - z^2/2 from
+    // its outer support, Q = dM/dz; at the middle support the value left of
+    // it.
+    constexpr int kSamples = 7001;
+    for (int i = 0; i < kSamples; ++i) {
+        const double z = 2.0 * i / (kSamples - 1);
+        const bool left = z <= 1;
+        const double u = left ? z : 2 - z;
+        s.at.push_back(z);
+        s.shear.push_back(left ? 0.375 - u : u - 0.375);
+        s.moment.push_back(0.375 * u - u * u / 2);
+    }
+    s.Qext = {-0.625, 1};
+    s.Mext = {-0.125, 1};
+    s.degree = 1;
+    return s;
+}
+
 SectionProblem exampleSection()
 {
     SectionProblem p;
@@ -125,6 +155,7 @@ const std::vector<HelpPicture>& helpPictures()
             {"beam-sheet", 300, 700, 8800, 7200, hingedSheet},
             {"cantilever-sheet", 300, 700, 8800, 7200, cantileverSheet},
             {"section-sheet", 800, 400, 6200, 6000, sectionSheet},
+            {"two-span-sheet", 300, 700, 8800, 7200, twoSpanSheet},
             {"deflection", 0, 0, kDeflectionPictureWidth, kDeflectionPictureHeight,
              deflectionDiagrams},
             figure("inertia-rectangle", inertiaFigure(SectionShape::Rectangle), inertiaRectangle),

@@ -11,6 +11,7 @@
 // Each picture draws on any DrawTarget in sheet twips and says which
 // rectangle of the sheet it shows.
 #include "beam/beamproblem.h"
+#include "beam/modelsheet.h"
 #include "draw/drawtarget.h"
 #include "section/sectionproblem.h"
 
@@ -42,6 +43,10 @@ BeamProblem exampleCantilever();
 // A beam of 10 L on hinges at its ends under a load q = 1 downwards along its
 // whole length: the textbook span of the deflections.
 BeamProblem exampleDeflectedBeam();
+// The theory's worked example of an indeterminate beam, solved by hand:
+// two spans of 1 L on hinges at 0, 1 and 2 under q = 1 downwards; the
+// reactions 3qL/8, 5qL/4, 3qL/8 and the moment -qL^2/8 over the middle.
+ModelSheet exampleTwoSpanSheet();
 // A rectangle B = 2, H = 4 m with a force of 100 N into the section at (1, 1).
 SectionProblem exampleSection();
 

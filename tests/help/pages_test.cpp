@@ -29,8 +29,9 @@ QString shownText(const char* id)
 
 TEST(HelpPages, TheTheoryPagesStandInTheContents)
 {
-    const char* const theory[] = {"bending",   "sections", "stresses", "deflections", "inertia",
-                                  "eccentric", "kern",     "geometry", "profiles"};
+    const char* const theory[] = {"bending",  "sections",     "stresses", "deflections",
+                                  "inertia",  "eccentric",    "kern",     "geometry",
+                                  "profiles", "indeterminacy"};
     const QString index = helpPageHtml(QStringLiteral("index"));
     for (const char* id : theory) {
         SCOPED_TRACE(id);
@@ -88,6 +89,17 @@ TEST(HelpPages, TheTheoryAStudentLooksFor)
             {"profiles", "Уголки равнополочные, ГОСТ 8509-93"},
             {"profiles", "Уголки неравнополочные, ГОСТ 8510-86"},
             {"profiles", "20\n200\n100\n5,2\n8,4\n26,8\n1840\n184\n8,28"},
+            // the method of forces, Vereshchagin's rule and the three-moment
+            // equation, and the worked example's answers
+            {"indeterminacy", "n = R − 2"},
+            {"indeterminacy", "δ11·X1 + δ12·X2 + … + δ1n·Xn + Δ1P = 0"},
+            {"indeterminacy", "EI·δij = ∫ mi·mj dz"},
+            {"indeterminacy", "∫ M·m dz = ω·yc"},
+            {"indeterminacy",
+             "Mn−1·ln + 2Mn·(ln + ln+1) + Mn+1·ln+1 = −6·(ωn·an/ln + ωn+1·bn+1/ln+1)"},
+            {"indeterminacy", "X1 = M1 = −q·l2/8"},
+            {"indeterminacy", "средняя R = 2·(q·l/2 + q·l/8) = 5q·l/4"},
+            {"indeterminacy", "∫ M·mi dz/(EI) = 0"},
             // a refused key puts back the last accepted text
             {"beam", "в поле возвращается последнее принятое число"},
             {"section", "в поле возвращается последнее принятое число"},

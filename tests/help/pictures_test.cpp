@@ -60,6 +60,7 @@ const std::vector<Case>& cases()
                  const BeamProblem p = exampleDeflectedBeam();
                  drawDeflectionDiagrams(t, p, solveDeflection(p));
              }},
+            {"two-span-sheet", [](DrawTarget& t) { drawModelSheet(t, exampleTwoSpanSheet()); }},
             {"inertia-rectangle",
              [](DrawTarget& t) { drawInertiaFigure(t, inertiaFigure(SectionShape::Rectangle)); }},
             {"inertia-triangle",
