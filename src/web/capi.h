@@ -13,6 +13,17 @@ extern "C" {
 const char* krivel_build(const char* problemText, int separator, const char* q, const char* L,
                          const char* sigma, const char* E, const char* I, const char* n);
 
+// The same for the text the page's form wrote from its boxes: the section's
+// record takes the values of its boxes Ix, Iy and S, as the window's do.
+const char* krivel_build_form(const char* problemText, int separator, const char* q,
+                              const char* L, const char* sigma, const char* E, const char* I,
+                              const char* n);
+
+// The rows of the profile table of a composite part's shape (the problem
+// file's name: "i-beam", "channel", "equal-angle", "unequal-angle"), one a
+// line in the table's order; "" for another shape. Valid until the next call.
+const char* krivel_profiles(const char* shape);
+
 // The problem file of the help's example `index` (0, 1, ...), "" past the
 // last; valid until the next call.
 const char* krivel_example(int index);

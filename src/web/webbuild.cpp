@@ -20,7 +20,9 @@
 #include "solution/solutionmessages.h"
 #include "web/sheetrecorder.h"
 #include "web/solutionhtml.h"
+#include "web/webentries.h"
 
+#include <iterator>
 #include <vector>
 
 namespace krivel {
@@ -49,6 +51,7 @@ struct Outcome {
     SvgTarget svg;
     std::string table, report;
     SolutionDocument solution;
+    std::string file, field;
 };
 
 std::string list(const std::vector<std::string>& items, const char* indent)
@@ -118,7 +121,8 @@ std::string outcomeJson(const Outcome& o)
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
             ",\n  \"solutionHtml\": " +
             json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
-            ",\n  \"pictures\": " + pictures + "\n}\n";
+            ",\n  \"pictures\": " + pictures + ",\n  \"file\": " + json::quote(o.file) +
+            ",\n  \"field\": " + json::quote(o.field) + "\n}\n";
 }
 
 void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome& o)
@@ -169,6 +173,19 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }
 
+// The box of a row that a composite refusal names (".b", ".profile"), as
+// its text ends, "" for the row as a whole.
+std::string refusedBox(const std::string& error)
+{
+    const char* const boxes[] = {".b", ".h", ".d", ".profile", ".x", ".y"}; // entryRefusalTexts
+    const std::vector<std::string> texts = entryRefusalTexts();
+    for (std::size_t i = 0; i < texts.size() && i < std::size(boxes); ++i)
+        if (error.size() >= texts[i].size() &&
+            error.compare(error.size() - texts[i].size(), texts[i].size(), texts[i]) == 0)
+            return boxes[i];
+    return "";
+}
+
 void buildComposite(const CompositeEntries& entries, char separator, const SolutionInputs& inputs,
                     Outcome& o)
 {
@@ -176,11 +193,15 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     const CompositeBuild made = compositeProblem(entries, separator);
     if (!made.problem) {
         o.messages.push_back(refusalMessage(made));
+        if (made.row > 0)
+            o.field = "composite.row." + std::to_string(made.row) + refusedBox(made.error);
         return;
     }
     const CompositeSolution solution = solveComposite(*made.problem);
     if (!solution.ok()) {
         o.messages.push_back(refusalMessage(made, solution.refusal, solution.refusedPart));
+        if (solution.refusedPart >= 0 && solution.refusedPart < kMaxCompositeParts)
+            o.field = "composite.row." + std::to_string(made.rowOfPart[solution.refusedPart]);
         return;
     }
     drawCompositeScreen(solution, o.sheet, separator);
@@ -215,24 +236,32 @@ SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome&
 
 } // namespace
 
-std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields)
+std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields,
+                     EntriesFrom from)
 {
     Outcome o;
-    const ProblemRead read = readProblem(problemText, separator);
+    ProblemRead read = readProblem(problemText, separator);
     if (!read.file) {
         o.messages.push_back(read.error);
+        o.field = refusedField(read.error);
         return outcomeJson(o);
     }
     const SolutionInputs inputs = readFields(fields, separator, o);
-    switch (read.file->task) {
+    ProblemFile& file = *read.file;
+    switch (file.task) {
     case ProblemTask::Beam:
-        buildBeam(read.file->beam, inputs, o);
+        o.file = writeProblem(file.beam);
+        buildBeam(file.beam, inputs, o);
         break;
     case ProblemTask::Section:
-        buildSection(read.file->section, inputs, o);
+        if (from == EntriesFrom::Form)
+            takeTypedBoxes(file.section, separator);
+        o.file = writeProblem(file.section);
+        buildSection(file.section, inputs, o);
         break;
     case ProblemTask::Composite:
-        buildComposite(read.file->composite, separator, inputs, o);
+        o.file = writeProblem(file.composite);
+        buildComposite(file.composite, separator, inputs, o);
         break;
     }
     return outcomeJson(o);

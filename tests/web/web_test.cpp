@@ -3,13 +3,16 @@
 // problem file into everything it shows.
 #include "draw/svgtarget.h"
 #include "help/helppictures.h"
+#include "problemfile/json.h"
 #include "problemfile/problemfile.h"
 #include "web/capi.h"
 #include "web/solutionhtml.h"
 #include "web/webbuild.h"
+#include "web/webentries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace krivel {
@@ -198,6 +201,106 @@ TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
     EXPECT_NE(refused.find("\"messages\": [\n    \"Введите корректное значение !\",\n    "
                            "\"Введите корректное значение !\"\n  ]"),
               std::string::npos);
+}
+
+// The page's form writes its boxes as a problem file and focuses the box a
+// refusal names: the reader's path, or the composite row's box.
+TEST(WebBuild, ARefusalNamesTheFieldTheFormFocuses)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    const std::string good = writeProblem(beam);
+    const std::string pos = "\"pos\": " + std::to_string(beam.problem.forces.at(1).pos);
+    const auto with = [&good](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const struct {
+        std::string text, field;
+    } cases[] = {
+            {with("\"lo\": \"" + beam.problem.lo + "\"", "\"lo\": \"abc\""), "beam.lo"},
+            {with("\"ks\": \"" + beam.problem.ks + "\"", "\"ks\": \"11\""), "beam.ks"},
+            {with(pos, "\"pos\": \"5\""), "beam.forces[0].pos"},
+            {with(pos, "\"pos\": 1.5"), "beam.forces[0].pos"},
+            {with("\"zoom\"", "\"zoomed\""), "beam.zoomed"},
+            {"{\"format\": 1}", "format"},
+            {"{\"format\"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string out = webBuild(c.text, ',');
+        EXPECT_NE(out.find("\"field\": \"" + c.field + "\""), std::string::npos) << out;
+        EXPECT_NE(out.find("\"file\": \"\""), std::string::npos);
+        EXPECT_NE(out.find("\"sheet\": []"), std::string::npos);
+    }
+    EXPECT_EQ(refusedField("Строка 7: нет поля «beam.km»."), "beam.km");
+
+    CompositeEntries composite;
+    composite.parts[0].shape = EntryShape::Rectangle;
+    composite.parts[0].b = "10";
+    composite.parts[0].h = "20";
+    composite.parts[3].shape = EntryShape::Circle;
+    composite.parts[3].d = "-1";
+    const std::string refused = webBuild(writeProblem(composite), ',');
+    EXPECT_NE(refused.find("Часть 4: диаметр d"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("\"field\": \"composite.row.4.d\""), std::string::npos);
+    composite.parts[3].d = "5";
+    composite.parts[3].x = "1,5";
+    const std::string built = webBuild(writeProblem(composite), ',');
+    EXPECT_NE(built.find("\"field\": \"\""), std::string::npos) << built;
+    EXPECT_NE(built.find("\"messages\": []"), std::string::npos);
+}
+
+// What the page saves is the desktop program's own file of the entries,
+// however the form spaced and ordered its text.
+TEST(WebBuild, AnAcceptedTextIsSavedAsTheDesktopWritesIt)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    const std::string file = writeProblem(beam);
+    std::string oneLine;
+    for (const char c : file)
+        if (c != '\n' && c != ' ')
+            oneLine += c;
+    const std::string out = webBuild(oneLine, '.');
+    EXPECT_NE(out.find("\"file\": " + json::quote(file) + ","), std::string::npos) << out;
+    EXPECT_EQ(webBuild(file, '.'), out);
+}
+
+// Typed into the section window, an own Ix box puts its value into the
+// record, and a changed value lets the handed-over outline go; a box that
+// does not read puts 0.
+TEST(WebEntries, TheSectionsBoxesPutTheirValuesIntoTheRecord)
+{
+    SectionEntries e;
+    e.problem.Ix = 5.5f;
+    e.problem.Iy = 2;
+    e.problem.S = 3;
+    e.problem.outline = SectionOutline{};
+    e.ixText = "5,5";
+    e.iyText = "2";
+    e.sText = "3";
+    takeTypedBoxes(e, ',');
+    EXPECT_TRUE(e.problem.outline.has_value());
+    EXPECT_EQ(e.problem.Ix, 5.5f);
+    e.iyText = "7";
+    e.sText = "x";
+    takeTypedBoxes(e, ',');
+    EXPECT_FALSE(e.problem.outline.has_value());
+    EXPECT_EQ(e.problem.Iy, 7.0f);
+    EXPECT_EQ(e.problem.S, 0.0f);
+}
+
+TEST(WebEntries, TheProfileRowsAreTheTablesOfTheShape)
+{
+    const std::vector<std::string> ibeams = profileRows("i-beam");
+    ASSERT_FALSE(ibeams.empty());
+    EXPECT_EQ(ibeams, profileRowNames(ProfileKind::IBeam));
+    EXPECT_NE(std::find(ibeams.begin(), ibeams.end(), "20"), ibeams.end());
+    EXPECT_TRUE(profileRows("circle").empty());
+    const std::string channels = krivel_profiles("channel");
+    EXPECT_EQ(channels.substr(0, channels.find('\n')), profileRowNames(ProfileKind::Channel)[0]);
+    EXPECT_EQ(std::string(krivel_profiles("none")), "");
 }
 
 } // namespace
