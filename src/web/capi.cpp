@@ -13,30 +13,24 @@
 namespace {
 std::string text(const char* s) { return s ? s : ""; }
 
-const char* build(krivel::EntriesFrom from, const char* problemText, int separator,
-                  const char* q, const char* L, const char* sigma, const char* E, const char* I,
-                  const char* n)
-{
-    // The text stays valid until the next call: one caller at a time.
-    static std::string result;
-    result = krivel::webBuild(text(problemText), static_cast<char>(separator),
-                              {text(q), text(L), text(sigma), text(E), text(I), text(n)}, from);
-    return result.c_str();
-}
 } // namespace
 
 extern "C" const char* krivel_build(const char* problemText, int separator, const char* q,
                                     const char* L, const char* sigma, const char* E, const char* I,
                                     const char* n)
 {
-    return build(krivel::EntriesFrom::File, problemText, separator, q, L, sigma, E, I, n);
+    // The text stays valid until the next call: one caller at a time.
+    static std::string result;
+    result = krivel::webBuild(text(problemText), static_cast<char>(separator),
+                              {text(q), text(L), text(sigma), text(E), text(I), text(n)});
+    return result.c_str();
 }
 
-extern "C" const char* krivel_build_form(const char* problemText, int separator, const char* q,
-                                         const char* L, const char* sigma, const char* E,
-                                         const char* I, const char* n)
+extern "C" const char* krivel_typed_value(const char* typed, int separator)
 {
-    return build(krivel::EntriesFrom::Form, problemText, separator, q, L, sigma, E, I, n);
+    static std::string value;
+    value = krivel::typedBoxValue(text(typed), static_cast<char>(separator));
+    return value.c_str();
 }
 
 extern "C" const char* krivel_profiles(const char* shape)

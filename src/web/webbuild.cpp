@@ -236,26 +236,23 @@ SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome&
 
 } // namespace
 
-std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields,
-                     EntriesFrom from)
+std::string webBuild(std::string_view problemText, char separator, const SolutionFields& fields)
 {
     Outcome o;
-    ProblemRead read = readProblem(problemText, separator);
+    const ProblemRead read = readProblem(problemText, separator);
     if (!read.file) {
         o.messages.push_back(read.error);
         o.field = refusedField(read.error);
         return outcomeJson(o);
     }
     const SolutionInputs inputs = readFields(fields, separator, o);
-    ProblemFile& file = *read.file;
+    const ProblemFile& file = *read.file;
     switch (file.task) {
     case ProblemTask::Beam:
         o.file = writeProblem(file.beam);
         buildBeam(file.beam, inputs, o);
         break;
     case ProblemTask::Section:
-        if (from == EntriesFrom::Form)
-            takeTypedBoxes(file.section, separator);
         o.file = writeProblem(file.section);
         buildSection(file.section, inputs, o);
         break;

@@ -32,13 +32,7 @@ namespace krivel {
 // message and not given either.
 using SolutionFields = std::array<std::string, 6>;
 
-// How the problem text came: as a file (opened, or an example), or written
-// by the page's form from what was typed into the boxes. Typed, the section's
-// record follows its boxes Ix, Iy and S as the window's boxes put their
-// values there (webentries.h).
-enum class EntriesFrom { File, Form };
-
 std::string webBuild(std::string_view problemText, char separator,
-                     const SolutionFields& fields = {}, EntriesFrom from = EntriesFrom::File);
+                     const SolutionFields& fields = {});
 
 } // namespace krivel

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/webentries.h"
 
+#include "basic/floattext.h"
 #include "basic/parse.h"
 #include "composite/compositeprofiles.h"
 
 namespace krivel {
 
-void takeTypedBoxes(SectionEntries& entries, char separator)
+std::string typedBoxValue(std::string_view text, char separator)
 {
-    SectionProblem& p = entries.problem;
-    const std::pair<const std::string*, float*> boxes[] = {
-            {&entries.ixText, &p.Ix}, {&entries.iyText, &p.Iy}, {&entries.sText, &p.S}};
-    for (const auto& [text, field] : boxes) {
-        const float value = parseSingle(*text, separator).value_or(0);
-        // A handed-over outline belongs to the values it came with.
-        if (*field != value)
-            p.outline.reset();
-        *field = value;
-    }
+    return shortestFloatText(parseSingle(text, separator).value_or(0));
 }
 
 std::string refusedField(std::string_view refusal)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the page's forms need of the core besides the build: the section
-// window's boxes put into its record, the field a problem file's refusal
-// names, and the lists the composite task's rows choose from.
+// What the page's forms need of the core besides the build: the value a
+// section window's box puts into its record, the field a problem file's
+// refusal names, and the lists the composite task's rows choose from.
 #include "problemfile/problemfile.h"
 
 #include <string>
@@ -11,10 +11,11 @@
 
 namespace krivel {
 
-// The section window puts each typed Ix, Iy and S box's value (0 when it does
-// not read) into the record, and a value that changes lets a handed-over
-// outline go: the form's entries get the same.
-void takeTypedBoxes(SectionEntries& entries, char separator);
+// The section window puts the value of a text typed into its box Ix, Iy or S
+// (0 when it does not read) into the record, which keeps it beside the text:
+// the number as the problem file writes it. (A value that changes lets a
+// handed-over outline go.)
+std::string typedBoxValue(std::string_view text, char separator);
 
 // The field a reader's refusal names («Строка 3, поле «beam.lo»: …»,
 // «Строка 3: нет поля «beam.ks».»), "" when it names none.

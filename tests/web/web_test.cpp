@@ -267,28 +267,20 @@ TEST(WebBuild, AnAcceptedTextIsSavedAsTheDesktopWritesIt)
     EXPECT_EQ(webBuild(file, '.'), out);
 }
 
-// Typed into the section window, an own Ix box puts its value into the
-// record, and a changed value lets the handed-over outline go; a box that
-// does not read puts 0.
-TEST(WebEntries, TheSectionsBoxesPutTheirValuesIntoTheRecord)
+// Typed into the section window's own Ix, Iy or S box, a text puts its
+// value into the record, 0 where it does not read.
+TEST(WebEntries, ATypedSectionBoxGivesTheRecordsNumber)
 {
-    SectionEntries e;
-    e.problem.Ix = 5.5f;
-    e.problem.Iy = 2;
-    e.problem.S = 3;
-    e.problem.outline = SectionOutline{};
-    e.ixText = "5,5";
-    e.iyText = "2";
-    e.sText = "3";
-    takeTypedBoxes(e, ',');
-    EXPECT_TRUE(e.problem.outline.has_value());
-    EXPECT_EQ(e.problem.Ix, 5.5f);
-    e.iyText = "7";
-    e.sText = "x";
-    takeTypedBoxes(e, ',');
-    EXPECT_FALSE(e.problem.outline.has_value());
-    EXPECT_EQ(e.problem.Iy, 7.0f);
-    EXPECT_EQ(e.problem.S, 0.0f);
+    const struct {
+        const char* typed;
+        char separator;
+        const char* value;
+    } cases[] = {{"5,5", ',', "5.5"}, {"5.5", ',', "0"}, {"0,1", ',', "0.1"},
+                 {"5,673939E-06", ',', "5.673939e-06"}, {"x", '.', "0"}, {"", '.', "0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedBoxValue(c.typed, c.separator), c.value) << c.typed;
+        EXPECT_STREQ(krivel_typed_value(c.typed, c.separator), c.value);
+    }
 }
 
 TEST(WebEntries, TheProfileRowsAreTheTablesOfTheShape)
