@@ -32,6 +32,10 @@ exampleNames.forEach((name, i) => {
 
 let fileName = 'задача.krivel';
 let invalid = null;
+// What each task last showed: the windows share one drawing window, but
+// each keeps its entries, and the page shows the chosen task's sheet.
+const shown = {};
+const nothing = { messages: [], svg: '', table: '', report: '', solutionHtml: '', file: '', field: '' };
 
 function task() { return document.querySelector('input[name="task"]:checked').value; }
 
@@ -39,6 +43,7 @@ function showTask(name) {
   document.querySelector(`input[name="task"][value="${name}"]`).checked = true;
   for (const form of document.querySelectorAll('.task-form'))
     form.hidden = form.dataset.task !== name;
+  show(shown[name] ?? nothing);
 }
 
 function say(lines) {
@@ -63,14 +68,20 @@ function mark(field) {
   }
 }
 
+// `started`: when the build began; none when a task's last outcome is shown
+// again.
 function show(out, started) {
   say(out.messages);
   $('sheet').innerHTML = out.svg;
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
   $('solution').innerHTML = out.solutionHtml;
-  if (out.file)
+  if (out.file && started !== undefined)
     forms.keepRecord(JSON.parse(out.file));
+  if (started === undefined) {
+    $('status').textContent = '';
+    return;
+  }
   const now = performance.now();
   let status = `Построено за ${Math.round(now - started)} мс.`;
   if (out.svg && window.krivelFirstSheet === undefined) {
@@ -88,6 +99,7 @@ function build() {
   const started = performance.now();
   const out = JSON.parse(buildText(forms.text(task(), separator), separator.charCodeAt(0),
     ...solutionFields()));
+  shown[task()] = out;
   show(out, started);
   mark(out.field);
   return out;
@@ -103,6 +115,7 @@ function open(text, name) {
     return;
   }
   const file = JSON.parse(out.file);
+  shown[file.task] = out;
   showTask(file.task);
   forms.fill(file);
   show(out, started);

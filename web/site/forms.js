@@ -105,6 +105,7 @@ export class Forms {
     const t = TABLES[name];
     const body = document.querySelector(`.loads[data-table="${name}"] tbody`);
     const n = Math.max(0, Math.min(t.most, Number.parseInt($(t.count).value, 10) || 0));
+    body.parentElement.hidden = n === 0;
     while (body.rows.length > n)
       body.deleteRow(-1);
     while (body.rows.length < n) {
