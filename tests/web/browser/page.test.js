@@ -181,6 +181,47 @@ test('a refused entry shows the reader\'s message, keeps the entries and takes t
   await page.close();
 });
 
+// An own section handed over with its outline: the outline stays while the
+// boxes Ix, Iy and S hold the values it came with, and goes with a typed
+// other value, as in the section window (which reads the box at each edit).
+test('a typed own Ix lets the handed-over outline go', async () => {
+  const page = await openPage(browser, server.url);
+  const handedOver = path.join(downloads, 'outline.krivel');
+  writeFileSync(handedOver, JSON.stringify({
+    format: 'krivel-problem', version: 2, task: 'section', section: {
+      shape: 'Свой Ix', ks: '1', ixText: '5,673939E-06', iyText: '2', sText: '0,0044',
+      B: 0, H: 0, D: 0, Ix: 5.673939e-06, Iy: 2, S: 0.0044,
+      forces: [{ slot: 1, F: 100, X: 0.01, Y: 0.02, dir: 1 }],
+      outline: [{ hole: false, points: [{ u: 0.06, v: 0.0372, corner: true },
+        { u: -0.06, v: 0.0372, corner: true }, { u: -0.06, v: -0.0827, corner: true },
+        { u: 0.06, v: -0.0827, corner: true }] }],
+    },
+  }));
+  const input = await page.$('#open');
+  const save = async () => {
+    rmSync(path.join(downloads, 'outline.krivel'), { force: true });
+    await page.click('#save');
+    return JSON.parse(await waitForDownload('outline.krivel'));
+  };
+  await input.uploadFile(handedOver);
+  await page.waitForFunction(() => !document.querySelector('#form-section').hidden);
+  assert.equal(await value(page, '#section-ixText'), '5,673939E-06');
+  // Another box typed keeps it.
+  await typeInto(page, '#section-ks', '1');
+  let saved = await save();
+  assert.equal(saved.version, 2);
+  assert.equal(saved.section.outline[0].points.length, 4);
+  assert.equal(saved.section.Ix, 5.673939e-06);
+  await typeInto(page, '#section-ixText', '3');
+  saved = await save();
+  assert.equal(saved.version, 1);
+  assert.equal(saved.section.outline, undefined);
+  assert.equal(saved.section.Ix, 3);
+  assert.equal(saved.section.ixText, '3');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 // A rectangle 10 × 20 cm: A = 200 cm², I about its own centroid b·h³/12 =
 // 6666,67 cm⁴ and h·b³/12 = 1666,67 cm⁴.
 test('the section tasks are built from their forms', async () => {
