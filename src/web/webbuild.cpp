@@ -210,7 +210,9 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
 
-// The fields as the solution window reads them.
+// The fields as the solution window reads them; the first one refused is
+// the field the refusal names.
+constexpr const char* kFieldNames[] = {"q", "L", "sigma", "E", "I", "n"};
 SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome& o)
 {
     std::optional<double> values[6];
@@ -219,9 +221,11 @@ SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome&
         if (t.find_first_not_of(" \t") == std::string::npos)
             continue;
         const auto v = parseNumber(t, separator);
-        if (!v || *v < 0)
+        if (!v || *v < 0) {
             o.messages.push_back(kBadValueMessage);
-        else
+            if (o.field.empty())
+                o.field = std::string("solution.") + kFieldNames[i];
+        } else
             values[i] = v;
     }
     SolutionInputs in;

@@ -198,6 +198,8 @@ TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
     EXPECT_NE(typed.find("Двутавр (ГОСТ 8239‑89): № 40"), std::string::npos);
     EXPECT_NE(typed.find("\"messages\": []"), std::string::npos);
     EXPECT_EQ(refused.find("Двутавр"), std::string::npos);
+    EXPECT_NE(refused.find("\"field\": \"solution.sigma\""), std::string::npos);
+    EXPECT_NE(typed.find("\"field\": \"\""), std::string::npos);
     EXPECT_NE(refused.find("\"messages\": [\n    \"Введите корректное значение !\",\n    "
                            "\"Введите корректное значение !\"\n  ]"),
               std::string::npos);

@@ -276,6 +276,9 @@ export class Forms {
 
   // The box a refusal names: its path, or the nearest path above it.
   boxOf(path) {
+    const solution = /^solution\.(\w+)$/.exec(path);
+    if (solution)
+      return $(solution[1]);
     const row = /^composite\.row\.(\d+)(?:\.(\w+))?$/.exec(path);
     if (row)
       return $(`composite-${row[1]}-${row[2] === 'profile' ? 'nom' : row[2] ?? 'shape'}`);

@@ -87,6 +87,12 @@ test('a beam typed by keyboard is built, its sheet labelled and solved', async (
     await typeInto(page, id, t);
   await page.click('#solve');
   assert.match(await page.$eval('#solution', (e) => e.innerText), /Двутавр/);
+  // A field the solution window refuses is said as it says it, and focused.
+  await typeInto(page, '#E', '-1');
+  await page.click('#solve');
+  assert.equal(await text(page, '#messages'), 'Введите корректное значение !');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'E');
+  assert.equal(await value(page, '#E'), '-1');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
