@@ -375,3 +375,15 @@ test('the whole download is within 1 MB compressed', async (t) => {
   t.diagnostic(`${files.length} files, ${Math.round(bytes / 1024)} KiB compressed`);
   assert.ok(bytes < 1024 * 1024, `${bytes} bytes`);
 });
+
+// The help's pages are put into the page by their own step; where they are,
+// the page's link opens them.
+const siteFiles = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8'));
+test('the help link opens the help', { skip: !siteFiles.includes('help/index.html') && 'no help pages in the page' }, async () => {
+  const page = await openPage(browser, server.url);
+  await page.focus('#help');
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.keyboard.press('Enter')]);
+  assert.match(page.url(), /\/help\/index\.html$/);
+  assert.ok((await page.title()).trim() !== '');
+  await page.close();
+});
