@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/webbuild.h"
 
+#include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
@@ -17,6 +18,7 @@
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"
 #include "solution/builtsheet.h"
+#include "solution/compositehandover.h"
 #include "solution/solutionmessages.h"
 #include "web/sheetrecorder.h"
 #include "web/solutionhtml.h"
@@ -51,7 +53,7 @@ struct Outcome {
     SvgTarget svg;
     std::string table, report;
     SolutionDocument solution;
-    std::string file, field;
+    std::string file, field, handOver;
 };
 
 std::string list(const std::vector<std::string>& items, const char* indent)
@@ -122,7 +124,8 @@ std::string outcomeJson(const Outcome& o)
             ",\n  \"solutionHtml\": " +
             json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
             ",\n  \"pictures\": " + pictures + ",\n  \"file\": " + json::quote(o.file) +
-            ",\n  \"field\": " + json::quote(o.field) + "\n}\n";
+            ",\n  \"field\": " + json::quote(o.field) +
+            ",\n  \"handOver\": " + json::quote(o.handOver) + "\n}\n";
 }
 
 void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome& o)
@@ -186,6 +189,25 @@ std::string refusedBox(const std::string& error)
     return "";
 }
 
+// «Во внецентренное растяжение»: the built section as the section window
+// takes it, its own kind with the boxes Ix, Iy and S, the record and the
+// outline; the window's other entries are not the composite's to give.
+std::string handedOverSection(const CompositeResult& result, char separator)
+{
+    constexpr double kMetresPerCm = 0.01; // the composite window's lengths are in cm
+    const OwnSection own = handOverComposite(result, kMetresPerCm);
+    SectionEntries e;
+    e.problem.comboText = shapeText(SectionShape::Own);
+    e.problem.Ix = static_cast<float>(own.Iu);
+    e.problem.Iy = static_cast<float>(own.Iv);
+    e.problem.S = static_cast<float>(own.A);
+    e.problem.outline = own.outline;
+    e.ixText = singleText(e.problem.Ix, separator);
+    e.iyText = singleText(e.problem.Iy, separator);
+    e.sText = singleText(e.problem.S, separator);
+    return writeProblem(e);
+}
+
 void buildComposite(const CompositeEntries& entries, char separator, const SolutionInputs& inputs,
                     Outcome& o)
 {
@@ -207,6 +229,7 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     drawCompositeScreen(solution, o.sheet, separator);
     drawCompositeScreen(solution, o.svg, separator);
     drawCompositePage(solution, o.page, separator);
+    o.handOver = handedOverSection(solution.result, separator);
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
 

@@ -19,7 +19,10 @@
 //    path ("beam.lo", "beam.forces[0].pos"), "composite.row.N.b" (.h, .d,
 //    .profile, .x, .y) for a row's box the composite task refuses,
 //    "composite.row.N" for the row as a whole, "solution.q" (.L, .sigma, .E,
-//    .I, .n) for the first refused field of «Решение»; or ""}
+//    .I, .n) for the first refused field of «Решение»; or "",
+//    "handOver": a built composite section handed over to the section task
+//    («Во внецентренное растяжение»), as a section problem file whose kind,
+//    boxes Ix, Iy, S, record and outline the section window takes; or ""}
 //
 // The messages are the problem file's refusal, the refusal of the build, and
 // one for each refused field of «Решение».

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace krivel {
@@ -251,6 +252,42 @@ TEST(WebBuild, ARefusalNamesTheFieldTheFormFocuses)
     const std::string built = webBuild(writeProblem(composite), ',');
     EXPECT_NE(built.find("\"field\": \"\""), std::string::npos) << built;
     EXPECT_NE(built.find("\"messages\": []"), std::string::npos);
+}
+
+// «Во внецентренное растяжение»: a rectangle b = 10 cm, h = 20 cm handed
+// over as the own kind with A = b·h = 0,02 m², I_max = b·h³/12 =
+// 6,6667·10⁻⁵ m⁴ about the axis across h, I_min = h·b³/12 = 1,6667·10⁻⁵ m⁴,
+// and its outline: the corners at u = ±b/2, v = ±h/2.
+TEST(WebBuild, ABuiltCompositeIsHandedOverAsTheOwnSection)
+{
+    CompositeEntries composite;
+    composite.parts[2].shape = EntryShape::Rectangle;
+    composite.parts[2].b = "10";
+    composite.parts[2].h = "20";
+    composite.parts[2].x = "3";
+    const std::string out = webBuild(writeProblem(composite), ',');
+    const json::ParseResult parsed = json::parse(out);
+    ASSERT_TRUE(parsed.value) << out;
+    const json::Value* handOver = parsed.value->member("handOver");
+    ASSERT_TRUE(handOver) << out;
+    const std::string& text = handOver->text;
+    const ProblemRead read = readProblem(text, ',');
+    ASSERT_TRUE(read.file) << read.error << text;
+    const SectionEntries& e = read.file->section;
+    EXPECT_EQ(e.problem.comboText, "Свой Ix");
+    EXPECT_NEAR(e.problem.S, 0.02, 1e-7);
+    EXPECT_NEAR(e.problem.Ix, 10.0 * 20 * 20 * 20 / 12 * 1e-8, 1e-10);
+    EXPECT_NEAR(e.problem.Iy, 20.0 * 10 * 10 * 10 / 12 * 1e-8, 1e-10);
+    EXPECT_EQ(e.sText, "0,02");
+    ASSERT_TRUE(e.problem.outline.has_value());
+    ASSERT_EQ(e.problem.outline->contours.size(), 1u);
+    for (const auto& p : e.problem.outline->contours[0].points) {
+        EXPECT_NEAR(std::abs(p.x), 0.05, 1e-12);
+        EXPECT_NEAR(std::abs(p.y), 0.10, 1e-12);
+    }
+    // A refused composite hands nothing over.
+    composite.parts[2].h = "";
+    EXPECT_NE(webBuild(writeProblem(composite), ',').find("\"handOver\": \"\""), std::string::npos);
 }
 
 // What the page saves is the desktop program's own file of the entries,

@@ -93,6 +93,9 @@ function show(out, started) {
   $('status').textContent = status;
 }
 
+// «Во внецентренное растяжение» takes the composite section last built.
+function showHandOver() { $('hand-over').disabled = !shown.composite?.handOver; }
+
 function solutionFields() { return FIELDS.map((id) => $(id).value); }
 
 function build() {
@@ -102,6 +105,7 @@ function build() {
   shown[task()] = out;
   show(out, started);
   mark(out.field);
+  showHandOver();
   return out;
 }
 
@@ -120,6 +124,7 @@ function open(text, name) {
   forms.fill(file);
   show(out, started);
   mark('');
+  showHandOver();
 }
 
 for (const form of document.querySelectorAll('.task-form')) {
@@ -141,6 +146,11 @@ $('open').addEventListener('change', async () => {
     open(await file.text(), file.name);
   }
   $('open').value = '';
+});
+$('hand-over').addEventListener('click', () => {
+  forms.receiveSection(JSON.parse(shown.composite.handOver));
+  showTask('section');
+  $('section-shape').focus();
 });
 $('solve').addEventListener('click', build);
 for (const id of FIELDS)

@@ -333,6 +333,17 @@ export class Forms {
     }
   }
 
+  // A composite section handed over: the section form takes its own kind,
+  // the boxes Ix, Iy, S, the record and the outline, and keeps the rest.
+  receiveSection(file) {
+    const e = file.section;
+    const shape = $('section-shape');
+    shape.value = e.shape;
+    for (const b of ['ixText', 'iyText', 'sText'])
+      $(`section-${b}`).value = e[b];
+    this.keepRecord(file);
+  }
+
   // The section's record as the core last wrote it: its Ix, Iy, S and the
   // outline, which the core lets go when a typed box changes their value.
   keepRecord(file) {

@@ -245,6 +245,26 @@ test('the section tasks are built from their forms', async () => {
   assert.match(solution, /200/, solution.slice(0, 400));
   assert.match(solution, /6666,6/);
   assert.match(solution, /1666,6/);
+  // Handed over to the section task as its own kind with A, I and the
+  // outline: the box S holds the area in m², in the page's separator.
+  assert.equal(await page.$eval('#hand-over', (e) => e.disabled), false);
+  await page.click('#hand-over');
+  await page.waitForFunction(() => !document.querySelector('#form-section').hidden);
+  assert.equal(await value(page, '#section-shape'), 'Свой Ix');
+  assert.equal(await value(page, '#section-sText'), '0,02');
+  await typeInto(page, '#section-ks', '1');
+  for (const [box, t] of [['F', '100'], ['X', '0,01'], ['Y', '0,02'], ['dir', '1']])
+    await typeInto(page, `#sectionForces-1-${box}`, t);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#sheet svg'));
+  assert.equal(await text(page, '#messages'), '');
+  await page.click('#save');
+  const handedOver = JSON.parse(await waitForDownload('задача.krivel'));
+  rmSync(path.join(downloads, 'задача.krivel'));
+  assert.equal(handedOver.version, 2);
+  assert.equal(handedOver.section.outline[0].points.length, 4);
+  await page.click('input[value="composite"]');
+
   // A refusal names the row's box: a circle without its diameter.
   await page.select('#composite-2-shape', 'circle');
   await page.click('#form-composite button[type="submit"]');
