@@ -126,8 +126,11 @@ export class Forms {
     const all = $('composite-parts');
     for (let n = 1; n <= PARTS; ++n) {
       const id = (box) => `composite-${n}-${box}`;
+      // Ten parts share their columns' captions: a screen reader names the
+      // part as well («b, см, часть 3»), as the window's boxes do.
       const labelled = (box, caption, control) => {
         control.id = id(box);
+        control.setAttribute('aria-label', `${caption}, часть ${n}`);
         return element('div', { className: 'cell' },
           [element('label', { htmlFor: control.id, textContent: caption }), control]);
       };
@@ -137,8 +140,9 @@ export class Forms {
       const turn = element('select');
       options(turn, TURNS.map((t) => [String(t), `${t}°`]));
       const text = (value) => element('input', { value, inputMode: 'decimal' });
-      const check = (box, caption) => {
+      const check = (box, caption, spoken) => {
         const c = element('input', { type: 'checkbox', id: id(box) });
+        c.setAttribute('aria-label', `${spoken}, часть ${n}`);
         return element('label', { className: 'cell check' }, [c, ` ${caption}`]);
       };
       all.append(element('fieldset', { className: 'part' }, [
@@ -148,7 +152,7 @@ export class Forms {
         labelled('b', 'b, см', text('')), labelled('h', 'h, см', text('')),
         labelled('d', 'd, см', text('')), labelled('x', 'x, см', text('0')),
         labelled('y', 'y, см', text('0')), labelled('turn', 'Поворот', turn),
-        check('mirrored', 'Зерк.'), check('hole', 'Отв.'),
+        check('mirrored', 'Зерк.', 'Зеркально'), check('hole', 'Отв.', 'Отверстие'),
       ]));
       // The right angle's corner and the diameter's side are kept apart from
       // the list, which shows only the shape's own.

@@ -355,10 +355,12 @@ test('every control has a name a screen reader reads', async () => {
     const unnamed = controls.filter((n) => !(n.name?.value ?? '').trim()).map((n) => n.role.value);
     assert.deepEqual(unnamed, [], task);
   });
-  // The boxes of a table are named by their row.
-  await page.click('input[value="beam"]');
+  // The boxes of a table are named by their row, those of a part by its part.
   const { nodes } = await session.send('Accessibility.getFullAXTree');
-  assert.ok(nodes.some((n) => n.name?.value === 'L силы 1'));
+  assert.ok(nodes.some((n) => n.name?.value === 'b, см, часть 3'));
+  await page.click('input[value="beam"]');
+  const beam = (await session.send('Accessibility.getFullAXTree')).nodes;
+  assert.ok(beam.some((n) => n.name?.value === 'L силы 1'));
   await page.close();
 });
 
