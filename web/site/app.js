@@ -181,6 +181,9 @@ $('save').addEventListener('click', () => {
 open(example(0), exampleNames[0]);
 $('example').value = '0';
 
-// After the first visit the page works without a network.
-if ('serviceWorker' in navigator)
+// After the first visit the page works without a network; a newer page is
+// kept whole when it is opened with one.
+if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.ready.then((r) => r.active?.postMessage('keep-every-file'));
+}

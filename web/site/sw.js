@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's service worker: every file of the page (files.json, written by
-// the build) is kept at the first visit, so that the page, its help included,
-// opens and builds without a network. The network is asked first, so a newer
-// page is taken when there is one.
+// the build with a digest of them all) is kept at the first visit, so that
+// the page, its help included, opens and builds without a network, and kept
+// again when the page, opened with a network, finds a newer digest. The
+// network is asked first, so a newer file is taken when there is one.
 const CACHE = 'krivel-1';
 
+// Keeps every file of the list when its digest differs from the one kept.
+async function keepEveryFile() {
+  const cache = await caches.open(CACHE);
+  const response = await fetch('files.json', { cache: 'no-store' });
+  const list = await response.clone().json();
+  const kept = await cache.match('files.json');
+  if (kept && (await kept.json()).version === list.version)
+    return;
+  await cache.addAll(list.files.map((f) => new Request(f, { cache: 'no-cache' })));
+  await cache.put('files.json', response);
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil((async () => {
-    const cache = await caches.open(CACHE);
-    const files = await (await fetch('files.json', { cache: 'no-store' })).json();
-    await cache.addAll(files);
-    await self.skipWaiting();
-  })());
+  event.waitUntil(keepEveryFile().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -20,6 +28,12 @@ self.addEventListener('activate', (event) => {
     await Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key)));
     await self.clients.claim();
   })());
+});
+
+// The page asks at each opening; without a network nothing changes.
+self.addEventListener('message', (event) => {
+  if (event.data === 'keep-every-file')
+    event.waitUntil(keepEveryFile().catch(() => {}));
 });
 
 self.addEventListener('fetch', (event) => {

@@ -24,8 +24,9 @@ async function freePort() {
   return port;
 }
 
-// The page's server; stop() ends it (and the page must then do without).
-export async function serve() {
+// The page's server of `root` (the built page); stop() ends it (and the
+// page must then do without).
+export async function serve(root = site) {
   const port = await freePort();
   const server = spawn('python3', ['-c', `
 import functools, http.server, sys
@@ -37,7 +38,7 @@ server = http.server.ThreadingHTTPServer(("127.0.0.1", ${port}),
                                          functools.partial(handler, directory=sys.argv[1]))
 print("ready", flush=True)
 server.serve_forever()
-`, site], { stdio: ['ignore', 'pipe', 'inherit'] });
+`, root], { stdio: ['ignore', 'pipe', 'inherit'] });
   await new Promise((resolve, reject) => {
     server.stdout.once('data', resolve);
     server.once('exit', (code) => reject(new Error(`the page's server ended (${code})`)));

@@ -5,7 +5,8 @@
 // names a screen reader reads, the printed page, and the first sheet's time.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, openPage, serve, site, source, typeInto } from './harness.js';
@@ -285,22 +286,38 @@ test('the section tasks are built from their forms', async () => {
   await page.close();
 });
 
-test('the page opens and builds without its server after the first visit', async () => {
-  const own = await serve();
+// The service worker on a copy of the page, which the test then changes as
+// a newer build would.
+test('the page opens and builds without its server, and keeps a newer page whole', async () => {
+  const copy = mkdtempSync(path.join(os.tmpdir(), 'krivel-site-'));
+  cpSync(site, copy, { recursive: true });
+  const own = await serve(copy);
+  const keptFiles = (page) => page.evaluate(async () => {
+    const cache = await caches.open('krivel-1');
+    return (await cache.keys()).map((r) => new URL(r.url).pathname);
+  });
   try {
     const page = await openPage(browser, own.url);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     // Every file of the page is kept, not only those this visit asked for.
-    const kept = await page.evaluate(async () => {
-      const cache = await caches.open('krivel-1');
-      return (await cache.keys()).map((r) => new URL(r.url).pathname);
-    });
-    const files = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8'));
+    const { files } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8'));
+    const kept = await keptFiles(page);
     for (const f of files)
       assert.ok(kept.includes(f === './' ? '/' : `/${f}`), `${f} is not kept: ${kept}`);
+
+    // A newer build: a file changed, one more (a help page, say), the list
+    // written again; the next visit with a network keeps them all.
+    writeFileSync(path.join(copy, 'style.css'), `${readFileSync(path.join(copy, 'style.css'), 'utf8')}/* newer */\n`);
+    writeFileSync(path.join(copy, 'newer.html'), '<!DOCTYPE html><title>newer</title>');
+    execFileSync('cmake', [`-DSITE=${copy}`, '-P', path.join(source, 'web', 'sitefiles.cmake')]);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(async () => (await (await caches.open('krivel-1')).keys())
+      .some((r) => r.url.endsWith('/newer.html')), { timeout: 20000 });
+
     await own.stop();
     await page.reload({ waitUntil: 'load' });
     await page.waitForSelector('#sheet svg', { timeout: 20000 });
+    assert.match(await page.evaluate(async () => (await fetch('style.css')).text()), /newer/);
     await typeBeam(page);
     await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
     assert.ok((await svgTexts(page)).includes('3q*(L^2)'));
@@ -308,6 +325,7 @@ test('the page opens and builds without its server after the first visit', async
     await page.close();
   } finally {
     await own.stop();
+    rmSync(copy, { recursive: true, force: true });
   }
 });
 
@@ -392,7 +410,7 @@ test('the first sheet is on screen soon after the page opens', async (t) => {
 
 test('the whole download is within 1 MB compressed', async (t) => {
   const { gzipSync } = await import('node:zlib');
-  const files = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).filter((f) => f !== './');
+  const files = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).files.filter((f) => f !== './');
   const bytes = files.reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 9 }).length, 0);
   t.diagnostic(`${files.length} files, ${Math.round(bytes / 1024)} KiB compressed`);
   assert.ok(bytes < 1024 * 1024, `${bytes} bytes`);
@@ -400,7 +418,7 @@ test('the whole download is within 1 MB compressed', async (t) => {
 
 // The help's pages are put into the page by their own step; where they are,
 // the page's link opens them.
-const siteFiles = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8'));
+const siteFiles = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).files;
 test('the help link opens the help', { skip: !siteFiles.includes('help/index.html') && 'no help pages in the page' }, async () => {
   const page = await openPage(browser, server.url);
   await page.focus('#help');
