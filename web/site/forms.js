@@ -113,8 +113,9 @@ export class Forms {
       const row = body.insertRow();
       row.append(element('th', { scope: 'row', textContent: String(i + 1) }));
       for (const [field, caption] of t.columns) {
-        const input = element('input', { id: `${name}-${i + 1}-${field}`, value: this.slots[name][i][field],
-          inputMode: field === 'X' || field === 'Y' ? 'decimal' : 'numeric' });
+        // A load's numbers may be negative: a phone's digit pad may have no
+        // minus, so the cells take the whole keyboard.
+        const input = element('input', { id: `${name}-${i + 1}-${field}`, value: this.slots[name][i][field] });
         input.setAttribute('aria-label', `${caption} ${i + 1}`);
         input.addEventListener('input', () => { this.slots[name][i][field] = input.value; });
         row.append(element('td', {}, [input]));
@@ -139,7 +140,9 @@ export class Forms {
       const nom = element('select');
       const turn = element('select');
       options(turn, TURNS.map((t) => [String(t), `${t}°`]));
-      const text = (value) => element('input', { value, inputMode: 'decimal' });
+      // x and y may be negative (the whole keyboard: a phone's digit pad may
+      // have no minus); b, h and d are positive.
+      const text = (value, inputMode = 'decimal') => element('input', { value, inputMode });
       const check = (box, caption, spoken) => {
         const c = element('input', { type: 'checkbox', id: id(box) });
         c.setAttribute('aria-label', `${spoken}, часть ${n}`);
@@ -150,8 +153,8 @@ export class Forms {
         labelled('shape', 'Фигура', shape),
         labelled('nom', 'Прямой угол, диаметр, №', nom),
         labelled('b', 'b, см', text('')), labelled('h', 'h, см', text('')),
-        labelled('d', 'd, см', text('')), labelled('x', 'x, см', text('0')),
-        labelled('y', 'y, см', text('0')), labelled('turn', 'Поворот', turn),
+        labelled('d', 'd, см', text('')), labelled('x', 'x, см', text('0', 'text')),
+        labelled('y', 'y, см', text('0', 'text')), labelled('turn', 'Поворот', turn),
         check('mirrored', 'Зерк.', 'Зеркально'), check('hole', 'Отв.', 'Отверстие'),
       ]));
       // The right angle's corner and the diameter's side are kept apart from
