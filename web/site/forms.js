@@ -157,31 +157,23 @@ export class Forms {
         labelled('y', 'y, см', text('0', 'text')), labelled('turn', 'Поворот', turn),
         check('mirrored', 'Зерк.', 'Зеркально'), check('hole', 'Отв.', 'Отверстие'),
       ]));
-      // The right angle's corner and the diameter's side are kept apart from
-      // the list, which shows only the shape's own.
-      this[`part${n}`] = { corner: 'lower-left', flat: 'below' };
-      shape.addEventListener('change', () => this.shapeChosen(n, true));
-      nom.addEventListener('change', () => {
-        const s = shape.value;
-        if (s === 'right-triangle') this[`part${n}`].corner = nom.value;
-        if (s === 'half-circle') this[`part${n}`].flat = nom.value;
-      });
-      this.shapeChosen(n, true);
+      shape.addEventListener('change', () => this.shapeChosen(n));
+      this.shapeChosen(n);
     }
   }
 
-  shapeChosen(n, fresh) {
+  // The list of the shape's own choices, at its first as the window refills
+  // it, or at `chosen` (a file's corner, side or profile).
+  shapeChosen(n, chosen) {
     const box = (b) => $(`composite-${n}-${b}`);
     const shape = box('shape').value;
-    const kept = this[`part${n}`];
     const nom = box('nom');
     if (shape === 'right-triangle') options(nom, CORNERS);
     else if (shape === 'half-circle') options(nom, FLATS);
     else if (PROFILES.includes(shape)) options(nom, this.profiles(shape).map((r) => [r, r]));
     else nom.replaceChildren();
-    if (shape === 'right-triangle') nom.value = kept.corner;
-    if (shape === 'half-circle') nom.value = kept.flat;
-    if (!fresh && PROFILES.includes(shape)) nom.value = kept.profile;
+    if (chosen !== undefined && nom.options.length > 0)
+      nom.value = chosen;
     nom.disabled = nom.options.length === 0;
     box('b').disabled = box('h').disabled = !SIDES.includes(shape);
     box('d').disabled = !DIAMETER.includes(shape);
@@ -260,7 +252,6 @@ export class Forms {
     for (let n = 1; n <= PARTS; ++n) {
       const box = (b) => $(`composite-${n}-${b}`);
       const shape = box('shape').value;
-      const kept = this[`part${n}`];
       const empty = shape === 'none' && !box('b').value && !box('h').value && !box('d').value &&
         box('x').value === '0' && box('y').value === '0' && !box('mirrored').checked && !box('hole').checked;
       if (empty)
@@ -270,7 +261,9 @@ export class Forms {
       const f = (name, b, json) => { this.paths.set(`${at}.${name}`, box(b)); return `"${name}": ${json}`; };
       parts.push(`{${[
         `"row": ${n}`, f('shape', 'shape', JSON.stringify(shape)),
-        f('corner', 'nom', JSON.stringify(kept.corner)), f('flat', 'nom', JSON.stringify(kept.flat)),
+        // The window writes the first corner and side for a shape that has none.
+        f('corner', 'nom', JSON.stringify(shape === 'right-triangle' ? box('nom').value : CORNERS[0][0])),
+        f('flat', 'nom', JSON.stringify(shape === 'half-circle' ? box('nom').value : FLATS[0][0])),
         f('profile', 'nom', JSON.stringify(PROFILES.includes(shape) ? box('nom').value : '')),
         ...['b', 'h', 'd', 'x', 'y'].map((b) => f(b, b, JSON.stringify(box(b).value))),
         f('turn', 'turn', box('turn').value),
@@ -328,9 +321,9 @@ export class Forms {
         const p = e.parts.find((part) => part.row === n) ?? { shape: 'none', corner: 'lower-left',
           flat: 'below', profile: '', b: '', h: '', d: '', x: '0', y: '0', turn: 0, mirrored: false, hole: false };
         const box = (b) => $(`composite-${n}-${b}`);
-        this[`part${n}`] = { corner: p.corner, flat: p.flat, profile: p.profile };
         box('shape').value = p.shape;
-        this.shapeChosen(n, false);
+        this.shapeChosen(n, p.shape === 'right-triangle' ? p.corner
+          : p.shape === 'half-circle' ? p.flat : p.profile);
         for (const b of ['b', 'h', 'd', 'x', 'y'])
           box(b).value = p[b];
         box('turn').value = String(p.turn);

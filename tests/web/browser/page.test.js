@@ -266,6 +266,28 @@ test('the section tasks are built from their forms', async () => {
   assert.equal(handedOver.section.outline[0].points.length, 4);
   await page.click('input[value="composite"]');
 
+  // A shape chosen anew lists its own choices from the first, and a row
+  // writes the first corner and side where its shape has none, as the window.
+  await page.select('#composite-3-shape', 'right-triangle');
+  await page.select('#composite-3-nom', 'upper-left');
+  await page.select('#composite-3-shape', 'half-circle');
+  assert.equal(await value(page, '#composite-3-nom'), 'below');
+  await page.select('#composite-3-shape', 'right-triangle');
+  assert.equal(await value(page, '#composite-3-nom'), 'lower-left');
+  await page.select('#composite-3-nom', 'upper-left');
+  await page.select('#composite-3-shape', 'rectangle');
+  for (const [box, t] of [['b', '4'], ['h', '2'], ['x', '-4']])
+    await typeInto(page, `#composite-3-${box}`, t);
+  await page.click('#save');
+  const parts = JSON.parse(await waitForDownload('задача.krivel')).composite.parts;
+  rmSync(path.join(downloads, 'задача.krivel'));
+  assert.deepEqual(parts.map((p) => [p.row, p.shape, p.corner, p.flat, p.x]),
+    [[1, 'rectangle', 'lower-left', 'below', '0'], [3, 'rectangle', 'lower-left', 'below', '-4']]);
+  // The row left as the window makes it again.
+  for (const [box, t] of [['b', ''], ['h', ''], ['x', '0']])
+    await typeInto(page, `#composite-3-${box}`, t);
+  await page.select('#composite-3-shape', 'none');
+
   // A refusal names the row's box: a circle without its diameter.
   await page.select('#composite-2-shape', 'circle');
   await page.click('#form-composite button[type="submit"]');
