@@ -6,11 +6,13 @@
 #include "help/helppictures.h"
 #include "problemfile/problemfile.h"
 #include "web/webbuild.h"
+#include "web/webentries.h"
 
 #include <string>
 
 namespace {
 std::string text(const char* s) { return s ? s : ""; }
+
 } // namespace
 
 extern "C" const char* krivel_build(const char* problemText, int separator, const char* q,
@@ -22,6 +24,22 @@ extern "C" const char* krivel_build(const char* problemText, int separator, cons
     result = krivel::webBuild(text(problemText), static_cast<char>(separator),
                               {text(q), text(L), text(sigma), text(E), text(I), text(n)});
     return result.c_str();
+}
+
+extern "C" const char* krivel_typed_value(const char* typed, int separator)
+{
+    static std::string value;
+    value = krivel::typedBoxValue(text(typed), static_cast<char>(separator));
+    return value.c_str();
+}
+
+extern "C" const char* krivel_profiles(const char* shape)
+{
+    static std::string rows;
+    rows.clear();
+    for (const std::string& row : krivel::profileRows(text(shape)))
+        rows += row + '\n';
+    return rows.c_str();
 }
 
 extern "C" const char* krivel_example(int index)

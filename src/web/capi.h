@@ -13,6 +13,16 @@ extern "C" {
 const char* krivel_build(const char* problemText, int separator, const char* q, const char* L,
                          const char* sigma, const char* E, const char* I, const char* n);
 
+// The number the section window's box Ix, Iy or S puts into its record for
+// the typed `text`, as the problem file writes it ("0" for a text that does
+// not read). Valid until the next call.
+const char* krivel_typed_value(const char* text, int separator);
+
+// The rows of the profile table of a composite part's shape (the problem
+// file's name: "i-beam", "channel", "equal-angle", "unequal-angle"), one a
+// line in the table's order; "" for another shape. Valid until the next call.
+const char* krivel_profiles(const char* shape);
+
 // The problem file of the help's example `index` (0, 1, ...), "" past the
 // last; valid until the next call.
 const char* krivel_example(int index);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/webbuild.h"
 
+#include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
@@ -17,10 +18,13 @@
 #include "section/sectionsolver.h"
 #include "section/sectiontable.h"
 #include "solution/builtsheet.h"
+#include "solution/compositehandover.h"
 #include "solution/solutionmessages.h"
 #include "web/sheetrecorder.h"
 #include "web/solutionhtml.h"
+#include "web/webentries.h"
 
+#include <iterator>
 #include <vector>
 
 namespace krivel {
@@ -49,6 +53,7 @@ struct Outcome {
     SvgTarget svg;
     std::string table, report;
     SolutionDocument solution;
+    std::string file, field, handOver;
 };
 
 std::string list(const std::vector<std::string>& items, const char* indent)
@@ -118,7 +123,9 @@ std::string outcomeJson(const Outcome& o)
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
             ",\n  \"solutionHtml\": " +
             json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
-            ",\n  \"pictures\": " + pictures + "\n}\n";
+            ",\n  \"pictures\": " + pictures + ",\n  \"file\": " + json::quote(o.file) +
+            ",\n  \"field\": " + json::quote(o.field) +
+            ",\n  \"handOver\": " + json::quote(o.handOver) + "\n}\n";
 }
 
 void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome& o)
@@ -169,6 +176,38 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }
 
+// The box of a row that a composite refusal names (".b", ".profile"), as
+// its text ends, "" for the row as a whole.
+std::string refusedBox(const std::string& error)
+{
+    const char* const boxes[] = {".b", ".h", ".d", ".profile", ".x", ".y"}; // entryRefusalTexts
+    const std::vector<std::string> texts = entryRefusalTexts();
+    for (std::size_t i = 0; i < texts.size() && i < std::size(boxes); ++i)
+        if (error.size() >= texts[i].size() &&
+            error.compare(error.size() - texts[i].size(), texts[i].size(), texts[i]) == 0)
+            return boxes[i];
+    return "";
+}
+
+// «Во внецентренное растяжение»: the built section as the section window
+// takes it, its own kind with the boxes Ix, Iy and S, the record and the
+// outline; the window's other entries are not the composite's to give.
+std::string handedOverSection(const CompositeResult& result, char separator)
+{
+    constexpr double kMetresPerCm = 0.01; // the composite window's lengths are in cm
+    const OwnSection own = handOverComposite(result, kMetresPerCm);
+    SectionEntries e;
+    e.problem.comboText = shapeText(SectionShape::Own);
+    e.problem.Ix = static_cast<float>(own.Iu);
+    e.problem.Iy = static_cast<float>(own.Iv);
+    e.problem.S = static_cast<float>(own.A);
+    e.problem.outline = own.outline;
+    e.ixText = singleText(e.problem.Ix, separator);
+    e.iyText = singleText(e.problem.Iy, separator);
+    e.sText = singleText(e.problem.S, separator);
+    return writeProblem(e);
+}
+
 void buildComposite(const CompositeEntries& entries, char separator, const SolutionInputs& inputs,
                     Outcome& o)
 {
@@ -176,20 +215,27 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     const CompositeBuild made = compositeProblem(entries, separator);
     if (!made.problem) {
         o.messages.push_back(refusalMessage(made));
+        if (made.row > 0)
+            o.field = "composite.row." + std::to_string(made.row) + refusedBox(made.error);
         return;
     }
     const CompositeSolution solution = solveComposite(*made.problem);
     if (!solution.ok()) {
         o.messages.push_back(refusalMessage(made, solution.refusal, solution.refusedPart));
+        if (solution.refusedPart >= 0 && solution.refusedPart < kMaxCompositeParts)
+            o.field = "composite.row." + std::to_string(made.rowOfPart[solution.refusedPart]);
         return;
     }
     drawCompositeScreen(solution, o.sheet, separator);
     drawCompositeScreen(solution, o.svg, separator);
     drawCompositePage(solution, o.page, separator);
+    o.handOver = handedOverSection(solution.result, separator);
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
 
-// The fields as the solution window reads them.
+// The fields as the solution window reads them; the first one refused is
+// the field the refusal names.
+constexpr const char* kFieldNames[] = {"q", "L", "sigma", "E", "I", "n"};
 SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome& o)
 {
     std::optional<double> values[6];
@@ -198,9 +244,11 @@ SolutionInputs readFields(const SolutionFields& fields, char separator, Outcome&
         if (t.find_first_not_of(" \t") == std::string::npos)
             continue;
         const auto v = parseNumber(t, separator);
-        if (!v || *v < 0)
+        if (!v || *v < 0) {
             o.messages.push_back(kBadValueMessage);
-        else
+            if (o.field.empty())
+                o.field = std::string("solution.") + kFieldNames[i];
+        } else
             values[i] = v;
     }
     SolutionInputs in;
@@ -221,18 +269,23 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
     const ProblemRead read = readProblem(problemText, separator);
     if (!read.file) {
         o.messages.push_back(read.error);
+        o.field = refusedField(read.error);
         return outcomeJson(o);
     }
     const SolutionInputs inputs = readFields(fields, separator, o);
-    switch (read.file->task) {
+    const ProblemFile& file = *read.file;
+    switch (file.task) {
     case ProblemTask::Beam:
-        buildBeam(read.file->beam, inputs, o);
+        o.file = writeProblem(file.beam);
+        buildBeam(file.beam, inputs, o);
         break;
     case ProblemTask::Section:
-        buildSection(read.file->section, inputs, o);
+        o.file = writeProblem(file.section);
+        buildSection(file.section, inputs, o);
         break;
     case ProblemTask::Composite:
-        buildComposite(read.file->composite, separator, inputs, o);
+        o.file = writeProblem(file.composite);
+        buildComposite(file.composite, separator, inputs, o);
         break;
     }
     return outcomeJson(o);

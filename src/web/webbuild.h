@@ -3,7 +3,7 @@
 // The browser's build of a problem: a problem file's text in, everything the
 // desktop program would show for it out, as one JSON text:
 //
-//   {"task": "beam"|"section"|"",
+//   {"task": "beam"|"section"|"composite"|"",
 //    "messages": [the boxes the build shows, in order],
 //    "sheet": [the screen sheet's operations, web/sheetrecorder.h],
 //    "svg": the screen sheet as an SVG document (draw/svgtarget.h), or "",
@@ -12,7 +12,17 @@
 //    "report": the printed report (beam),
 //    "page": [the printed page's operations],
 //    "solution": «Решение» as plain text, "solutionHtml": the same as HTML
-//    (web/solutionhtml.h), "pictures": [[operations] per picture]}
+//    (web/solutionhtml.h), "pictures": [[operations] per picture],
+//    "file": the problem file of the entries read, as the desktop program
+//    writes it (what the page saves), or "" when the reader refused,
+//    "field": the field a refusal names, for the page to focus: the reader's
+//    path ("beam.lo", "beam.forces[0].pos"), "composite.row.N.b" (.h, .d,
+//    .profile, .x, .y) for a row's box the composite task refuses,
+//    "composite.row.N" for the row as a whole, "solution.q" (.L, .sigma, .E,
+//    .I, .n) for the first refused field of «Решение»; or "",
+//    "handOver": a built composite section handed over to the section task
+//    («Во внецентренное растяжение»), as a section problem file whose kind,
+//    boxes Ix, Iy, S, record and outline the section window takes; or ""}
 //
 // The messages are the problem file's refusal, the refusal of the build, and
 // one for each refused field of «Решение».

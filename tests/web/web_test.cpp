@@ -3,13 +3,17 @@
 // problem file into everything it shows.
 #include "draw/svgtarget.h"
 #include "help/helppictures.h"
+#include "problemfile/json.h"
 #include "problemfile/problemfile.h"
 #include "web/capi.h"
 #include "web/solutionhtml.h"
 #include "web/webbuild.h"
+#include "web/webentries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace krivel {
@@ -195,9 +199,139 @@ TEST(WebBuild, TheSolutionReadsItsFieldsAsTheWindowDoes)
     EXPECT_NE(typed.find("Двутавр (ГОСТ 8239‑89): № 40"), std::string::npos);
     EXPECT_NE(typed.find("\"messages\": []"), std::string::npos);
     EXPECT_EQ(refused.find("Двутавр"), std::string::npos);
+    EXPECT_NE(refused.find("\"field\": \"solution.sigma\""), std::string::npos);
+    EXPECT_NE(typed.find("\"field\": \"\""), std::string::npos);
     EXPECT_NE(refused.find("\"messages\": [\n    \"Введите корректное значение !\",\n    "
                            "\"Введите корректное значение !\"\n  ]"),
               std::string::npos);
+}
+
+// The page's form writes its boxes as a problem file and focuses the box a
+// refusal names: the reader's path, or the composite row's box.
+TEST(WebBuild, ARefusalNamesTheFieldTheFormFocuses)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    const std::string good = writeProblem(beam);
+    const std::string pos = "\"pos\": " + std::to_string(beam.problem.forces.at(1).pos);
+    const auto with = [&good](const std::string& from, const std::string& to) {
+        std::string t = good;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
+    const struct {
+        std::string text, field;
+    } cases[] = {
+            {with("\"lo\": \"" + beam.problem.lo + "\"", "\"lo\": \"abc\""), "beam.lo"},
+            {with("\"ks\": \"" + beam.problem.ks + "\"", "\"ks\": \"11\""), "beam.ks"},
+            {with(pos, "\"pos\": \"5\""), "beam.forces[0].pos"},
+            {with(pos, "\"pos\": 1.5"), "beam.forces[0].pos"},
+            {with("\"zoom\"", "\"zoomed\""), "beam.zoomed"},
+            {"{\"format\": 1}", "format"},
+            {"{\"format\"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string out = webBuild(c.text, ',');
+        EXPECT_NE(out.find("\"field\": \"" + c.field + "\""), std::string::npos) << out;
+        EXPECT_NE(out.find("\"file\": \"\""), std::string::npos);
+        EXPECT_NE(out.find("\"sheet\": []"), std::string::npos);
+    }
+    EXPECT_EQ(refusedField("Строка 7: нет поля «beam.km»."), "beam.km");
+
+    CompositeEntries composite;
+    composite.parts[0].shape = EntryShape::Rectangle;
+    composite.parts[0].b = "10";
+    composite.parts[0].h = "20";
+    composite.parts[3].shape = EntryShape::Circle;
+    composite.parts[3].d = "-1";
+    const std::string refused = webBuild(writeProblem(composite), ',');
+    EXPECT_NE(refused.find("Часть 4: диаметр d"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("\"field\": \"composite.row.4.d\""), std::string::npos);
+    composite.parts[3].d = "5";
+    composite.parts[3].x = "1,5";
+    const std::string built = webBuild(writeProblem(composite), ',');
+    EXPECT_NE(built.find("\"field\": \"\""), std::string::npos) << built;
+    EXPECT_NE(built.find("\"messages\": []"), std::string::npos);
+}
+
+// «Во внецентренное растяжение»: a rectangle b = 10 cm, h = 20 cm handed
+// over as the own kind with A = b·h = 0,02 m², I_max = b·h³/12 =
+// 6,6667·10⁻⁵ m⁴ about the axis across h, I_min = h·b³/12 = 1,6667·10⁻⁵ m⁴,
+// and its outline: the corners at u = ±b/2, v = ±h/2.
+TEST(WebBuild, ABuiltCompositeIsHandedOverAsTheOwnSection)
+{
+    CompositeEntries composite;
+    composite.parts[2].shape = EntryShape::Rectangle;
+    composite.parts[2].b = "10";
+    composite.parts[2].h = "20";
+    composite.parts[2].x = "3";
+    const std::string out = webBuild(writeProblem(composite), ',');
+    const json::ParseResult parsed = json::parse(out);
+    ASSERT_TRUE(parsed.value) << out;
+    const json::Value* handOver = parsed.value->member("handOver");
+    ASSERT_TRUE(handOver) << out;
+    const std::string& text = handOver->text;
+    const ProblemRead read = readProblem(text, ',');
+    ASSERT_TRUE(read.file) << read.error << text;
+    const SectionEntries& e = read.file->section;
+    EXPECT_EQ(e.problem.comboText, "Свой Ix");
+    EXPECT_NEAR(e.problem.S, 0.02, 1e-7);
+    EXPECT_NEAR(e.problem.Ix, 10.0 * 20 * 20 * 20 / 12 * 1e-8, 1e-10);
+    EXPECT_NEAR(e.problem.Iy, 20.0 * 10 * 10 * 10 / 12 * 1e-8, 1e-10);
+    EXPECT_EQ(e.sText, "0,02");
+    ASSERT_TRUE(e.problem.outline.has_value());
+    ASSERT_EQ(e.problem.outline->contours.size(), 1u);
+    for (const auto& p : e.problem.outline->contours[0].points) {
+        EXPECT_NEAR(std::abs(p.x), 0.05, 1e-12);
+        EXPECT_NEAR(std::abs(p.y), 0.10, 1e-12);
+    }
+    // A refused composite hands nothing over.
+    composite.parts[2].h = "";
+    EXPECT_NE(webBuild(writeProblem(composite), ',').find("\"handOver\": \"\""), std::string::npos);
+}
+
+// What the page saves is the desktop program's own file of the entries,
+// however the form spaced and ordered its text.
+TEST(WebBuild, AnAcceptedTextIsSavedAsTheDesktopWritesIt)
+{
+    BeamEntries beam;
+    beam.problem = exampleHingedBeam();
+    const std::string file = writeProblem(beam);
+    std::string oneLine;
+    for (const char c : file)
+        if (c != '\n' && c != ' ')
+            oneLine += c;
+    const std::string out = webBuild(oneLine, '.');
+    EXPECT_NE(out.find("\"file\": " + json::quote(file) + ","), std::string::npos) << out;
+    EXPECT_EQ(webBuild(file, '.'), out);
+}
+
+// Typed into the section window's own Ix, Iy or S box, a text puts its
+// value into the record, 0 where it does not read.
+TEST(WebEntries, ATypedSectionBoxGivesTheRecordsNumber)
+{
+    const struct {
+        const char* typed;
+        char separator;
+        const char* value;
+    } cases[] = {{"5,5", ',', "5.5"}, {"5.5", ',', "0"}, {"0,1", ',', "0.1"},
+                 {"5,673939E-06", ',', "5.673939e-06"}, {"x", '.', "0"}, {"", '.', "0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedBoxValue(c.typed, c.separator), c.value) << c.typed;
+        EXPECT_STREQ(krivel_typed_value(c.typed, c.separator), c.value);
+    }
+}
+
+TEST(WebEntries, TheProfileRowsAreTheTablesOfTheShape)
+{
+    const std::vector<std::string> ibeams = profileRows("i-beam");
+    ASSERT_FALSE(ibeams.empty());
+    EXPECT_EQ(ibeams, profileRowNames(ProfileKind::IBeam));
+    EXPECT_NE(std::find(ibeams.begin(), ibeams.end(), "20"), ibeams.end());
+    EXPECT_TRUE(profileRows("circle").empty());
+    const std::string channels = krivel_profiles("channel");
+    EXPECT_EQ(channels.substr(0, channels.find('\n')), profileRowNames(ProfileKind::Channel)[0]);
+    EXPECT_EQ(std::string(krivel_profiles("none")), "");
 }
 
 } // namespace

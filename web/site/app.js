@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page: a problem file in, the core (WebAssembly) builds it, the sheet
-// as SVG, the table, the report, the solution and the messages out.
+// The page: the task's form or a problem file in, the core (WebAssembly)
+// builds it, the sheet as SVG, the table, the report, the solution and the
+// messages out.
 import krivelCore from './krivel.js';
+import { Forms } from './forms.js';
 
 const $ = (id) => document.getElementById(id);
-// The locale's decimal separator, as the desktop program takes the system's.
-const separator = (1.5).toLocaleString(navigator.language).includes(',') ? ',' : '.';
+// The page is Russian, and so is its decimal separator, whatever the
+// browser's own language.
+const separator = ',';
+const FIELDS = ['q', 'L', 'sigma', 'E', 'I', 'n'];
 
 const core = await krivelCore();
-const build = core.cwrap('krivel_build', 'string',
-  ['string', 'number', 'string', 'string', 'string', 'string', 'string', 'string']);
+const args = ['string', 'number', 'string', 'string', 'string', 'string', 'string', 'string'];
+const buildText = core.cwrap('krivel_build', 'string', args);
+const typedValue = core.cwrap('krivel_typed_value', 'string', ['string', 'number']);
 const example = core.cwrap('krivel_example', 'string', ['number']);
+const profiles = core.cwrap('krivel_profiles', 'string', ['string']);
 
+const forms = new Forms((shape) => profiles(shape).split('\n').filter(Boolean),
+  (text) => typedValue(text, separator.charCodeAt(0)));
 const exampleNames = [
   'Стержень на двух шарнирах',
   'Консоль (заделка слева)',
@@ -22,53 +30,160 @@ exampleNames.forEach((name, i) => {
   if (example(i)) $('example').add(new Option(name, String(i)));
 });
 
-let shown = false;
+let fileName = 'задача.krivel';
+let invalid = null;
+// What each task last showed: the windows share one drawing window, but
+// each keeps its entries, and the page shows the chosen task's sheet.
+const shown = {};
+const nothing = { messages: [], svg: '', table: '', report: '', solutionHtml: '', file: '', field: '' };
 
-function show() {
-  const started = performance.now();
-  const out = JSON.parse(build($('problem').value, separator.charCodeAt(0),
-    ...['q', 'L', 'sigma', 'E', 'I', 'n'].map((id) => $(id).value)));
-  $('messages').replaceChildren(...out.messages.map((m) => {
+function task() { return document.querySelector('input[name="task"]:checked').value; }
+
+function showTask(name) {
+  document.querySelector(`input[name="task"][value="${name}"]`).checked = true;
+  for (const form of document.querySelectorAll('.task-form'))
+    form.hidden = form.dataset.task !== name;
+  show(shown[name] ?? nothing);
+}
+
+function say(lines) {
+  $('messages').replaceChildren(...lines.map((m) => {
     const p = document.createElement('p');
-    p.textContent = m;
+    p.textContent = m.replaceAll('\r\n', '\n');
     return p;
   }));
+}
+
+// The box a refusal names is marked and takes the focus; the entries stay.
+function mark(field) {
+  if (invalid) {
+    invalid.removeAttribute('aria-invalid');
+    invalid.removeAttribute('aria-describedby');
+  }
+  invalid = field ? forms.boxOf(field) : null;
+  if (invalid) {
+    invalid.setAttribute('aria-invalid', 'true');
+    invalid.setAttribute('aria-describedby', 'messages');
+    invalid.focus();
+  }
+}
+
+// `started`: when the build began; none when a task's last outcome is shown
+// again.
+function show(out, started) {
+  say(out.messages);
   $('sheet').innerHTML = out.svg;
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
   $('solution').innerHTML = out.solutionHtml;
+  if (out.file && started !== undefined)
+    forms.keepRecord(JSON.parse(out.file));
+  if (started === undefined) {
+    $('status').textContent = '';
+    return;
+  }
   const now = performance.now();
-  $('status').textContent = `Построено за ${Math.round(now - started)} мс` +
-    (shown ? '.' : `; первый лист — через ${Math.round(now)} мс после открытия страницы.`);
-  if (!shown)
-    console.info($('status').textContent);
-  shown = true;
+  let status = `Построено за ${Math.round(now - started)} мс.`;
+  if (out.svg && window.krivelFirstSheet === undefined) {
+    // From the start of the page's loading to the first sheet on screen.
+    window.krivelFirstSheet = now;
+    status += ` Первый лист — через ${Math.round(now)} мс после открытия страницы.`;
+    console.info(status);
+  }
+  $('status').textContent = status;
 }
 
-function load(text) {
-  $('problem').value = text;
-  show();
+// «Во внецентренное растяжение» takes the composite section last built.
+function showHandOver() { $('hand-over').disabled = !shown.composite?.handOver; }
+
+function solutionFields() { return FIELDS.map((id) => $(id).value); }
+
+function build() {
+  const started = performance.now();
+  const out = JSON.parse(buildText(forms.text(task(), separator), separator.charCodeAt(0),
+    ...solutionFields()));
+  shown[task()] = out;
+  show(out, started);
+  mark(out.field);
+  showHandOver();
+  return out;
 }
 
-$('example').addEventListener('change', () => load(example(Number($('example').value))));
+// A problem file in: what the core reads goes into its task's form, what it
+// refuses is said and the form keeps its entries.
+function open(text, name) {
+  const started = performance.now();
+  const out = JSON.parse(buildText(text, separator.charCodeAt(0), ...solutionFields()));
+  if (!out.file) {
+    say([`Задача не открыта: «${name}».\n${out.messages[0]}`]);
+    return;
+  }
+  const file = JSON.parse(out.file);
+  shown[file.task] = out;
+  showTask(file.task);
+  forms.fill(file);
+  show(out, started);
+  mark('');
+  showHandOver();
+}
+
+for (const form of document.querySelectorAll('.task-form')) {
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    build();
+  });
+}
+for (const radio of document.querySelectorAll('input[name="task"]'))
+  radio.addEventListener('change', () => showTask(task()));
+$('example').addEventListener('change', () => {
+  if ($('example').value !== '')
+    open(example(Number($('example').value)), $('example').selectedOptions[0].text);
+});
 $('open').addEventListener('change', async () => {
   const file = $('open').files[0];
-  if (file) load(await file.text());
+  if (file) {
+    fileName = file.name;
+    open(await file.text(), file.name);
+  }
+  $('open').value = '';
 });
-$('build').addEventListener('click', show);
-for (const id of ['q', 'L', 'sigma', 'E', 'I', 'n'])
-  $(id).addEventListener('change', show);
-$('print').addEventListener('click', () => window.print());
+$('hand-over').addEventListener('click', () => {
+  forms.receiveSection(JSON.parse(shown.composite.handOver));
+  showTask('section');
+  $('section-shape').focus();
+});
+$('solve').addEventListener('click', build);
+for (const id of FIELDS)
+  $(id).addEventListener('change', build);
+$('print').addEventListener('click', () => {
+  if (!build().svg)
+    return;
+  window.print();
+});
+// The file the desktop program writes for these entries, or the refusal.
 $('save').addEventListener('click', () => {
+  const out = JSON.parse(buildText(forms.text(task(), separator), separator.charCodeAt(0),
+    '', '', '', '', '', ''));
+  if (!out.file) {
+    say([`Задача не сохранена: ${out.messages[0]}`]);
+    mark(out.field);
+    return;
+  }
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([$('problem').value], { type: 'application/json' }));
-  link.download = 'задача.krivel';
+  link.href = URL.createObjectURL(new Blob([out.file], { type: 'application/x-krivel-problem' }));
+  link.download = fileName.endsWith('.krivel') ? fileName : `${fileName}.krivel`;
+  document.body.append(link);
   link.click();
-  URL.revokeObjectURL(link.href);
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
 });
 
-load(example(0));
+open(example(0), exampleNames[0]);
+$('example').value = '0';
 
-// After the first visit the page works without a network.
-if ('serviceWorker' in navigator)
+// After the first visit the page works without a network; a newer page is
+// kept whole when it is opened with one.
+if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.ready.then((r) => r.active?.postMessage('keep-every-file'));
+}

@@ -1,26 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's service worker: every file of the page is kept after the first
-// visit, so that the page opens and builds without a network. The network
-// is asked first, so a newer page is taken when there is one.
+// The page's service worker: every file of the page (files.json, written by
+// the build with a digest of them all) is kept at the first visit, so that
+// the page, its help included, opens and builds without a network, and kept
+// again when the page, opened with a network, finds a newer digest. The
+// network is asked first, so a newer file is taken when there is one.
 const CACHE = 'krivel-1';
-const FILES = ['./', 'index.html', 'app.js', 'style.css', 'krivel.js', 'krivel.wasm',
-  'manifest.webmanifest', 'krivel.png'];
+
+// Keeps every file of the list when its digest differs from the one kept.
+async function keepEveryFile() {
+  const cache = await caches.open(CACHE);
+  const response = await fetch('files.json', { cache: 'no-store' });
+  const list = await response.clone().json();
+  const kept = await cache.match('files.json');
+  if (kept && (await kept.json()).version === list.version)
+    return;
+  await cache.addAll(list.files.map((f) => new Request(f, { cache: 'no-cache' })));
+  await cache.put('files.json', response);
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  event.waitUntil(keepEveryFile().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((keys) =>
-    Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key)))));
+  event.waitUntil((async () => {
+    const keys = await caches.keys();
+    await Promise.all(keys.filter((key) => key !== CACHE).map((key) => caches.delete(key)));
+    await self.clients.claim();
+  })());
+});
+
+// The page asks at each opening; without a network nothing changes.
+self.addEventListener('message', (event) => {
+  if (event.data === 'keep-every-file')
+    event.waitUntil(keepEveryFile().catch(() => {}));
 });
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
   event.respondWith(fetch(event.request).then((response) => {
-    const copy = response.clone();
-    caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+    if (response.ok) {
+      const copy = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(event.request, copy));
+    }
     return response;
-  }).catch(() => caches.match(event.request)));
+  }).catch(async () => (await caches.match(event.request, { ignoreSearch: true })) ??
+    Response.error()));
 });

@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in a real browser: a beam typed by keyboard and built, its sheet's
+// labels, «Решение», a problem file saved and opened again, a refused entry,
+// the other two tasks, the page without its server, a phone's screen, the
+// names a screen reader reads, the printed page, and the first sheet's time.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { launch, openPage, serve, site, source, typeInto } from './harness.js';
+
+let server;
+let browser;
+const downloads = mkdtempSync(path.join(os.tmpdir(), 'krivel-page-'));
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+  rmSync(downloads, { recursive: true, force: true });
+});
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const svgTexts = (page) => page.$$eval('#sheet svg text', (ts) => ts.map((t) => t.textContent));
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const value = (page, selector) => page.$eval(selector, (e) => e.value);
+
+// Ctrl+A and the text, in the box that has the focus.
+async function retype(page, t) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(t);
+}
+
+// A beam of length 6 on hinges at 0 and 6, a force 2 down at 3, entered as
+// a student would: box after box with Tab, built with Enter. Its closed
+// form: R_A = R_B = 2/2 = 1 q·L, M_max = R_A·3 = 3 q·L² under the force.
+async function typeBeam(page) {
+  await page.focus('#beam-lo');
+  for (const t of ['6', '0', '6', '1', '3', '2', '0', '0', '0']) {
+    // lo, ps, vs, ks, the force's L, value and direction, km, krn
+    await retype(page, t);
+    await page.keyboard.press('Tab');
+  }
+  await page.keyboard.press('Enter');
+}
+
+async function waitForDownload(name) {
+  for (let i = 0; i < 100; ++i) {
+    if (readdirSync(downloads).includes(name))
+      return readFileSync(path.join(downloads, name), 'utf8');
+    await pause(100);
+  }
+  throw new Error(`${name} was not saved (${readdirSync(downloads)})`);
+}
+
+test('a beam typed by keyboard is built, its sheet labelled and solved', async () => {
+  const page = await openPage(browser, server.url);
+  await typeBeam(page);
+  // The focus ended on the zoom box, where Enter builds: the form's.
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  const labels = await svgTexts(page);
+  assert.deepEqual(labels.filter((l) => l === '1q*L').length >= 2, true, labels.join(' | '));
+  assert.ok(labels.includes('3q*(L^2)'), labels.join(' | '));
+  assert.ok(labels.includes('3 L'), labels.join(' | '));
+  assert.equal(await text(page, '#messages'), '');
+  assert.match(await text(page, '#report'), /Реакция первой опоры: 1q\*L\n\s*Реакция второй опоры: 1q\*L/);
+
+  // «Решение» opened by keyboard: the moments about A and the reactions.
+  await page.focus('#solution-panel summary');
+  await page.keyboard.press('Enter');
+  const solution = await page.$eval('#solution', (e) => e.innerText);
+  assert.match(solution, /ΣMA = −2·3 \+ RB·6 = 0/);
+  assert.match(solution, /RB = 6 \/ 6 = 1 q·L/);
+  assert.match(solution, /RA = 6 \/ 6 = 1 q·L/);
+  // Its optional fields in the page's separator: [σ] picks the profile.
+  assert.doesNotMatch(solution, /Двутавр/);
+  for (const [id, t] of [['#q', '10'], ['#L', '2'], ['#sigma', '160,0']])
+    await typeInto(page, id, t);
+  await page.click('#solve');
+  assert.match(await page.$eval('#solution', (e) => e.innerText), /Двутавр/);
+  // A field the solution window refuses is said as it says it, and focused.
+  await typeInto(page, '#E', '-1');
+  await page.click('#solve');
+  assert.equal(await text(page, '#messages'), 'Введите корректное значение !');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'E');
+  assert.equal(await value(page, '#E'), '-1');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a problem file is saved as the desktop writes it and opened again', async () => {
+  const page = await openPage(browser, server.url);
+  await typeBeam(page);
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
+  await page.click('#save');
+  const saved = await waitForDownload('задача.krivel');
+  const file = JSON.parse(saved);
+  assert.equal(file.format, 'krivel-problem');
+  assert.deepEqual(file.beam.forces, [{ slot: 1, pos: 3, value: 2, dir: 0 }]);
+  assert.equal(file.beam.lo, '6');
+  // The desktop's writer: two blanks of indent, one slot a line.
+  assert.match(saved, /^{\n  "format": "krivel-problem",\n  "version": 1,\n  "task": "beam",\n/);
+  assert.match(saved, /\n      {"slot": 1, "pos": 3, "value": 2, "dir": 0}\n/);
+
+  // Other entries, then the file again: the entries and the sheet come back.
+  await typeInto(page, '#beam-lo', '12');
+  await typeInto(page, '#beam-ks', '0');
+  const input = await page.$('#open');
+  await input.uploadFile(path.join(downloads, 'задача.krivel'));
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  assert.equal(await value(page, '#beam-ks'), '1');
+  assert.equal(await value(page, '#forces-1-value'), '2');
+  assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+
+  // A file the desktop program wrote (the format's own example, kept among
+  // the reader's seeds) opens and is saved again to the same bytes.
+  const desktop = path.join(source, 'tests', 'fuzz', 'corpus', 'problemfile');
+  for (const name of ['beam', 'section', 'composite']) {
+    await input.uploadFile(path.join(desktop, name));
+    await page.waitForFunction((task) => !document.querySelector(`#form-${task}`).hidden, {}, name);
+    // Opened; what the task then says of it is the task's.
+    assert.doesNotMatch(await text(page, '#messages'), /Задача не открыта/);
+    rmSync(path.join(downloads, 'задача.krivel'), { force: true });
+    // The name of the file opened is the name it is saved under.
+    await page.click('#save');
+    assert.equal(await waitForDownload(`${name}.krivel`), readFileSync(path.join(desktop, name), 'utf8'));
+  }
+  // A file the reader refuses leaves the entries as they were.
+  const before = await value(page, '#section-B');
+  const bad = path.join(downloads, 'bad.krivel');
+  writeFileSync(bad, '{"format": "krivel-problem", "version": 9}');
+  await input.uploadFile(bad);
+  await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
+  assert.match(await text(page, '#messages'), /^Задача не открыта: «bad\.krivel»\.\nФайл записан более новой версией/);
+  assert.equal(await value(page, '#section-B'), before);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a refused entry shows the reader\'s message, keeps the entries and takes the focus', async () => {
+  const page = await openPage(browser, server.url);
+  await typeBeam(page);
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
+  const cases = [
+    ['#beam-lo', 'abc', /поле «beam\.lo»: длина должна быть целым числом больше 0, а не «abc»/],
+    ['#beam-ks', '11', /поле «beam\.ks»: количество должно быть целым от 0 до 10, а не «11»/],
+    ['#forces-1-value', '1,5', /поле «beam\.forces\[0\]\.value»: нужно целое число от -32768 до 32767/],
+  ];
+  for (const [box, typed, message] of cases) {
+    await typeInto(page, box, typed);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
+    assert.match(await text(page, '#messages'), message);
+    assert.equal(await value(page, box), typed);
+    assert.equal(await page.evaluate(() => document.activeElement.id), box.slice(1));
+    assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
+    // The other entries stay as typed; the last sheet is gone.
+    assert.equal(await value(page, '#beam-vs'), '6');
+    assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), '');
+    await typeInto(page, box, box === '#beam-lo' ? '6' : box === '#beam-ks' ? '1' : '2');
+  }
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#messages').textContent === '');
+  assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+  assert.equal(await page.$$eval('[aria-invalid]', (es) => es.length), 0);
+  // The task's own refusal: an unloaded beam, as the window says it.
+  await typeInto(page, '#beam-ks', '0');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
+  assert.equal(await text(page, '#messages'), 'СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\nВведите хотя бы одну силу !!!');
+  // Saving what the reader refuses saves nothing and says why.
+  await typeInto(page, '#beam-lo', '-1');
+  await page.click('#save');
+  assert.match(await text(page, '#messages'), /^Задача не сохранена: Строка \d+, поле «beam\.lo»/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'beam-lo');
+  await page.close();
+});
+
+// An own section handed over with its outline: the outline stays while the
+// boxes Ix, Iy and S hold the values it came with, and goes with a typed
+// other value, as in the section window (which reads the box at each edit).
+test('a typed own Ix lets the handed-over outline go', async () => {
+  const page = await openPage(browser, server.url);
+  const handedOver = path.join(downloads, 'outline.krivel');
+  writeFileSync(handedOver, JSON.stringify({
+    format: 'krivel-problem', version: 2, task: 'section', section: {
+      shape: 'Свой Ix', ks: '1', ixText: '5,673939E-06', iyText: '2', sText: '0,0044',
+      B: 0, H: 0, D: 0, Ix: 5.673939e-06, Iy: 2, S: 0.0044,
+      forces: [{ slot: 1, F: 100, X: 0.01, Y: 0.02, dir: 1 }],
+      outline: [{ hole: false, points: [{ u: 0.06, v: 0.0372, corner: true },
+        { u: -0.06, v: 0.0372, corner: true }, { u: -0.06, v: -0.0827, corner: true },
+        { u: 0.06, v: -0.0827, corner: true }] }],
+    },
+  }));
+  const input = await page.$('#open');
+  const save = async () => {
+    rmSync(path.join(downloads, 'outline.krivel'), { force: true });
+    await page.click('#save');
+    return JSON.parse(await waitForDownload('outline.krivel'));
+  };
+  await input.uploadFile(handedOver);
+  await page.waitForFunction(() => !document.querySelector('#form-section').hidden);
+  assert.equal(await value(page, '#section-ixText'), '5,673939E-06');
+  // Another box typed keeps it.
+  await typeInto(page, '#section-ks', '1');
+  let saved = await save();
+  assert.equal(saved.version, 2);
+  assert.equal(saved.section.outline[0].points.length, 4);
+  assert.equal(saved.section.Ix, 5.673939e-06);
+  await typeInto(page, '#section-ixText', '3');
+  saved = await save();
+  assert.equal(saved.version, 1);
+  assert.equal(saved.section.outline, undefined);
+  assert.equal(saved.section.Ix, 3);
+  assert.equal(saved.section.ixText, '3');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// A rectangle 10 × 20 cm: A = 200 cm², I about its own centroid b·h³/12 =
+// 6666,67 cm⁴ and h·b³/12 = 1666,67 cm⁴.
+test('the section tasks are built from their forms', async () => {
+  const page = await openPage(browser, server.url);
+  await page.click('input[value="composite"]');
+  await page.select('#composite-1-shape', 'rectangle');
+  await typeInto(page, '#composite-1-b', '10');
+  await typeInto(page, '#composite-1-h', '20');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#sheet svg') &&
+    !/Стержень|Реакция/.test(document.querySelector('#report').textContent));
+  await page.focus('#solution-panel summary');
+  await page.keyboard.press('Enter');
+  const solution = await page.$eval('#solution', (e) => e.innerText);
+  assert.match(solution, /200/, solution.slice(0, 400));
+  assert.match(solution, /6666,6/);
+  assert.match(solution, /1666,6/);
+  // Handed over to the section task as its own kind with A, I and the
+  // outline: the box S holds the area in m², in the page's separator.
+  assert.equal(await page.$eval('#hand-over', (e) => e.disabled), false);
+  await page.click('#hand-over');
+  await page.waitForFunction(() => !document.querySelector('#form-section').hidden);
+  assert.equal(await value(page, '#section-shape'), 'Свой Ix');
+  assert.equal(await value(page, '#section-sText'), '0,02');
+  await typeInto(page, '#section-ks', '1');
+  for (const [box, t] of [['F', '100'], ['X', '0,01'], ['Y', '0,02'], ['dir', '1']])
+    await typeInto(page, `#sectionForces-1-${box}`, t);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#sheet svg'));
+  assert.equal(await text(page, '#messages'), '');
+  await page.click('#save');
+  const handedOver = JSON.parse(await waitForDownload('задача.krivel'));
+  rmSync(path.join(downloads, 'задача.krivel'));
+  assert.equal(handedOver.version, 2);
+  assert.equal(handedOver.section.outline[0].points.length, 4);
+  await page.click('input[value="composite"]');
+
+  // A shape chosen anew lists its own choices from the first, and a row
+  // writes the first corner and side where its shape has none, as the window.
+  await page.select('#composite-3-shape', 'right-triangle');
+  await page.select('#composite-3-nom', 'upper-left');
+  await page.select('#composite-3-shape', 'half-circle');
+  assert.equal(await value(page, '#composite-3-nom'), 'below');
+  await page.select('#composite-3-shape', 'right-triangle');
+  assert.equal(await value(page, '#composite-3-nom'), 'lower-left');
+  await page.select('#composite-3-nom', 'upper-left');
+  await page.select('#composite-3-shape', 'rectangle');
+  for (const [box, t] of [['b', '4'], ['h', '2'], ['x', '-4']])
+    await typeInto(page, `#composite-3-${box}`, t);
+  await page.click('#save');
+  const parts = JSON.parse(await waitForDownload('задача.krivel')).composite.parts;
+  rmSync(path.join(downloads, 'задача.krivel'));
+  assert.deepEqual(parts.map((p) => [p.row, p.shape, p.corner, p.flat, p.x]),
+    [[1, 'rectangle', 'lower-left', 'below', '0'], [3, 'rectangle', 'lower-left', 'below', '-4']]);
+  // The row left as the window makes it again.
+  for (const [box, t] of [['b', ''], ['h', ''], ['x', '0']])
+    await typeInto(page, `#composite-3-${box}`, t);
+  await page.select('#composite-3-shape', 'none');
+
+  // A refusal names the row's box: a circle without its diameter.
+  await page.select('#composite-2-shape', 'circle');
+  await page.click('#form-composite button[type="submit"]');
+  await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
+  assert.match(await text(page, '#messages'), /^Часть 2: диаметр d/);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'composite-2-d');
+
+  // The section example (a rectangle with a force) and the own kind typed.
+  await page.select('#example', '3');
+  await page.waitForFunction(() => !document.querySelector('#form-section').hidden);
+  assert.equal(await text(page, '#messages'), '');
+  assert.ok((await svgTexts(page)).length > 0);
+  await typeInto(page, '#section-ks', '26');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
+  assert.match(await text(page, '#messages'), /поле «section\.ks»: количество должно быть целым от 0 до 25/);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+// The service worker on a copy of the page, which the test then changes as
+// a newer build would.
+test('the page opens and builds without its server, and keeps a newer page whole', async () => {
+  const copy = mkdtempSync(path.join(os.tmpdir(), 'krivel-site-'));
+  cpSync(site, copy, { recursive: true });
+  const own = await serve(copy);
+  const keptFiles = (page) => page.evaluate(async () => {
+    const cache = await caches.open('krivel-1');
+    return (await cache.keys()).map((r) => new URL(r.url).pathname);
+  });
+  try {
+    const page = await openPage(browser, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    // Every file of the page is kept, not only those this visit asked for.
+    const { files } = JSON.parse(readFileSync(path.join(copy, 'files.json'), 'utf8'));
+    const kept = await keptFiles(page);
+    for (const f of files)
+      assert.ok(kept.includes(f === './' ? '/' : `/${f}`), `${f} is not kept: ${kept}`);
+
+    // A newer build: a file changed, one more (a help page, say), the list
+    // written again; the next visit with a network keeps them all.
+    writeFileSync(path.join(copy, 'style.css'), `${readFileSync(path.join(copy, 'style.css'), 'utf8')}/* newer */\n`);
+    writeFileSync(path.join(copy, 'newer.html'), '<!DOCTYPE html><title>newer</title>');
+    execFileSync('cmake', [`-DSITE=${copy}`, '-P', path.join(source, 'web', 'sitefiles.cmake')]);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(async () => (await (await caches.open('krivel-1')).keys())
+      .some((r) => r.url.endsWith('/newer.html')), { timeout: 20000 });
+
+    await own.stop();
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('#sheet svg', { timeout: 20000 });
+    assert.match(await page.evaluate(async () => (await fetch('style.css')).text()), /newer/);
+    await typeBeam(page);
+    await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+    assert.ok((await svgTexts(page)).includes('3q*(L^2)'));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    await own.stop();
+    rmSync(copy, { recursive: true, force: true });
+  }
+});
+
+// Every control a task shows, and the names a screen reader gives them.
+async function eachTask(page, check) {
+  for (const task of ['beam', 'section', 'composite']) {
+    if (task === 'section')
+      await page.select('#example', '3');
+    await page.click(`input[value="${task}"]`);
+    await page.$eval('#solution-panel', (e) => { e.open = true; });
+    await check(task);
+  }
+}
+
+test('a phone\'s 360 × 740 screen shows every control without scrolling sideways', async () => {
+  const page = await openPage(browser, server.url, 360, 740);
+  await eachTask(page, async (task) => {
+    const out = await page.evaluate(() => {
+      const wide = document.documentElement.scrollWidth;
+      const outside = [...document.querySelectorAll('input, select, button, summary, a, textarea')]
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => [e.id || e.textContent, e.getBoundingClientRect()])
+        .filter(([, r]) => r.left < 0 || r.right > innerWidth || r.width < 16)
+        .map(([name, r]) => `${name} ${Math.round(r.left)}..${Math.round(r.right)}`);
+      const sheet = document.querySelector('#sheet svg')?.getBoundingClientRect();
+      return { wide, outside, sheet: sheet && sheet.right <= innerWidth && sheet.width > 300 };
+    });
+    assert.equal(out.wide, 360, task);
+    assert.deepEqual(out.outside, [], task);
+    // The sheet scales to the screen's width (the composite has none yet).
+    assert.equal(out.sheet, task === 'composite' ? undefined : true, task);
+  });
+  await page.close();
+});
+
+test('every control has a name a screen reader reads', async () => {
+  const page = await openPage(browser, server.url);
+  const session = await page.createCDPSession();
+  const roles = new Set(['textbox', 'combobox', 'checkbox', 'radio', 'button', 'spinbutton', 'link',
+    'DisclosureTriangle', 'listbox', 'img']);
+  await eachTask(page, async (task) => {
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const controls = nodes.filter((n) => !n.ignored && roles.has(n.role?.value));
+    assert.ok(controls.length > (task === 'composite' ? 100 : 20), `${task}: ${controls.length}`);
+    const unnamed = controls.filter((n) => !(n.name?.value ?? '').trim()).map((n) => n.role.value);
+    assert.deepEqual(unnamed, [], task);
+  });
+  // The boxes of a table are named by their row, those of a part by its part.
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  assert.ok(nodes.some((n) => n.name?.value === 'b, см, часть 3'));
+  await page.click('input[value="beam"]');
+  const beam = (await session.send('Accessibility.getFullAXTree')).nodes;
+  assert.ok(beam.some((n) => n.name?.value === 'L силы 1'));
+  await page.close();
+});
+
+test('the printed page is the sheet with its report, laid out for A4', async () => {
+  const page = await openPage(browser, server.url);
+  await page.emulateMediaType('print');
+  const shown = await page.evaluate(() => Object.fromEntries(
+    ['.inputs', '#sheet', '#report', '#solution-panel', '#table'].map((s) =>
+      [s, getComputedStyle(document.querySelector(s)).display !== 'none'])));
+  assert.deepEqual(shown, { '.inputs': false, '#sheet': true, '#report': true, '#solution-panel': false,
+    '#table': false });
+  const pdf = await page.pdf({ preferCSSPageSize: true });
+  // The pages' media box: A4 is 595 × 842 points.
+  assert.match(Buffer.from(pdf).toString('latin1'), /\/MediaBox \[0 0 59[45](\.\d+)? 84[12](\.\d+)?\]/);
+  await page.close();
+});
+
+test('the first sheet is on screen soon after the page opens', async (t) => {
+  const times = [];
+  for (let i = 0; i < 3; ++i) {
+    const page = await openPage(browser, server.url);
+    times.push(await page.evaluate(() => window.krivelFirstSheet));
+    await page.close();
+  }
+  t.diagnostic(`first sheet after opening the page: ${times.map((ms) => `${Math.round(ms)} ms`).join(', ')}`);
+  // Within a second on a desktop; the bound leaves room for a loaded machine.
+  assert.ok(Math.min(...times) < 5000, times.join(', '));
+});
+
+test('the whole download is within 1 MB compressed', async (t) => {
+  const { gzipSync } = await import('node:zlib');
+  const files = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).files.filter((f) => f !== './');
+  const bytes = files.reduce((sum, f) => sum + gzipSync(readFileSync(path.join(site, f)), { level: 9 }).length, 0);
+  t.diagnostic(`${files.length} files, ${Math.round(bytes / 1024)} KiB compressed`);
+  assert.ok(bytes < 1024 * 1024, `${bytes} bytes`);
+});
+
+// The help's pages are put into the page by their own step; where they are,
+// the page's link opens them.
+const siteFiles = JSON.parse(readFileSync(path.join(site, 'files.json'), 'utf8')).files;
+test('the help link opens the help', { skip: !siteFiles.includes('help/index.html') && 'no help pages in the page' }, async () => {
+  const page = await openPage(browser, server.url);
+  await page.focus('#help');
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.keyboard.press('Enter')]);
+  assert.match(page.url(), /\/help\/index\.html$/);
+  assert.ok((await page.title()).trim() !== '');
+  await page.close();
+});

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// node screenshots.js SITE_DIR OUT_DIR: the README's pictures of the page —
+// a phone's screen (360 × 740, two pixels to the page's one) at the sheet, a desktop's (1280 × 800), and
+// «Решение» opened — as web-phone.png, web-desktop.png, web-solution.png.
+import path from 'node:path';
+
+process.env.KRIVEL_SITE = path.resolve(process.argv[2] ?? '');
+const out = path.resolve(process.argv[3] ?? '.');
+const { launch, openPage, serve } = await import('./harness.js');
+
+const server = await serve();
+const browser = await launch();
+try {
+  const phone = await openPage(browser, server.url, 360, 740);
+  // A phone's screen has two pixels to the page's one.
+  await phone.setViewport({ width: 360, height: 740, deviceScaleFactor: 2 });
+  await phone.$eval('#sheet-heading', (e) => e.scrollIntoView());
+  await phone.evaluate(() => window.scrollBy(0, -260));
+  await phone.screenshot({ path: path.join(out, 'web-phone.png') });
+
+  const desktop = await openPage(browser, server.url, 1280, 800);
+  await desktop.screenshot({ path: path.join(out, 'web-desktop.png') });
+  await desktop.focus('#solution-panel summary');
+  await desktop.keyboard.press('Enter');
+  await desktop.$eval('#solution-panel', (e) => e.scrollIntoView());
+  await desktop.evaluate(() => document.activeElement.blur());
+  await desktop.screenshot({ path: path.join(out, 'web-solution.png') });
+} finally {
+  await browser.close();
+  await server.stop();
+}

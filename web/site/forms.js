@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three task windows as forms: their boxes, written as a problem file
+// for the core to read, and filled from a problem file the core accepted.
+// Nothing is checked here: the core's problem file reader refuses what the
+// windows would not hold, naming the field, and the form focuses that box.
+
+const $ = (id) => document.getElementById(id);
+const SLOTS = 25;
+
+// The load tables: their count box, caption, columns (the file's field, the
+// window's prompt that names a box, the window's button over the column) and
+// how many loads the count may ask for.
+const TABLES = {
+  forces: { count: 'beam-ks', countLabel: 'Введите количество сил:', most: 10,
+    columns: [['pos', 'L силы', 'L сил'], ['value', 'Величина силы', 'Величина'],
+      ['dir', 'Направление силы', 'Направление']] },
+  moments: { count: 'beam-km', countLabel: 'Введите количество моментов:', most: 10,
+    columns: [['pos', 'L момента', 'L момента'], ['value', 'Величина момента', 'Величина'],
+      ['dir', 'Направление момента', 'Направление']] },
+  spanLoads: { count: 'beam-krn', countLabel: 'Введите количество распределённых нагрузок:', most: 10,
+    columns: [['l1', 'L1 нагрузки', 'L1'], ['l2', 'L2 нагрузки', 'L2'], ['q', 'Величина нагрузки', 'Величина'],
+      ['dir', 'Направление нагрузки', 'Направление']] },
+  sectionForces: { count: 'section-ks', countLabel: 'Введите количество сил:', most: SLOTS,
+    columns: [['F', 'Величина силы', 'Величина F'], ['X', 'X силы', 'X'], ['Y', 'Y силы', 'Y'],
+      ['dir', 'Направление силы', 'Направление']] },
+};
+
+// The composite window's lists, in the file's names with the window's texts.
+const SHAPES = [['none', '—'], ['rectangle', 'Прямоугольник'], ['right-triangle', 'Пр. треугольник'],
+  ['circle', 'Круг'], ['half-circle', 'Полукруг'], ['i-beam', 'Двутавр'], ['channel', 'Швеллер'],
+  ['equal-angle', 'Уголок равнополочный'], ['unequal-angle', 'Уголок неравнополочный']];
+const CORNERS = [['lower-left', 'слева внизу'], ['lower-right', 'справа внизу'],
+  ['upper-right', 'справа вверху'], ['upper-left', 'слева вверху']];
+const FLATS = [['below', 'снизу'], ['above', 'сверху'], ['left', 'слева'], ['right', 'справа']];
+const TURNS = [0, 90, 180, 270];
+const PARTS = 10;
+// Which boxes a shape takes, as the window enables them.
+const SIDES = ['rectangle', 'right-triangle'];
+const DIAMETER = ['circle', 'half-circle'];
+const MIRROR = ['right-triangle', 'channel', 'equal-angle', 'unequal-angle'];
+const PROFILES = ['i-beam', 'channel', 'equal-angle', 'unequal-angle'];
+
+// A number box as the file keeps it: a JSON number where the text is one
+// (with the page's separator), else the text itself, which the reader then
+// refuses as not a number, naming the box.
+function number(text, separator) {
+  const t = text.trim().replace(separator, '.');
+  return /^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$/.test(t) ? t : JSON.stringify(text);
+}
+
+function element(tag, props = {}, children = []) {
+  const e = document.createElement(tag);
+  Object.assign(e, props);
+  e.append(...children);
+  return e;
+}
+
+function options(select, items) {
+  select.replaceChildren(...items.map(([value, text]) => new Option(text, value)));
+}
+
+export class Forms {
+  constructor(profiles, typedValue) {
+    this.profiles = profiles; // shape → [row names]
+    this.slots = {};          // table → [SLOTS] of {field: text}
+    this.record = { Ix: '0', Iy: '0', S: '0', outline: null };
+    this.paths = new Map();   // a field's path in the last text → its box
+    for (const box of document.querySelectorAll('.loads'))
+      this.makeTable(box);
+    this.makeParts();
+    // A typed own Ix, Iy or S puts its value (the core reads the text) into
+    // the record, as the window's boxes do; a changed value lets a handed-over
+    // outline go, since the outline belongs to the values it came with.
+    for (const [box, field] of [['ixText', 'Ix'], ['iyText', 'Iy'], ['sText', 'S']]) {
+      $(`section-${box}`).addEventListener('input', (event) => {
+        const v = typedValue(event.target.value);
+        if (Number(v) !== Number(this.record[field]))
+          this.record.outline = null;
+        this.record[field] = v;
+      });
+    }
+  }
+
+  makeTable(box) {
+    const name = box.dataset.table;
+    const t = TABLES[name];
+    this.slots[name] = Array.from({ length: SLOTS }, () =>
+      Object.fromEntries(t.columns.map(([f]) => [f, '0'])));
+    const count = element('input', { id: t.count, value: '0', inputMode: 'numeric' });
+    const head = element('div', { className: 'grid' },
+      [element('label', { htmlFor: t.count, textContent: t.countLabel }), count]);
+    const table = element('table', { className: 'slots' });
+    table.setAttribute('aria-label', t.countLabel.replace(/^Введите количество /, 'Таблица ').replace(':', ''));
+    const cols = element('tr', {}, [element('th', { scope: 'col', textContent: '№' }),
+      ...t.columns.map(([, , head]) => element('th', { scope: 'col', textContent: head }))]);
+    table.append(element('thead', {}, [cols]), element('tbody'));
+    box.append(head, table);
+    count.addEventListener('input', () => this.showRows(name));
+    this.showRows(name);
+  }
+
+  // The rows the count asks for; the slots beyond keep their values, as the
+  // window keeps them.
+  showRows(name) {
+    const t = TABLES[name];
+    const body = document.querySelector(`.loads[data-table="${name}"] tbody`);
+    const n = Math.max(0, Math.min(t.most, Number.parseInt($(t.count).value, 10) || 0));
+    body.parentElement.hidden = n === 0;
+    while (body.rows.length > n)
+      body.deleteRow(-1);
+    while (body.rows.length < n) {
+      const i = body.rows.length;
+      const row = body.insertRow();
+      row.append(element('th', { scope: 'row', textContent: String(i + 1) }));
+      for (const [field, caption] of t.columns) {
+        // A load's numbers may be negative: a phone's digit pad may have no
+        // minus, so the cells take the whole keyboard.
+        const input = element('input', { id: `${name}-${i + 1}-${field}`, value: this.slots[name][i][field] });
+        input.setAttribute('aria-label', `${caption} ${i + 1}`);
+        input.addEventListener('input', () => { this.slots[name][i][field] = input.value; });
+        row.append(element('td', {}, [input]));
+      }
+    }
+  }
+
+  makeParts() {
+    const all = $('composite-parts');
+    for (let n = 1; n <= PARTS; ++n) {
+      const id = (box) => `composite-${n}-${box}`;
+      // Ten parts share their columns' captions: a screen reader names the
+      // part as well («b, см, часть 3»), as the window's boxes do.
+      const labelled = (box, caption, control) => {
+        control.id = id(box);
+        control.setAttribute('aria-label', `${caption}, часть ${n}`);
+        return element('div', { className: 'cell' },
+          [element('label', { htmlFor: control.id, textContent: caption }), control]);
+      };
+      const shape = element('select');
+      options(shape, SHAPES);
+      const nom = element('select');
+      const turn = element('select');
+      options(turn, TURNS.map((t) => [String(t), `${t}°`]));
+      // x and y may be negative (the whole keyboard: a phone's digit pad may
+      // have no minus); b, h and d are positive.
+      const text = (value, inputMode = 'decimal') => element('input', { value, inputMode });
+      const check = (box, caption, spoken) => {
+        const c = element('input', { type: 'checkbox', id: id(box) });
+        c.setAttribute('aria-label', `${spoken}, часть ${n}`);
+        return element('label', { className: 'cell check' }, [c, ` ${caption}`]);
+      };
+      all.append(element('fieldset', { className: 'part' }, [
+        element('legend', { textContent: `Часть ${n}` }),
+        labelled('shape', 'Фигура', shape),
+        labelled('nom', 'Прямой угол, диаметр, №', nom),
+        labelled('b', 'b, см', text('')), labelled('h', 'h, см', text('')),
+        labelled('d', 'd, см', text('')), labelled('x', 'x, см', text('0', 'text')),
+        labelled('y', 'y, см', text('0', 'text')), labelled('turn', 'Поворот', turn),
+        check('mirrored', 'Зерк.', 'Зеркально'), check('hole', 'Отв.', 'Отверстие'),
+      ]));
+      shape.addEventListener('change', () => this.shapeChosen(n));
+      this.shapeChosen(n);
+    }
+  }
+
+  // The list of the shape's own choices, at its first as the window refills
+  // it, or at `chosen` (a file's corner, side or profile).
+  shapeChosen(n, chosen) {
+    const box = (b) => $(`composite-${n}-${b}`);
+    const shape = box('shape').value;
+    const nom = box('nom');
+    if (shape === 'right-triangle') options(nom, CORNERS);
+    else if (shape === 'half-circle') options(nom, FLATS);
+    else if (PROFILES.includes(shape)) options(nom, this.profiles(shape).map((r) => [r, r]));
+    else nom.replaceChildren();
+    if (chosen !== undefined && nom.options.length > 0)
+      nom.value = chosen;
+    nom.disabled = nom.options.length === 0;
+    box('b').disabled = box('h').disabled = !SIDES.includes(shape);
+    box('d').disabled = !DIAMETER.includes(shape);
+    for (const b of ['x', 'y', 'turn', 'hole'])
+      box(b).disabled = shape === 'none';
+    box('mirrored').disabled = !MIRROR.includes(shape);
+  }
+
+  // ---- the forms written as a problem file ----------------------------------
+
+  // The problem file text of `task`'s form, and the box of each field path.
+  text(task, separator) {
+    this.paths = new Map();
+    const body = task === 'beam' ? this.beamText(separator)
+      : task === 'section' ? this.sectionText(separator) : this.compositeText();
+    const version = task === 'composite' || (task === 'section' && this.record.outline) ? 2 : 1;
+    return `{"format": "krivel-problem", "version": ${version}, "task": "${task}", "${task}": ${body}}`;
+  }
+
+  field(path, id, json) {
+    this.paths.set(path, $(id));
+    return `${JSON.stringify(path.slice(path.lastIndexOf('.') + 1))}: ${json}`;
+  }
+
+  boxes(task, names) {
+    return names.map((n) => this.field(`${task}.${n}`, `${task}-${n}`, JSON.stringify($(`${task}-${n}`).value)));
+  }
+
+  // The slots that hold anything, in slot order.
+  slotList(task, name, key, separator) {
+    const items = [];
+    this.slots[name].forEach((slot, i) => {
+      if (Object.values(slot).every((v) => v.trim() === '0'))
+        return;
+      const at = `${task}.${key}[${items.length}]`;
+      this.paths.set(at, $(`${name}-${i + 1}-${TABLES[name].columns[0][0]}`) ?? $(TABLES[name].count));
+      const fields = TABLES[name].columns.map(([f]) => {
+        this.paths.set(`${at}.${f}`, $(`${name}-${i + 1}-${f}`) ?? $(TABLES[name].count));
+        return `"${f}": ${number(slot[f], separator)}`;
+      });
+      items.push(`{"slot": ${i + 1}, ${fields.join(', ')}}`);
+    });
+    this.paths.set(`${task}.${key}`, $(TABLES[name].count));
+    return `[${items.join(', ')}]`;
+  }
+
+  beamText(separator) {
+    const members = [
+      ...this.boxes('beam', ['lo', 'ps', 'vs']),
+      this.field('beam.twoHinges', 'beam-twoHinges', String($('beam-twoHinges').checked)),
+      this.field('beam.fixedEnd', 'beam-fixedEnd', String($('beam-fixedEnd').checked)),
+      ...this.boxes('beam', ['ks', 'km', 'krn']),
+      this.field('beam.zoom', 'beam-zoom', number($('beam-zoom').value, separator)),
+      `"forces": ${this.slotList('beam', 'forces', 'forces', separator)}`,
+      `"moments": ${this.slotList('beam', 'moments', 'moments', separator)}`,
+      `"spanLoads": ${this.slotList('beam', 'spanLoads', 'spanLoads', separator)}`,
+    ];
+    return `{${members.join(', ')}}`;
+  }
+
+  sectionText(separator) {
+    const members = [
+      this.field('section.shape', 'section-shape', JSON.stringify($('section-shape').value)),
+      ...this.boxes('section', ['ks', 'ixText', 'iyText', 'sText']),
+      ...['B', 'H', 'D'].map((b) => this.field(`section.${b}`, `section-${b}`, number($(`section-${b}`).value, separator))),
+      ...['Ix', 'Iy', 'S'].map((b) => `"${b}": ${this.record[b]}`),
+      `"forces": ${this.slotList('section', 'sectionForces', 'forces', separator)}`,
+    ];
+    if (this.record.outline)
+      members.push(`"outline": ${JSON.stringify(this.record.outline)}`);
+    return `{${members.join(', ')}}`;
+  }
+
+  compositeText() {
+    const parts = [];
+    for (let n = 1; n <= PARTS; ++n) {
+      const box = (b) => $(`composite-${n}-${b}`);
+      const shape = box('shape').value;
+      const empty = shape === 'none' && !box('b').value && !box('h').value && !box('d').value &&
+        box('x').value === '0' && box('y').value === '0' && !box('mirrored').checked && !box('hole').checked;
+      if (empty)
+        continue;
+      const at = `composite.parts[${parts.length}]`;
+      this.paths.set(at, box('shape'));
+      const f = (name, b, json) => { this.paths.set(`${at}.${name}`, box(b)); return `"${name}": ${json}`; };
+      parts.push(`{${[
+        `"row": ${n}`, f('shape', 'shape', JSON.stringify(shape)),
+        // The window writes the first corner and side for a shape that has none.
+        f('corner', 'nom', JSON.stringify(shape === 'right-triangle' ? box('nom').value : CORNERS[0][0])),
+        f('flat', 'nom', JSON.stringify(shape === 'half-circle' ? box('nom').value : FLATS[0][0])),
+        f('profile', 'nom', JSON.stringify(PROFILES.includes(shape) ? box('nom').value : '')),
+        ...['b', 'h', 'd', 'x', 'y'].map((b) => f(b, b, JSON.stringify(box(b).value))),
+        f('turn', 'turn', box('turn').value),
+        f('mirrored', 'mirrored', String(box('mirrored').checked)),
+        f('hole', 'hole', String(box('hole').checked)),
+      ].join(', ')}}`);
+    }
+    return `{"parts": [${parts.join(', ')}]}`;
+  }
+
+  // The box a refusal names: its path, or the nearest path above it.
+  boxOf(path) {
+    const solution = /^solution\.(\w+)$/.exec(path);
+    if (solution)
+      return $(solution[1]);
+    const row = /^composite\.row\.(\d+)(?:\.(\w+))?$/.exec(path);
+    if (row)
+      return $(`composite-${row[1]}-${row[2] === 'profile' ? 'nom' : row[2] ?? 'shape'}`);
+    for (let p = path; p; p = p.replace(/(\.[^.[]*|\[\d+\])$/, '')) {
+      if (this.paths.has(p))
+        return this.paths.get(p);
+      if (!/(\.[^.[]*|\[\d+\])$/.test(p))
+        break;
+    }
+    return null;
+  }
+
+  // ---- a problem file put into the forms ------------------------------------
+
+  // `file` is the object of a file the core accepted and wrote back.
+  fill(file) {
+    const e = file[file.task];
+    if (file.task === 'beam') {
+      for (const b of ['lo', 'ps', 'vs', 'ks', 'km', 'krn'])
+        $(`beam-${b}`).value = e[b];
+      $('beam-twoHinges').checked = e.twoHinges;
+      $('beam-fixedEnd').checked = e.fixedEnd;
+      $('beam-zoom').value = String(e.zoom);
+      this.fillSlots('forces', e.forces);
+      this.fillSlots('moments', e.moments);
+      this.fillSlots('spanLoads', e.spanLoads);
+    } else if (file.task === 'section') {
+      const shape = $('section-shape');
+      if (![...shape.options].some((o) => o.value === e.shape))
+        shape.add(new Option(e.shape));
+      shape.value = e.shape;
+      for (const b of ['ks', 'ixText', 'iyText', 'sText'])
+        $(`section-${b}`).value = e[b];
+      for (const b of ['B', 'H', 'D'])
+        $(`section-${b}`).value = String(e[b]);
+      this.keepRecord(file);
+      this.fillSlots('sectionForces', e.forces, (v) => String(v));
+    } else {
+      for (let n = 1; n <= PARTS; ++n) {
+        const p = e.parts.find((part) => part.row === n) ?? { shape: 'none', corner: 'lower-left',
+          flat: 'below', profile: '', b: '', h: '', d: '', x: '0', y: '0', turn: 0, mirrored: false, hole: false };
+        const box = (b) => $(`composite-${n}-${b}`);
+        box('shape').value = p.shape;
+        this.shapeChosen(n, p.shape === 'right-triangle' ? p.corner
+          : p.shape === 'half-circle' ? p.flat : p.profile);
+        for (const b of ['b', 'h', 'd', 'x', 'y'])
+          box(b).value = p[b];
+        box('turn').value = String(p.turn);
+        box('mirrored').checked = p.mirrored;
+        box('hole').checked = p.hole;
+      }
+    }
+  }
+
+  // A composite section handed over: the section form takes its own kind,
+  // the boxes Ix, Iy, S, the record and the outline, and keeps the rest.
+  receiveSection(file) {
+    const e = file.section;
+    const shape = $('section-shape');
+    shape.value = e.shape;
+    for (const b of ['ixText', 'iyText', 'sText'])
+      $(`section-${b}`).value = e[b];
+    this.keepRecord(file);
+  }
+
+  // The section's record as the core last wrote it: its Ix, Iy, S and the
+  // outline, which the core lets go when a typed box changes their value.
+  keepRecord(file) {
+    if (file.task !== 'section')
+      return;
+    // A single's shortest text read as a double is written back the same.
+    const e = file.section;
+    const shown = (v) => (Object.is(v, -0) ? '-0' : String(v));
+    this.record = { Ix: shown(e.Ix), Iy: shown(e.Iy), S: shown(e.S), outline: e.outline ?? null };
+  }
+
+  fillSlots(name, list, shown = (v) => String(v)) {
+    const t = TABLES[name];
+    this.slots[name] = Array.from({ length: SLOTS }, () =>
+      Object.fromEntries(t.columns.map(([f]) => [f, '0'])));
+    for (const item of list)
+      for (const [f] of t.columns)
+        this.slots[name][item.slot - 1][f] = shown(item[f]);
+    document.querySelector(`.loads[data-table="${name}"] tbody`).replaceChildren();
+    this.showRows(name);
+  }
+}
