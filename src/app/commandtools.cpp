@@ -54,7 +54,7 @@ ToolRun solve(const CommandLine::Tool& tool, char separator)
     }
     std::string out = "{\n  \"task\": ";
     const ProblemTask task = read.file->task;
-    out += json::quote(task == ProblemTask::Beam        ? "beam"
+    out += json::quote(task == ProblemTask::Beam              ? "beam"
                                : task == ProblemTask::Section ? "section"
                                                               : "composite");
     out += ",\n  \"answers\": [";
@@ -84,8 +84,8 @@ ToolRun refused(const GroupRefusal& r) { return refused(r.file, r.why); }
 
 ToolRun variants(const CommandLine::Tool& tool, char separator, const PdfWriter& writePdfs)
 {
-    const GroupWritten written =
-            writeVariantGroup({tool.inputs[0], tool.count, tool.seed, tool.out}, separator, writePdfs);
+    const GroupWritten written = writeVariantGroup(
+            {tool.inputs[0], tool.count, tool.seed, tool.out}, separator, writePdfs);
     if (written.refusal)
         return refused(*written.refusal);
     ToolRun r;

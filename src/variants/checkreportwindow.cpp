@@ -57,16 +57,14 @@ CheckReportWindow::CheckReportWindow(Dialogs& dialogs, PagePrinter& printer, QWi
     }
     connect(m_print, &QPushButton::clicked, this, &CheckReportWindow::print);
     const auto askPdf = [this] {
-        const QString path = chosen(ru("Сохранить итоги проверки"),
-                                    ru("итоги-проверки.pdf"), ru("Документ PDF (*.pdf)"),
-                                    QStringLiteral("pdf"));
+        const QString path = chosen(ru("Сохранить итоги проверки"), ru("итоги-проверки.pdf"),
+                                    ru("Документ PDF (*.pdf)"), QStringLiteral("pdf"));
         if (!path.isEmpty())
             savePdf(path);
     };
     const auto askCsv = [this] {
-        const QString path = chosen(ru("Сохранить итоги проверки"),
-                                    ru("итоги-проверки.csv"), ru("Таблица CSV (*.csv)"),
-                                    QStringLiteral("csv"));
+        const QString path = chosen(ru("Сохранить итоги проверки"), ru("итоги-проверки.csv"),
+                                    ru("Таблица CSV (*.csv)"), QStringLiteral("csv"));
         if (!path.isEmpty())
             saveCsv(path);
     };
@@ -107,8 +105,8 @@ void CheckReportWindow::setReport(const CheckReport& report, double tolerancePer
 
 QString CheckReportWindow::plainText() const { return m_browser->document()->toPlainText(); }
 
-QString CheckReportWindow::chosen(const QString& title, const QString& name,
-                                  const QString& filter, const QString& suffix)
+QString CheckReportWindow::chosen(const QString& title, const QString& name, const QString& filter,
+                                  const QString& suffix)
 {
     const QString suggested = QDir(fallbackPdfFolder()).filePath(name);
     if (m_chooser)

@@ -16,7 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GroupRefusal refusal(std::string file, std::string why) { return {std::move(file), std::move(why)}; }
+GroupRefusal refusal(std::string file, std::string why)
+{
+    return {std::move(file), std::move(why)};
+}
 
 std::string trimmed(const std::string& s)
 {
@@ -36,8 +39,9 @@ int columnOf(const CsvRow& header, const std::string& name)
 
 std::string cellAt(const CsvRow& row, int i)
 {
-    return i >= 0 && static_cast<std::size_t>(i) < row.size() ? trimmed(row[static_cast<std::size_t>(i)])
-                                                              : std::string();
+    return i >= 0 && static_cast<std::size_t>(i) < row.size()
+            ? trimmed(row[static_cast<std::size_t>(i)])
+            : std::string();
 }
 
 // The key's row of `variant` (0: none).
@@ -122,9 +126,9 @@ GroupWritten writeVariantGroup(const GroupRequest& request, char separator,
         return w;
     }
     if (request.count < 1 || request.count > kMaxVariants) {
-        w.refusal = refusal("", "число вариантов должно быть от 1 до " +
-                                        std::to_string(kMaxVariants) + ", а не " +
-                                        std::to_string(request.count) + ".");
+        w.refusal = refusal("",
+                            "число вариантов должно быть от 1 до " + std::to_string(kMaxVariants) +
+                                    ", а не " + std::to_string(request.count) + ".");
         return w;
     }
     Variants made = generateVariants(*read.value, static_cast<int>(request.count), request.seed);
@@ -157,8 +161,7 @@ GroupWritten writeVariantGroup(const GroupRequest& request, char separator,
     for (std::size_t i = 0; i < made.variants.size(); ++i) {
         std::string number = std::to_string(i + 1);
         number.insert(0, width - number.size(), '0');
-        const std::string file =
-                (folder / ("variant-" + number + kProblemFileSuffix)).string();
+        const std::string file = (folder / ("variant-" + number + kProblemFileSuffix)).string();
         if (!writeFileWhole(file, variantText(made.variants[i]))) {
             w.refusal = refusal(file, "файл не записан.");
             return w;

@@ -32,8 +32,8 @@ struct GroupRefusal {
 
 // The PDFs of a group (the task cards, the key for print), written into
 // `folder`; returns why not, the file named (empty: written).
-using GroupPdfWriter = std::function<std::string(
-        const std::vector<ProblemFile>& variants, const CsvTable& key, const std::string& folder)>;
+using GroupPdfWriter = std::function<std::string(const std::vector<ProblemFile>& variants,
+                                                 const CsvTable& key, const std::string& folder)>;
 
 struct GroupRequest {
     std::string templatePath;

@@ -34,73 +34,249 @@ constexpr unsigned kText = kWrap | kTopLeft;
 
 constexpr ControlRow kRows[] = {
         {"Frame1", K::Frame, "Варианты группы", {120, 120, kFrameW, 3240}, kFormBold},
-        {"Label1", K::Label, text(TextId::VariantsTemplateLabel), {120, 300, 6000, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame1"},
-        captioned({"shablon", K::TextBox, "", {120, 570, kBoxW, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame1"},
+        {"Label1",
+         K::Label,
+         text(TextId::VariantsTemplateLabel),
+         {120, 300, 6000, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        captioned({"shablon",
+                   K::TextBox,
+                   "",
+                   {120, 570, kBoxW, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame1"},
                   "Label1"),
-        {"fail", K::Button, "Файл…", {kBrowseL, 555, kBrowseW, 345}, kFormFont, kStyleColor,
-         kNoFlags, "Frame1", u'Ф'},
-        {"Label2", K::Label, text(TextId::VariantsCountLabel), {120, 1020, 2400, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame1"},
-        captioned({"kol", K::TextBox, "30", {2520, 990, 840, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame1"},
+        {"fail",
+         K::Button,
+         "Файл…",
+         {kBrowseL, 570, kBrowseW, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1",
+         u'Ф'},
+        {"Label2",
+         K::Label,
+         text(TextId::VariantsCountLabel),
+         {120, 1020, 2400, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        captioned({"kol",
+                   K::TextBox,
+                   "30",
+                   {2520, 990, 840, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame1"},
                   "Label2"),
-        {"Label3", K::Label, text(TextId::VariantsSeedLabel), {3600, 1020, 2280, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame1"},
-        captioned({"seed", K::TextBox, "1", {5880, 990, 2160, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame1"},
+        {"Label3",
+         K::Label,
+         text(TextId::VariantsSeedLabel),
+         {3600, 1020, 2280, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        captioned({"seed",
+                   K::TextBox,
+                   "1",
+                   {5880, 990, 2160, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame1"},
                   "Label3"),
-        {"Label4", K::Label, text(TextId::VariantsFolderLabel), {120, 1440, 6000, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame1"},
-        captioned({"papka", K::TextBox, "", {120, 1710, kBoxW, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame1"},
+        {"Label4",
+         K::Label,
+         text(TextId::VariantsFolderLabel),
+         {120, 1440, 6000, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        captioned({"papka",
+                   K::TextBox,
+                   "",
+                   {120, 1710, kBoxW, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame1"},
                   "Label4"),
-        {"vybor", K::Button, "Папка…", {kBrowseL, 1695, kBrowseW, 345}, kFormFont, kStyleColor,
-         kNoFlags, "Frame1", u'П'},
-        {"resh", K::CheckBox, text(TextId::VariantsSolutionsBox), {120, 2190, 5280, 315},
-         kFormFont, kStyleColor, kNoFlags, "Frame1"},
-        {"sozd", K::Button, "Создать варианты", {5640, 2160, 2400, 375}, kFormFont, kStyleColor,
-         kNoFlags, "Frame1", u'С'},
-        {"itog1", K::Label, "", {120, 2640, kInnerW, 480}, kFormFont, kStyleColor,
-         kText | kPlainText, "Frame1"},
+        {"vybor",
+         K::Button,
+         "Папка…",
+         {kBrowseL, 1710, kBrowseW, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1",
+         u'П'},
+        {"resh",
+         K::CheckBox,
+         text(TextId::VariantsSolutionsBox),
+         {120, 2190, 5280, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1"},
+        {"sozd",
+         K::Button,
+         "Создать варианты",
+         {5640, 2190, 2400, 345},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame1",
+         u'С'},
+        {"itog1",
+         K::Label,
+         "",
+         {120, 2640, kInnerW, 480},
+         kFormFont,
+         kStyleColor,
+         kText | kPlainText,
+         "Frame1"},
 
         {"Frame2", K::Frame, "Проверка ответов", {120, 3480, kFrameW, 5460}, kFormBold},
-        {"Label5", K::Label, text(TextId::VariantsKeyLabel), {120, 300, 6000, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame2"},
-        captioned({"kluch", K::TextBox, "", {120, 570, kBoxW, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame2"},
-                  "Label5"),
-        {"kluchf", K::Button, "Ключ…", {kBrowseL, 555, kBrowseW, 345}, kFormFont, kStyleColor,
-         kNoFlags, "Frame2", u'К'},
-        {"Label6", K::Label, text(TextId::VariantsToleranceLabel), {120, 1020, 1200, 255},
-         kFormFont, kStyleColor, kNoFlags, "Frame2"},
-        captioned({"dopusk", K::TextBox, "1", {1320, 990, 840, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame2"},
-                  "Label6"),
-        {"Label7", K::Label, text(TextId::VariantsNumberLabel), {2520, 1020, 1080, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame2"},
-        captioned({"nomer", K::TextBox, "", {3600, 990, 840, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame2"},
-                  "Label7"),
-        {"forma", K::Button, "Бланк ответов", {4680, 975, 1800, 345}, kFormFont, kStyleColor,
-         kNoFlags, "Frame2", u'Б'},
-        // The answer form's rows are laid out here when a variant is chosen.
-        {"Frame3", K::Frame, "", {120, 1440, kInnerW, 2160}, kFormFont, kStyleColor, kNoFlags,
+        {"Label5",
+         K::Label,
+         text(TextId::VariantsKeyLabel),
+         {120, 300, 6000, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
          "Frame2"},
-        {"prov", K::Button, "Проверить", {120, 3720, 1800, 375}, kFormFont, kStyleColor, kNoFlags,
-         "Frame2", u'Р'},
-        {"itog2", K::Label, "", {2040, 3720, 6000, 375}, kFormBold, kStyleColor,
-         kText | kPlainText, "Frame2"},
-        {"Label8", K::Label, text(TextId::VariantsGroupLabel), {120, 4200, 6000, 255}, kFormFont,
-         kStyleColor, kNoFlags, "Frame2"},
-        captioned({"gruppa", K::TextBox, "", {120, 4470, kBoxW, 315}, kFormFont, kStyleColor,
-                   kNoFlags, "Frame2"},
+        captioned({"kluch",
+                   K::TextBox,
+                   "",
+                   {120, 570, kBoxW, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame2"},
+                  "Label5"),
+        {"kluchf",
+         K::Button,
+         "Ключ…",
+         {kBrowseL, 570, kBrowseW, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2",
+         u'К'},
+        {"Label6",
+         K::Label,
+         text(TextId::VariantsToleranceLabel),
+         {120, 1020, 1200, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2"},
+        captioned({"dopusk",
+                   K::TextBox,
+                   "1",
+                   {1320, 990, 840, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame2"},
+                  "Label6"),
+        {"Label7",
+         K::Label,
+         text(TextId::VariantsNumberLabel),
+         {2520, 1020, 1080, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2"},
+        captioned({"nomer",
+                   K::TextBox,
+                   "",
+                   {3600, 990, 840, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame2"},
+                  "Label7"),
+        {"forma",
+         K::Button,
+         "Бланк ответов",
+         {4680, 990, 1800, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2",
+         u'Б'},
+        // The answer form's rows are laid out here when a variant is chosen.
+        {"Frame3",
+         K::Frame,
+         "",
+         {120, 1440, kInnerW, 2160},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2"},
+        {"prov",
+         K::Button,
+         "Проверить",
+         {120, 3720, 1800, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2",
+         u'Р'},
+        {"itog2",
+         K::Label,
+         "",
+         {2040, 3720, 6000, 375},
+         kFormBold,
+         kStyleColor,
+         kText | kPlainText,
+         "Frame2"},
+        {"Label8",
+         K::Label,
+         text(TextId::VariantsGroupLabel),
+         {120, 4200, 6000, 255},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2"},
+        captioned({"gruppa",
+                   K::TextBox,
+                   "",
+                   {120, 4470, kBoxW, 315},
+                   kFormFont,
+                   kStyleColor,
+                   kNoFlags,
+                   "Frame2"},
                   "Label8"),
-        {"gruppaf", K::Button, "Ответы…", {kBrowseL, 4455, kBrowseW, 345}, kFormFont, kStyleColor,
-         kNoFlags, "Frame2", u'О'},
-        {"provg", K::Button, "Проверить группу", {120, 4920, 2400, 375}, kFormFont, kStyleColor,
-         kNoFlags, "Frame2", u'Г'},
+        {"gruppaf",
+         K::Button,
+         "Ответы…",
+         {kBrowseL, 4470, kBrowseW, 315},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2",
+         u'О'},
+        {"provg",
+         K::Button,
+         "Проверить группу",
+         {120, 4920, 2400, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         "Frame2",
+         u'Г'},
 };
 
 constexpr WindowForm kWindow =
@@ -230,12 +406,10 @@ void VariantsWindow::connectSignals()
         choose(m_template, false, ru("Задачи и шаблоны КРИВЕЛЬ (*.krivel);;Все файлы (*)"));
     });
     connect(m_chooseFolder, &QPushButton::clicked, this, [this] { choose(m_folder, true, {}); });
-    connect(m_chooseKey, &QPushButton::clicked, this, [this] {
-        choose(m_key, false, ru("Таблицы CSV (*.csv);;Все файлы (*)"));
-    });
-    connect(m_chooseAnswers, &QPushButton::clicked, this, [this] {
-        choose(m_answers, false, ru("Таблицы CSV (*.csv);;Все файлы (*)"));
-    });
+    connect(m_chooseKey, &QPushButton::clicked, this,
+            [this] { choose(m_key, false, ru("Таблицы CSV (*.csv);;Все файлы (*)")); });
+    connect(m_chooseAnswers, &QPushButton::clicked, this,
+            [this] { choose(m_answers, false, ru("Таблицы CSV (*.csv);;Все файлы (*)")); });
     connect(m_create, &QPushButton::clicked, this, &VariantsWindow::createVariants);
     connect(m_showForm, &QPushButton::clicked, this, &VariantsWindow::showAnswerForm);
     connect(m_number, &QLineEdit::returnPressed, this, &VariantsWindow::showAnswerForm);
@@ -315,7 +489,7 @@ bool VariantsWindow::createVariants()
             {entry(m_template), *count, *seed, fromQ(m_folder->text().trimmed())}, sep, pdfs);
     if (m_written.refusal) {
         const GroupRefusal& r = *m_written.refusal;
-        QWidget* atFault = r.file.empty() ? static_cast<QWidget*>(m_count)
+        QWidget* atFault = r.file.empty()     ? static_cast<QWidget*>(m_count)
                 : r.file == entry(m_template) ? static_cast<QWidget*>(m_template)
                                               : static_cast<QWidget*>(m_folder);
         if (m_written.possible)
@@ -387,11 +561,14 @@ bool VariantsWindow::showAnswerForm()
         r.mark->setObjectName(QStringLiteral("mark%1").arg(i + 1));
         placeTwips(r.mark, kFormNameW + kFormBoxW + 120, top + 30, 1800, 255);
         connect(r.box, &QLineEdit::returnPressed, this, &VariantsWindow::checkForm);
-        QWidget::setTabOrder(previous, r.box);
-        previous = r.box;
         m_form.push_back(r);
     }
     m_formArea->setWidget(rows);
+    // Tab runs from «Бланк ответов» through the boxes to «Проверить».
+    for (const FormRow& r : m_form) {
+        QWidget::setTabOrder(previous, r.box);
+        previous = r.box;
+    }
     m_check->setEnabled(true);
     m_verdict->setText(ru("Вариант ") + QString::number(m_formVariant) + ru(": введите ответы."));
     if (!m_form.empty())
@@ -405,8 +582,7 @@ bool VariantsWindow::checkForm()
         return false;
     const auto tolerance = readTolerance(entry(m_tolerance));
     if (!tolerance) {
-        refuse(TextId::AnswersNotChecked, {"", toleranceRefusal(entry(m_tolerance))},
-               m_tolerance);
+        refuse(TextId::AnswersNotChecked, {"", toleranceRefusal(entry(m_tolerance))}, m_tolerance);
         return false;
     }
     std::vector<std::string> answers;
@@ -432,14 +608,14 @@ bool VariantsWindow::checkForm()
 
 bool VariantsWindow::checkGroup()
 {
-    const GroupChecked checked = checkGroupFiles(entry(m_key), entry(m_answers),
-                                                 entry(m_tolerance), m_shell.decimalSeparator());
+    const GroupChecked checked = checkGroupFiles(entry(m_key), entry(m_answers), entry(m_tolerance),
+                                                 m_shell.decimalSeparator());
     if (checked.refusal) {
         const GroupRefusal& r = *checked.refusal;
-        QWidget* atFault = r.file == entry(m_answers) ? m_answers
-                : r.file == entry(m_key)              ? m_key
+        QWidget* atFault = r.file == entry(m_answers)                  ? m_answers
+                : r.file == entry(m_key)                               ? m_key
                 : r.file.empty() && !readTolerance(entry(m_tolerance)) ? m_tolerance
-                                                                      : m_answers;
+                                                                       : m_answers;
         refuse(TextId::AnswersNotChecked, r, atFault);
         return false;
     }
