@@ -5,13 +5,12 @@
 // solution, each variant from a new page, and written by the solution
 // window's own PDF writer (print/documentprint.h).
 #include "problemfile/problemfile.h"
+#include "variants/variantgroup.h" // kSolutionsPdfName
 
 #include <string>
 #include <vector>
 
 namespace krivel {
-
-constexpr const char* kSolutionsPdfName = "solutions.pdf";
 
 // Writes `path`; empty on success, else why not (in Russian).
 std::string writeSolutionsPdf(const std::vector<ProblemFile>& variants, const std::string& path,

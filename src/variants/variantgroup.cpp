@@ -145,7 +145,8 @@ GroupWritten writeVariantGroup(const GroupRequest& request, char separator,
         for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
             const std::string name = e.path().filename().string();
             if ((name.rfind("variant-", 0) == 0 && e.path().extension() == kProblemFileSuffix) ||
-                name == kKeyCsvName || name == kKeyPdfName || name == kCardsPdfName) {
+                name == kKeyCsvName || name == kKeyPdfName || name == kCardsPdfName ||
+                name == kSolutionsPdfName) {
                 w.refusal = refusal(request.folder,
                                     "в папке уже есть варианты (" + name +
                                             "): выберите другую папку или удалите их.");

@@ -8,7 +8,8 @@
 // count needs, at least two), the answer key DIR/key.csv and, through the
 // PDF writer the caller gives (the Qt side draws), the task cards
 // DIR/cards.pdf and the key for print DIR/key.pdf. The folder is made when
-// missing, and refused when it holds a group already: written over by a
+// missing, and refused when it holds a group already (any of those files,
+// or the worked solutions DIR/solutions.pdf): written over by a
 // smaller group it would mix the two (variant files the new key does not
 // know). Every file is written whole beside its place first, then moved in.
 #include "problemfile/problemfile.h"
@@ -58,6 +59,8 @@ struct GroupWritten {
 constexpr const char* kKeyCsvName = "key.csv";
 constexpr const char* kKeyPdfName = "key.pdf";
 constexpr const char* kCardsPdfName = "cards.pdf";
+// Written by the window only, when asked: the worked solutions.
+constexpr const char* kSolutionsPdfName = "solutions.pdf";
 
 // The count and the seed as typed into a box (blanks around allowed): a
 // whole number, the seed 0…2^64−1; nullopt, with the refusal's text from

@@ -152,6 +152,10 @@ TEST_F(VariantsWindowTest, ARefusalIsOneMessageAndEveryEntryStays)
   "variants": {"forces[1].dir": {"choice": [0, 1]}}})");
     QDir().mkpath(QString::fromStdString(dir("taken")));
     writeText(dir("taken") + "/key.csv", "Вариант\r\n");
+    // The solutions of a group are its own too: a new group beside them would
+    // be taken for theirs.
+    QDir().mkpath(QString::fromStdString(dir("solved")));
+    writeText(dir("solved") + "/solutions.pdf", "%PDF");
     struct Case {
         const char* name;
         std::string templ, count, seed, folder;
@@ -167,6 +171,8 @@ TEST_F(VariantsWindowTest, ARefusalIsOneMessageAndEveryEntryStays)
             {"seed_negative", dir("two.krivel"), "2", "-1", dir("out"), "«-1»", "seed"},
             {"folder_holds_a_group", dir("two.krivel"), "2", "1", dir("taken"), "уже есть варианты",
              "papka"},
+            {"folder_holds_solutions", dir("two.krivel"), "2", "1", dir("solved"),
+             "(solutions.pdf)", "papka"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
