@@ -22,6 +22,7 @@
 #include "solution/compositehandover.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
+#include "variants/checkreportwindow.h"
 #include "variants/variantswindow.h"
 
 #include <QAction>
@@ -243,7 +244,7 @@ bool Program::owns(const QWidget* window) const
     for (const QWidget* w : windows)
         if (w && w == window)
             return true;
-    if (m_variants && window == m_variants)
+    if (m_variants && (window == m_variants || window == m_variants->reportWindow()))
         return true;
     return m_sheetMenu && window == m_sheetMenu->solutionWindow();
 }

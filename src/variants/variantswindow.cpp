@@ -11,6 +11,7 @@
 #include "variants/solutionspdf.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -304,7 +305,9 @@ constexpr std::size_t kGruppaf = rowOf(kRows, "gruppaf", K::Button);
 constexpr std::size_t kProvg = rowOf(kRows, "provg", K::Button);
 
 // An answer form's row: the answer's name, the box, the mark; twips.
-constexpr double kFormNameW = 3600, kFormBoxW = 2160, kFormRowH = 315, kFormRowStep = 360;
+// The rows leave room for the frame's scroll bar.
+constexpr double kFormNameW = 3360, kFormBoxW = 2160, kFormMarkW = 1800, kFormRowH = 315,
+                 kFormRowStep = 360;
 
 QString ru(const char* text) { return QString::fromUtf8(text); }
 
@@ -368,6 +371,7 @@ void VariantsWindow::createControls()
     m_formArea->setObjectName(QStringLiteral("otvety"));
     m_formArea->setFrameShape(QFrame::NoFrame);
     m_formArea->setWidgetResizable(false);
+    m_formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_formArea->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(m_formFrame);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -527,7 +531,10 @@ bool VariantsWindow::showAnswerForm()
     const auto number = readCount(entry(m_number));
     if (!number || *number < 1) {
         refuse(TextId::AnswersNotChecked,
-               {"", "номер варианта — целое число от 1, а не «" + entry(m_number) + "»."},
+               {"",
+                entry(m_number).empty()
+                        ? std::string("не введён номер варианта.")
+                        : "номер варианта — целое число от 1, а не «" + entry(m_number) + "»."},
                m_number);
         return false;
     }
@@ -544,7 +551,7 @@ bool VariantsWindow::showAnswerForm()
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("otvetyRows"));
     const double height = 60 + kFormRowStep * static_cast<double>(m_formNames.size());
-    rows->resize(twipsToPx(kFormNameW + kFormBoxW + 1980), twipsToPx(height));
+    rows->resize(twipsToPx(kFormNameW + kFormBoxW + 120 + kFormMarkW), twipsToPx(height));
     QWidget* previous = m_showForm;
     for (std::size_t i = 0; i < m_formNames.size(); ++i) {
         const double top = 60 + kFormRowStep * static_cast<double>(i);
@@ -559,7 +566,7 @@ bool VariantsWindow::showAnswerForm()
         carries(r.box, TextId::VariantsNumberLabel);
         r.mark = new QLabel(rows);
         r.mark->setObjectName(QStringLiteral("mark%1").arg(i + 1));
-        placeTwips(r.mark, kFormNameW + kFormBoxW + 120, top + 30, 1800, 255);
+        placeTwips(r.mark, kFormNameW + kFormBoxW + 120, top + 30, kFormMarkW, 255);
         connect(r.box, &QLineEdit::returnPressed, this, &VariantsWindow::checkForm);
         m_form.push_back(r);
     }
@@ -629,6 +636,13 @@ bool VariantsWindow::checkGroup()
 }
 
 CheckReportWindow* VariantsWindow::reportWindow() const { return m_report; }
+
+void VariantsWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_report)
+        m_report->close();
+    QWidget::closeEvent(event);
+}
 
 std::vector<QLineEdit*> VariantsWindow::formBoxes() const
 {

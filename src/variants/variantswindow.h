@@ -82,6 +82,10 @@ public:
     using Chooser = std::function<QString(bool folder, const QString& current)>;
     void setChooser(Chooser chooser) { m_chooser = std::move(chooser); }
 
+protected:
+    // The report goes with the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct FormRow {
         QLabel* name = nullptr;
