@@ -288,6 +288,13 @@ TEST_F(VariantsWindowTest, TheGroupsReportIsShownAndSavedAsTheCommandLineSavesIt
             test::runTool(QStringLiteral("pdftotext"),
                           {QString::fromStdString(dir("summary.pdf")), QStringLiteral("-")});
     EXPECT_TRUE(pdf.contains("Зачтено вариантов: 0 из 2"));
+    // «Печать» prints it on the program's printer.
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("print")), Qt::LeftButton);
+    EXPECT_EQ(shell.recorder.opened, 1);
+    std::string printed;
+    for (const std::string& t : shell.recorder.page.strs(DrawOp::Kind::Text))
+        printed += t;
+    EXPECT_NE(printed.find("Зачтено вариантов: 0 из 2"), std::string::npos) << printed;
 
     // Answers that cannot be read: one message, the entries as they were.
     type("gruppa", dir("none.csv"));
