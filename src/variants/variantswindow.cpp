@@ -461,6 +461,10 @@ void VariantsWindow::refuse(TextId message, const GroupRefusal& why, QWidget* at
 
 bool VariantsWindow::createVariants()
 {
+    if (entry(m_template).empty()) {
+        refuse(TextId::VariantsNotMade, {"", "не указан шаблон — файл задачи."}, m_template);
+        return false;
+    }
     const auto count = readCount(entry(m_count));
     if (!count) {
         refuse(TextId::VariantsNotMade, {"", countRefusal(entry(m_count))}, m_count);
@@ -523,6 +527,10 @@ void VariantsWindow::clearForm()
 
 bool VariantsWindow::showAnswerForm()
 {
+    if (entry(m_key).empty()) {
+        refuse(TextId::AnswersNotChecked, {"", "не указан ключ ответов (key.csv)."}, m_key);
+        return false;
+    }
     const CsvRead key = readCsvFile(entry(m_key));
     if (!key.table) {
         refuse(TextId::AnswersNotChecked, {entry(m_key), key.error}, m_key);
@@ -615,6 +623,12 @@ bool VariantsWindow::checkForm()
 
 bool VariantsWindow::checkGroup()
 {
+    for (const auto& [box, what] : {std::pair{m_key, "не указан ключ ответов (key.csv)."},
+                                    std::pair{m_answers, "не указаны ответы группы (CSV)."}})
+        if (entry(box).empty()) {
+            refuse(TextId::AnswersNotChecked, {"", what}, box);
+            return false;
+        }
     const GroupChecked checked = checkGroupFiles(entry(m_key), entry(m_answers), entry(m_tolerance),
                                                  m_shell.decimalSeparator());
     if (checked.refusal) {

@@ -163,6 +163,7 @@ TEST_F(VariantsWindowTest, ARefusalIsOneMessageAndEveryEntryStays)
         const char* atFault; // the box with the focus after it
     };
     const Case cases[] = {
+            {"no_template", "", "5", "1", dir("out"), "не указан шаблон", "shablon"},
             {"too_few_variants", dir("two.krivel"), "5", "1", dir("out"), "всего 2", "kol"},
             {"no_template_file", dir("none.krivel"), "5", "1", dir("out"), "none.krivel",
              "shablon"},
@@ -296,7 +297,14 @@ TEST_F(VariantsWindowTest, TheGroupsReportIsShownAndSavedAsTheCommandLineSavesIt
         printed += t;
     EXPECT_NE(printed.find("Зачтено вариантов: 0 из 2"), std::string::npos) << printed;
 
-    // Answers that cannot be read: one message, the entries as they were.
+    // No answers named, or answers that cannot be read: one message, the
+    // entries as they were.
+    type("gruppa", "");
+    EXPECT_FALSE(window.checkGroup());
+    ASSERT_EQ(shell.scripted.messages().size(), 1u);
+    EXPECT_EQ(shell.scripted.messages()[0], "Ответы не проверены: не указаны ответы группы (CSV).");
+    EXPECT_EQ(window.focusWidget(), child<QWidget>("gruppa"));
+    shell.scripted.clearLog();
     type("gruppa", dir("none.csv"));
     EXPECT_FALSE(window.checkGroup());
     ASSERT_EQ(shell.scripted.messages().size(), 1u);
