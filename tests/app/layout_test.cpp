@@ -93,10 +93,10 @@ protected:
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
 const WindowForm* const kWindows[] = {
-        &SplashWindow::controlTable(),  &MenuWindow::controlTable(),
-        &DrawingWindow::controlTable(), &TableWindow::controlTable(),
-        &BeamWindow::controlTable(),    &SectionWindow::controlTable(),
-        &SketchWindow::controlTable(),  &CompositeWindow::controlTable(),
+        &SplashWindow::controlTable(),   &MenuWindow::controlTable(),
+        &DrawingWindow::controlTable(),  &TableWindow::controlTable(),
+        &BeamWindow::controlTable(),     &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),   &CompositeWindow::controlTable(),
         &VariantsWindow::controlTable(),
 };
 
