@@ -10,6 +10,7 @@
 #include "variants/checkreportwindow.h"
 #include "variants/solutionspdf.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -493,8 +494,11 @@ bool VariantsWindow::createVariants()
         }
         return why;
     };
+    // Three hundred variants with their solutions take a while.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_written = writeVariantGroup(
             {entry(m_template), *count, *seed, fromQ(m_folder->text().trimmed())}, sep, pdfs);
+    QApplication::restoreOverrideCursor();
     if (m_written.refusal) {
         const GroupRefusal& r = *m_written.refusal;
         QWidget* atFault = r.file.empty()     ? static_cast<QWidget*>(m_count)
