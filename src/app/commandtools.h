@@ -19,6 +19,7 @@
 
 #include "problemfile/problemfile.h"
 #include "variants/csv.h"
+#include "variants/variantgroup.h"
 
 #include <functional>
 #include <string>
@@ -37,10 +38,8 @@ struct ToolRun {
 // `decimalSeparator`: the running program's, for the problem files' texts,
 // the numbers written and the CSV's field separator.
 // The PDFs of a group (the task cards, the key for print), written into
-// `folder` by the program's Qt side; returns why not, the file named
-// (empty: written).
-using PdfWriter = std::function<std::string(const std::vector<ProblemFile>& variants,
-                                            const CsvTable& key, const std::string& folder)>;
+// `folder` by the program's Qt side (variants/variantgroup.h).
+using PdfWriter = GroupPdfWriter;
 ToolRun runTool(const CommandLine& line, char decimalSeparator, const PdfWriter& writePdfs = {});
 
 } // namespace krivel

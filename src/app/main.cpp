@@ -73,13 +73,7 @@ int main(int argc, char** argv)
                 painting = std::make_unique<QApplication>(argc, argv);
                 krivel::useCNumberFormats();
             }
-            const std::string cards = folder + "/cards.pdf", keyPdf = folder + "/key.pdf";
-            std::string why =
-                    krivel::writeTaskCards(variants, cards, krivel::systemDecimalSeparator());
-            if (!why.empty())
-                return cards + ": " + why;
-            why = krivel::writeAnswerKeyPdf(key, keyPdf);
-            return why.empty() ? why : keyPdf + ": " + why;
+            return krivel::writeGroupPdfs(variants, key, folder, krivel::systemDecimalSeparator());
         };
         const krivel::ToolRun run =
                 krivel::runTool(line, krivel::systemDecimalSeparator(), writePdfs);

@@ -22,6 +22,8 @@
 #include "solution/compositehandover.h"
 #include "solution/sheetmenu.h"
 #include "solution/solutionwindow.h"
+#include "variants/checkreportwindow.h"
+#include "variants/variantswindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -83,6 +85,7 @@ Program::~Program()
                                       m_table,     m_drawing, m_menu,    m_splash};
     for (const QWidget* w : windows)
         delete w;
+    delete m_variants;
 }
 
 SplashWindow* Program::splash() const { return m_splash; }
@@ -91,6 +94,7 @@ BeamWindow* Program::beamWindow() const { return m_beam; }
 SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
 CompositeWindow* Program::compositeWindow() const { return m_composite; }
+VariantsWindow* Program::variantsWindow() const { return m_variants; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
 HelpDesk& Program::help() const { return *m_help; }
@@ -107,6 +111,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::compositeChosen, this, &Program::openComposite);
+        connect(m_menu, &MenuWindow::variantsChosen, this, &Program::openVariants);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
     bringUp(m_menu);
@@ -150,6 +155,14 @@ void Program::openComposite()
     }
     bringUp(m_composite);
     setSheetCaption(kCompositeSheetCaption);
+}
+
+void Program::openVariants()
+{
+    // Closed, it hides and keeps its entries for the run.
+    if (!m_variants)
+        m_variants = new VariantsWindow(*this);
+    bringUp(m_variants);
 }
 
 void Program::handOverComposite()
@@ -231,6 +244,8 @@ bool Program::owns(const QWidget* window) const
     for (const QWidget* w : windows)
         if (w && w == window)
             return true;
+    if (m_variants && (window == m_variants || window == m_variants->reportWindow()))
+        return true;
     return m_sheetMenu && window == m_sheetMenu->solutionWindow();
 }
 
@@ -307,6 +322,8 @@ void Program::finish(int status, Told told)
     for (QWidget* w : windows)
         if (w)
             w->close();
+    if (m_variants)
+        m_variants->close();
     m_help->close();
     if (m_endHook) {
         m_endHook();

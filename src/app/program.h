@@ -5,7 +5,7 @@
 //   Form1 SplashWindow   shown at start; hidden, never closed, when done
 //   Form5 MenuWindow     shown once the countdown is done
 //   Form2 BeamWindow, Form6 SectionWindow, Form8 SketchWindow,
-//   Form9 CompositeWindow
+//   Form9 CompositeWindow, Form10 VariantsWindow
 //                        made on the first choice in the menu, shown modeless;
 //                        shown again they keep their entries
 //   Form3 DrawingWindow, Form4 TableWindow
@@ -54,6 +54,7 @@ struct BuiltSheet;
 class SketchWindow;
 class SplashWindow;
 class TableWindow;
+class VariantsWindow;
 
 class Program : public QObject, public Shell {
     Q_OBJECT
@@ -74,6 +75,7 @@ public:
     SectionWindow* sectionWindow() const;
     SketchWindow* sketchWindow() const;
     CompositeWindow* compositeWindow() const;
+    VariantsWindow* variantsWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
     // The task windows' problem files: the file menus, the recovery.
@@ -107,6 +109,7 @@ public slots:
     void openSection();
     void openSketch();
     void openComposite();
+    void openVariants();
     // «Во внецентренное растяжение» of the composite window: its section
     // built last into the eccentric task's own kind, the section window up.
     void handOverComposite();
@@ -134,6 +137,7 @@ private:
     QPointer<SectionWindow> m_section;
     QPointer<SketchWindow> m_sketch;
     QPointer<CompositeWindow> m_composite;
+    QPointer<VariantsWindow> m_variants;
     QPointer<DrawingWindow> m_drawing;
     QPointer<SheetMenu> m_sheetMenu;
     std::unique_ptr<BuiltSheet> m_lastSheet; // the last sheet of either task

@@ -118,6 +118,23 @@ enum class TextKind {
     X(NoFileMade, Reason, "", "не удалось создать файл в папке %1", "messages#not-printed")        \
     X(FileNotWritten, Reason, "", "не удалось записать файл %1", "messages#not-printed")           \
     X(NoAnswer, Reason, "", "принтер не отвечает", "messages#not-printed")                         \
+    /* The teacher's variants: the window «Варианты», its boxes and messages. */                 \
+    X(VariantsWindowCaption, Caption, "Form10", "Варианты", "variants")                            \
+    X(CheckReportCaption, Caption, "FormCheck", "Итоги проверки", "variants#group")                \
+    X(VariantsTemplateLabel, Label, "Form10", "Шаблон — файл задачи с правилами «variants»:",      \
+      "variants#template")                                                                         \
+    X(VariantsCountLabel, Label, "Form10", "Число вариантов (1…300):", "variants#count")           \
+    X(VariantsSeedLabel, Label, "Form10", "Зерно (начальное число):", "variants#seed")                     \
+    X(VariantsFolderLabel, Label, "Form10", "Папка для файлов вариантов:", "variants#folder")      \
+    X(VariantsSolutionsBox, Label, "Form10", "Также решения всех вариантов одним PDF",             \
+      "variants#solutions")                                                                        \
+    X(VariantsKeyLabel, Label, "Form10", "Ключ ответов (key.csv):", "variants#key")                \
+    X(VariantsToleranceLabel, Label, "Form10", "Допуск, %:", "variants#tolerance")                 \
+    X(VariantsNumberLabel, Label, "Form10", "Вариант №:", "variants#form")                         \
+    X(VariantsGroupLabel, Label, "Form10", "Ответы группы (CSV):", "variants#group")               \
+    X(VariantsNotMade, Message, "Form10", "Варианты не созданы: ", "messages#variants-not-made")   \
+    X(AnswersNotChecked, Message, "Form10", "Ответы не проверены: ",                               \
+      "messages#answers-not-checked")                                                              \
     /* Menus: F1 in an open menu opens its page. */                                                \
     X(SheetMenu, Menu, "Form3", "&Лист", "sheetmenu")                                              \
     X(SheetSolution, Entry, "Form3", "&Решение…", "sheetmenu")                                     \
@@ -155,6 +172,11 @@ inline constexpr TextRow kTexts[] = {
 };
 
 inline constexpr std::size_t kTextCount = sizeof kTexts / sizeof kTexts[0];
+
+// A control that carries a row's id under this property (an int) opens that
+// row's topic on F1 while it has the focus, as a box asked by its prompt's id
+// does.
+inline constexpr const char* kTextIdProperty = "krivelTextId";
 
 // The row of an id (the rows stand in the ids' order).
 constexpr const TextRow& textRow(TextId id) { return kTexts[static_cast<std::size_t>(id)]; }

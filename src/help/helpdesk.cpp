@@ -129,6 +129,17 @@ bool HelpDesk::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
         return false;
+    // A control that names its own row of the catalogue opens that topic.
+    for (const QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget()) {
+        bool carried = false;
+        const int id = w->property(kTextIdProperty).toInt(&carried);
+        if (carried && id >= 0 && static_cast<std::size_t>(id) < kTextCount) {
+            open(toQ(pageForText(static_cast<TextId>(id))));
+            return true;
+        }
+        if (w->isWindow())
+            break;
+    }
     open(pageFor(static_cast<QWidget*>(watched)->window()));
     return true;
 }

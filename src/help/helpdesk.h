@@ -3,8 +3,10 @@
 // HelpDesk: the help as the program offers it. It makes the help window on
 // demand (made afresh after the student closed it) and opens it on a page;
 // and it answers F1 anywhere in the program with the page of what has the
-// focus: the window's page, in an input box the page of its prompt (by the id
-// the box carries, or by its prompt among its window's), in
+// focus: the window's page (or, for a control that carries a catalogue
+// row's id, kTextIdProperty, that row's topic), in an input box the page of
+// its prompt (by the id the box carries, or by its prompt among its
+// window's), in
 // a message box that message's entry, in an open menu the menu's page
 // (helptopics.h).
 //

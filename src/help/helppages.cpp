@@ -24,6 +24,7 @@ const std::vector<HelpPage>& helpPages()
             {"printing", "Печать и файл PDF", kUsage},
             {"files", "Файлы задач: меню «Файл»", kUsage},
             {"sketch", "Окно «Р А М А»", kUsage},
+            {"variants", "Окно «Варианты»", kUsage},
             {"helpwindow", "Как пользоваться справкой", kUsage},
             {"bending", "Изгиб: балка, опоры, реакции", kTheory},
             {"sections", "Изгиб: метод сечений, Q и M", kTheory},

@@ -3,6 +3,7 @@
 
 #include "print/pagetarget.h"
 #include "variants/taskcard.h"
+#include "variants/variantgroup.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -62,6 +63,17 @@ std::string writeAnswerKeyPdf(const CsvTable& key, const std::string& path)
         return "файл ключа не записывается.";
     drawAnswerKey(*page, key, [&page] { return page->newPage(); });
     return finished(*page, "файл ключа");
+}
+
+std::string writeGroupPdfs(const std::vector<ProblemFile>& variants, const CsvTable& key,
+                           const std::string& folder, char separator)
+{
+    const std::string cards = folder + "/" + kCardsPdfName, keyPdf = folder + "/" + kKeyPdfName;
+    std::string why = writeTaskCards(variants, cards, separator);
+    if (!why.empty())
+        return cards + ": " + why;
+    why = writeAnswerKeyPdf(key, keyPdf);
+    return why.empty() ? why : keyPdf + ": " + why;
 }
 
 } // namespace krivel

@@ -18,4 +18,9 @@ std::string writeTaskCards(const std::vector<ProblemFile>& variants, const std::
 // The answer key (answerKey()'s table) as a PDF for print, two columns a page.
 std::string writeAnswerKeyPdf(const CsvTable& key, const std::string& path);
 
+// Both of a group into `folder` (variantgroup.h: cards.pdf, key.pdf), as a
+// GroupPdfWriter does: empty, or why not with the file named.
+std::string writeGroupPdfs(const std::vector<ProblemFile>& variants, const CsvTable& key,
+                           const std::string& folder, char separator);
+
 } // namespace krivel

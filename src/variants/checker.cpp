@@ -55,17 +55,6 @@ std::optional<int> wholeCell(std::string_view text)
     return static_cast<int>(*n);
 }
 
-std::string percentText(double v, char separator)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.')
-            c = separator;
-    return s;
-}
-
 std::size_t letters(const std::string& s)
 {
     std::size_t n = 0;
@@ -97,6 +86,17 @@ std::string aligned(const std::vector<std::vector<std::string>>& rows)
 }
 
 } // namespace
+
+std::string percentText(double v, char separator)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.')
+            c = separator;
+    return s;
+}
 
 std::optional<double> readAnswerNumber(std::string_view text)
 {
@@ -300,6 +300,21 @@ std::string reportText(const CheckReport& report, double tolerance, char separat
     for (const std::string& n : report.notes)
         out += n + "\n";
     return out;
+}
+
+const char* verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Right:
+        return "верно";
+    case Verdict::Wrong:
+        return "неверно";
+    case Verdict::Missing:
+        return "нет ответа";
+    case Verdict::Malformed:
+        return "не число";
+    }
+    return "";
 }
 
 } // namespace krivel

@@ -61,4 +61,10 @@ std::string reportText(const CheckReport& report, double tolerancePercent, char 
 // ответа», «Не число», «Итог», one row a variant.
 CsvTable summaryTable(const CheckReport& report);
 
+// A percentage as the report writes it: two decimals, `separator`.
+std::string percentText(double percent, char separator);
+
+// The verdict as the report names it: «верно», «неверно», «нет ответа», «не число».
+const char* verdictText(Verdict verdict);
+
 } // namespace krivel

@@ -52,7 +52,10 @@ const Named kSectionScalars[] = {
         {"shape", F::Shape}, {"ks", F::SectionKs}, {"B", F::B}, {"H", F::H}, {"D", F::D}};
 const Named kSectionForces[] = {
         {"F", F::SectionF}, {"X", F::SectionX}, {"Y", F::SectionY}, {"dir", F::SectionDir}};
-const Named kCompositeParts[] = {{"b", F::PartB},
+const Named kCompositeParts[] = {{"shape", F::PartShape},
+                                 {"corner", F::PartCorner},
+                                 {"flat", F::PartFlat},
+                                 {"b", F::PartB},
                                  {"h", F::PartH},
                                  {"d", F::PartD},
                                  {"x", F::PartX},
@@ -77,7 +80,46 @@ struct Span {
 };
 constexpr Span kInt16{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
 
-enum class Holds { Whole, Single, Boolean, ShapeText, DecimalText, ProfileText, Turn };
+enum class Holds {
+    Whole,
+    Single,
+    Boolean,
+    ShapeText,
+    DecimalText,
+    ProfileText,
+    Turn,
+    PartShapeName,  // a composite part's shape by its name in the file
+    PartCornerName, // the right triangle's corner of the right angle
+    PartFlatName,   // the half circle's side of its diameter
+};
+
+// A composite part's choices by their names in the problem file, in the
+// order of their enums (EntryShape, RightCorner, FlatSide).
+const char* const kPartShapeNames[] = {"none",    "rectangle",   "right-triangle",
+                                       "circle",  "half-circle", "i-beam",
+                                       "channel", "equal-angle", "unequal-angle"};
+const char* const kPartCornerNames[] = {"lower-left", "lower-right", "upper-right", "upper-left"};
+const char* const kPartFlatNames[] = {"below", "above", "left", "right"};
+
+template <std::size_t N>
+std::optional<int> nameIndex(const EntryValue& v, const char* const (&names)[N])
+{
+    if (v.kind != EntryValue::Kind::Text)
+        return std::nullopt;
+    for (std::size_t i = 0; i < N; ++i)
+        if (v.text == names[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+template <std::size_t N>
+std::string namesList(const char* const (&names)[N])
+{
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i)
+        out += std::string(i == 0 ? "" : i + 1 == N ? " или " : ", ") + "«" + names[i] + "»";
+    return out;
+}
 
 Holds holds(F f)
 {
@@ -97,6 +139,12 @@ Holds holds(F f)
         return Holds::ProfileText;
     case F::PartTurn:
         return Holds::Turn;
+    case F::PartShape:
+        return Holds::PartShapeName;
+    case F::PartCorner:
+        return Holds::PartCornerName;
+    case F::PartFlat:
+        return Holds::PartFlatName;
     case F::Shape:
         return Holds::ShapeText;
     case F::SectionX:
@@ -268,6 +316,12 @@ std::string entryRefusal(const Entry& e, const EntryValue& v)
         if (v.kind != EntryValue::Kind::Text || !isProfileRow(v.text))
             return "нужен номер профиля из таблиц сортамента, например «20», «20У», «63×63×5»";
         return "";
+    case Holds::PartShapeName:
+        return nameIndex(v, kPartShapeNames) ? "" : "нужна фигура: " + namesList(kPartShapeNames);
+    case Holds::PartCornerName:
+        return nameIndex(v, kPartCornerNames) ? "" : "нужен угол: " + namesList(kPartCornerNames);
+    case Holds::PartFlatName:
+        return nameIndex(v, kPartFlatNames) ? "" : "нужна сторона: " + namesList(kPartFlatNames);
     case Holds::Turn: {
         const bool quarter = v.kind == EntryValue::Kind::Number && v.number.whole() &&
                 wholeOf(v.number) >= 0 && wholeOf(v.number) <= 270 && wholeOf(v.number) % 90 == 0;
@@ -374,6 +428,16 @@ void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v, char separ
         break;
     case F::SectionDir:
         s.forces.at(e.slot).dir = i16();
+        break;
+    case F::PartShape:
+        partOf(file, e).shape = static_cast<EntryShape>(nameIndex(v, kPartShapeNames).value_or(0));
+        break;
+    case F::PartCorner:
+        partOf(file, e).corner =
+                static_cast<RightCorner>(nameIndex(v, kPartCornerNames).value_or(0));
+        break;
+    case F::PartFlat:
+        partOf(file, e).flatSide = static_cast<FlatSide>(nameIndex(v, kPartFlatNames).value_or(0));
         break;
     case F::PartB:
         partOf(file, e).b = v.number.text(separator);
@@ -482,6 +546,9 @@ std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& e, char
         return decimalOfText(partOf(file, e).y, separator);
     case F::PartTurn:
         return whole(90 * static_cast<int>(partOf(file, e).turn));
+    case F::PartShape:
+    case F::PartCorner:
+    case F::PartFlat:
     case F::PartProfile:
     case F::PartMirrored:
     case F::PartHole:
@@ -518,6 +585,12 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
         return partOf(file, e).y;
     case F::PartProfile:
         return partOf(file, e).profile;
+    case F::PartShape:
+        return kPartShapeNames[static_cast<int>(partOf(file, e).shape)];
+    case F::PartCorner:
+        return kPartCornerNames[static_cast<int>(partOf(file, e).corner)];
+    case F::PartFlat:
+        return kPartFlatNames[static_cast<int>(partOf(file, e).flatSide)];
     case F::PartMirrored:
         return partOf(file, e).mirrored ? "1" : "0";
     case F::PartHole:
@@ -565,6 +638,12 @@ bool entryMatters(const ProblemFile& file, const Entry& e)
     case F::SectionY:
     case F::SectionDir:
         return within(s.ksText, s.decimalSeparator);
+    case F::PartShape: // an empty row against a part is another section
+        return true;
+    case F::PartCorner:
+        return partOf(file, e).shape == EntryShape::RightTriangle;
+    case F::PartFlat:
+        return partOf(file, e).shape == EntryShape::HalfCircle;
     case F::PartB:
     case F::PartH:
     case F::PartD:

@@ -6,14 +6,17 @@
 //            forces[i].pos|value|dir, moments[i].pos|value|dir,
 //            spanLoads[i].l1|l2|q|dir                     (i = slot 1..25)
 //   section: shape, ks, B, H, D, forces[i].F|X|Y|dir
-//   composite: parts[i].b|h|d|x|y|profile|turn|mirrored|hole (i = row 1..10)
+//   composite: parts[i].shape|corner|flat|b|h|d|x|y|profile|turn|mirrored|hole
+//            (i = row 1..10)
 // Each entry takes the values its window would hold: a box's text a whole
 // number within the box's own check (lo, ps, vs 0 or above; the beam's
 // counts 0..10, the section's 0..25), a slot field a 16-bit whole number,
 // a force's X and Y a decimal (kept as the nearest single), the check boxes
 // true or false, the shape one of the kinds' texts; a composite part's
 // b, h, d, x, y a decimal (cm, kept as its text), its profile a row of one
-// of the profile tables, its turn 0, 90, 180 or 270.
+// of the profile tables, its turn 0, 90, 180 or 270, its shape, the right
+// triangle's corner and the half circle's flat side their names in the
+// problem file ("right-triangle", "upper-left", "above").
 #include "problemfile/problemfile.h"
 #include "variants/decimal.h"
 
@@ -67,6 +70,9 @@ struct Entry {
         SectionY,
         SectionDir,
         // composite, by row
+        PartShape,
+        PartCorner,
+        PartFlat,
         PartB,
         PartH,
         PartD,
@@ -93,8 +99,7 @@ std::string entryRefusal(const Entry& entry, const EntryValue& value);
 // Puts a value entryRefusal() accepts into the file's entries (the beam's
 // scheme follows twoHinges, as the reader sets it); a composite part's
 // decimal is written with `separator`, as the window reads its boxes.
-void setEntry(ProblemFile& file, const Entry& entry, const EntryValue& value,
-              char separator = '.');
+void setEntry(ProblemFile& file, const Entry& entry, const EntryValue& value, char separator = '.');
 
 // The entry's value as a number (a text read as the solver reads it, rounded
 // half to even), for ranges whose bounds name another entry; nullopt for a

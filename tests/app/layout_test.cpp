@@ -16,6 +16,7 @@
 #include "sketch/sketchwindow.h"
 #include "support/recordingprinter.h"
 #include "support/scripteddialogs.h"
+#include "variants/variantswindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -69,6 +70,9 @@ protected:
             } else if (n == "Form9") {
                 program.openComposite();
                 w = program.compositeWindow();
+            } else if (n == "Form10") {
+                program.openVariants();
+                w = program.variantsWindow();
             } else if (n == "Form3") {
                 w = &program.drawingWindow();
             } else if (n == "Form4") {
@@ -89,10 +93,11 @@ protected:
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
 const WindowForm* const kWindows[] = {
-        &SplashWindow::controlTable(),  &MenuWindow::controlTable(),
-        &DrawingWindow::controlTable(), &TableWindow::controlTable(),
-        &BeamWindow::controlTable(),    &SectionWindow::controlTable(),
-        &SketchWindow::controlTable(),  &CompositeWindow::controlTable(),
+        &SplashWindow::controlTable(),   &MenuWindow::controlTable(),
+        &DrawingWindow::controlTable(),  &TableWindow::controlTable(),
+        &BeamWindow::controlTable(),     &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),   &CompositeWindow::controlTable(),
+        &VariantsWindow::controlTable(),
 };
 
 QString textOf(const QWidget* w)
@@ -239,13 +244,14 @@ TEST_F(LayoutTest, PlacesThatMatter)
     };
     const Window windows[] = {
             {"Form1", "КРИВЕЛЬ", 3180, 2865},
-            {"Form5", "КРИВЕЛЬ", 4680, 6375},
+            {"Form5", "КРИВЕЛЬ", 4680, 7815},
             {"Form3", "СТЕРЖЕНЬ", 8580, 8580},
             {"Form4", "Таблица значений ", 8490, 7035},
             {"Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690},
             {"Form6", "Внецентренное растяжение - сжатие", 7290, 6675},
             {"Form8", "Р А М А", 8400, 6840},
             {"Form9", "Геометрические характеристики сечения", 10560, 6120},
+            {"Form10", "Варианты", 8400, 9060},
     };
     ASSERT_EQ(std::size(windows), std::size(kWindows));
     for (std::size_t i = 0; i < std::size(windows); ++i) {
@@ -266,7 +272,8 @@ TEST_F(LayoutTest, PlacesThatMatter)
     const Place places[] = {
             {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495},
             {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495},
-            {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495},
+            {"Form5", "var", "Варианты", 600, 4920, 3135, 495},
+            {"Form5", "exzt", "ВЫХОД", 600, 5640, 3135, 495},
             {"Form2", "ks", "0", 2760, 3840, 615, 285},
             {"Form2", "Command4", "Построить стержень", 2640, 6240, 1935, 375},
             {"Form2", "Command5", "ВЫХОД", 4920, 6240, 1815, 375},

@@ -62,6 +62,14 @@ TEST(CompositeVariantsTest, RulesOfPartsAreReadAndBadOnesRefusedByField)
             {"\"parts[1].profile\": {\"choice\": [\"20\", \"21\"]}", "номер профиля"},
             {"\"parts[1].b\": {\"choice\": [\"x\"]}", "нужно число"},
             {"\"parts[1].mirrored\": {\"choice\": [1]}", "нужно true или false"},
+            {"\"parts[1].shape\": {\"choice\": [\"rectangle\", \"half-circle\", \"none\"]}, "
+             "\"parts[1].corner\": {\"choice\": [\"lower-left\", \"upper-left\"]}, "
+             "\"parts[2].flat\": {\"choice\": [\"above\", \"right\"]}",
+             ""},
+            {"\"parts[1].shape\": {\"choice\": [\"square\"]}", "нужна фигура: «none»"},
+            {"\"parts[1].shape\": {\"from\": 1, \"to\": 2}", "задаются списком «choice»"},
+            {"\"parts[1].corner\": {\"choice\": [\"left\"]}", "нужен угол: «lower-left»"},
+            {"\"parts[1].flat\": {\"choice\": [0]}", "нужна сторона: «below»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rules);
@@ -81,8 +89,9 @@ TEST(CompositeVariantsTest, VariantsBuildAndDifferInWhatTheSectionIs)
     // d takes no part, so its three values make no more variants.
     const std::string one = rectangle("4", "2", "0", "0");
     const TemplateRead t = readTemplate(
-            compositeTemplate({one}, "\"parts[1].b\": {\"from\": 0, \"to\": 2, \"step\": 0.5}, "
-                                     "\"parts[1].d\": {\"choice\": [1, 2, 3]}"),
+            compositeTemplate({one},
+                              "\"parts[1].b\": {\"from\": 0, \"to\": 2, \"step\": 0.5}, "
+                              "\"parts[1].d\": {\"choice\": [1, 2, 3]}"),
             '.');
     ASSERT_TRUE(t.value) << t.error;
     const Variants all = generateVariants(*t.value, 4, 3);
@@ -165,8 +174,8 @@ TEST(CompositeVariantsTest, TheKeyIsTheWorkedSolutionAndTheSectionsIntegrals)
     ASSERT_TRUE(t.value) << t.error;
     const Variants v = generateVariants(*t.value, 40, 11);
     ASSERT_EQ(v.variants.size(), 40u) << v.error;
-    const char* const names[] = {"A [см²]",   "x_C [см]",  "y_C [см]", "Ix [см⁴]",  "Iy [см⁴]",
-                                 "Ixy [см⁴]", "α0 [°]",    "I_u [см⁴]", "I_v [см⁴]"};
+    const char* const names[] = {"A [см²]",   "x_C [см]", "y_C [см]",  "Ix [см⁴]", "Iy [см⁴]",
+                                 "Ixy [см⁴]", "α0 [°]",   "I_u [см⁴]", "I_v [см⁴]"};
     bool tilted = false;
     for (const ProblemFile& file : v.variants) {
         const Answers a = problemAnswers(file, ',');
@@ -220,6 +229,88 @@ TEST(CompositeVariantsTest, TheKeyIsTheWorkedSolutionAndTheSectionsIntegrals)
         tilted = tilted || std::abs(Ixy) > 1;
     }
     EXPECT_TRUE(tilted);
+}
+
+// A part's shape, the right triangle's corner and the half circle's side
+// varied: the corner counts for a triangle only and the side for a half
+// circle only, so rectangle, 4 triangles and 4 half circles make 9 sections
+// of each b; each keeps its choices through its file, and its key is the
+// textbook's: a right triangle's centroid b/3, h/3 from the right angle
+// into the legs and Ixy = ∓b²h²/72, a half circle's 4r/3π from the
+// diameter into the arc.
+TEST(CompositeVariantsTest, ShapeCornerAndSideVaryAsTheWindowOffersThem)
+{
+    const std::string part = "\"shape\": \"rectangle\", \"profile\": \"\", \"b\": \"6\", "
+                             "\"h\": \"3\", \"x\": \"0\", \"y\": \"0\", \"turn\": 0, "
+                             "\"mirrored\": false, \"hole\": false";
+    std::string one = compositeTemplate(
+            {part},
+            "\"parts[1].shape\": {\"choice\": [\"rectangle\", \"right-triangle\", "
+            "\"half-circle\"]}, "
+            "\"parts[1].corner\": {\"choice\": [\"lower-left\", \"lower-right\", "
+            "\"upper-right\", \"upper-left\"]}, "
+            "\"parts[1].flat\": {\"choice\": [\"below\", \"above\", \"left\", \"right\"]}");
+    one.replace(one.find("\"d\": \"\""), 7, "\"d\": \"4\"");
+    const TemplateRead t = readTemplate(one, '.');
+    ASSERT_TRUE(t.value) << t.error;
+    const Variants none = generateVariants(*t.value, 10, 5);
+    EXPECT_TRUE(none.variants.empty());
+    EXPECT_NE(none.error.find("всего 9"), std::string::npos) << none.error;
+    const Variants v = generateVariants(*t.value, 9, 5);
+    ASSERT_EQ(v.variants.size(), 9u) << v.error;
+
+    const double b = 6, h = 3, r = 2, pi = 3.14159265358979323846;
+    std::set<std::string> seen;
+    for (const ProblemFile& file : v.variants) {
+        const PartEntry& p = file.composite.parts[0];
+        const ProblemRead back = readProblem(variantText(file), '.');
+        ASSERT_TRUE(back.file) << back.error;
+        const PartEntry& q = back.file->composite.parts[0];
+        EXPECT_EQ(q.shape, p.shape);
+        EXPECT_EQ(q.corner, p.corner);
+        EXPECT_EQ(q.flatSide, p.flatSide);
+
+        double A = b * h, xc = b / 2, yc = h / 2, Ixy = 0;
+        std::string what = "rectangle";
+        if (p.shape == EntryShape::RightTriangle) {
+            // The legs run from the right angle: right and up from the
+            // lower left corner, left and up from the lower right, ...
+            const int sx[] = {1, -1, -1, 1}, sy[] = {1, 1, -1, -1};
+            const int c = static_cast<int>(p.corner);
+            A = b * h / 2;
+            xc = sx[c] * b / 3;
+            yc = sy[c] * h / 3;
+            Ixy = -sx[c] * sy[c] * b * b * h * h / 72;
+            what = "triangle " + std::to_string(c);
+        } else if (p.shape == EntryShape::HalfCircle) {
+            // The arc lies away from the diameter's side: above a diameter
+            // below, and so on.
+            const double off = 4 * r / (3 * pi);
+            const double ox[] = {0, 0, 1, -1}, oy[] = {1, -1, 0, 0};
+            const int f = static_cast<int>(p.flatSide);
+            A = pi * r * r / 2;
+            xc = ox[f] * off;
+            yc = oy[f] * off;
+            what = "half circle " + std::to_string(f);
+        } else {
+            EXPECT_EQ(p.shape, EntryShape::Rectangle);
+        }
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(seen.insert(what).second);
+        const Answers a = problemAnswers(file, '.');
+        ASSERT_TRUE(a.error.empty()) << a.error;
+        const auto value = [&a](const char* name) {
+            for (const Answer& x : a.answers)
+                if (x.name == name)
+                    return x.value;
+            ADD_FAILURE() << name;
+            return 0.0;
+        };
+        EXPECT_NEAR(value("A [см²]"), A, 1e-9 * A);
+        EXPECT_NEAR(value("x_C [см]"), xc, 1e-9);
+        EXPECT_NEAR(value("y_C [см]"), yc, 1e-9);
+        EXPECT_NEAR(value("Ixy [см⁴]"), Ixy, 1e-9);
+    }
 }
 
 TEST(CompositeVariantsTest, TheCardDrawsThePartsAndNoAxisTheSolutionFinds)

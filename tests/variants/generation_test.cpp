@@ -69,7 +69,7 @@ void expectOrdinaryAndBuildable(const Variants& v)
 
 TEST(GenerationTest, AFixedTemplateAndSeedGiveTheGoldenList)
 {
-    for (const char* name : {"beam", "section"}) {
+    for (const char* name : {"beam", "section", "composite-shapes"}) {
         SCOPED_TRACE(name);
         const VariantTemplate t = templateAt(std::string(name) + "-template.krivel");
         const Variants v = generateVariants(t, 12, 7);
