@@ -27,7 +27,7 @@ constexpr ControlRow menuButton(const char* name, const char* text, double top, 
 }
 
 constexpr ControlRow kRows[] = {
-        captioned({"Frame1", K::Frame, nullptr, {240, 120, 4215, 6135}, kFormBold}, "Label1"),
+        captioned({"Frame1", K::Frame, nullptr, {240, 120, 4215, 6855}, kFormBold}, "Label1"),
         {"Label1",
          K::Label,
          kAppTitle,
@@ -43,9 +43,10 @@ constexpr ControlRow kRows[] = {
         menuButton("Command1", kSketchTitle, 3480, 0, kHidden),
         // The composite section, in the hidden button's place.
         menuButton("geom", "Геом. характеристики", 3480, u'Г'),
-        menuButton("exzt", kExitCaption, 4200, kExitAltKey),
+        menuButton("neopr", "Стат. неопред. балка", 4200, u'Н'),
+        menuButton("exzt", kExitCaption, 4920, kExitAltKey),
 };
-constexpr WindowForm kWindow = windowForm("Form5", kAppTitle, 4680, 6375, kRows);
+constexpr WindowForm kWindow = windowForm("Form5", kAppTitle, 4680, 7095, kRows);
 constexpr std::size_t kFrame1 = rowOf(kRows, "Frame1", K::Frame);
 constexpr std::size_t kLabel1 = rowOf(kRows, "Label1", K::Label);
 constexpr std::size_t kIzg = rowOf(kRows, "izg", K::Button);
@@ -53,6 +54,7 @@ constexpr std::size_t kVrs = rowOf(kRows, "vrs", K::Button);
 constexpr std::size_t kHt = rowOf(kRows, "ht", K::Button);
 constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
 constexpr std::size_t kGeom = rowOf(kRows, "geom", K::Button);
+constexpr std::size_t kNeopr = rowOf(kRows, "neopr", K::Button);
 constexpr std::size_t kExzt = rowOf(kRows, "exzt", K::Button);
 } // namespace
 
@@ -82,8 +84,9 @@ void MenuWindow::createControls()
     m_ht = controls.at<QPushButton>(kHt);
     m_command1 = controls.at<QPushButton>(kCommand1);
     m_geom = controls.at<QPushButton>(kGeom);
+    m_neopr = controls.at<QPushButton>(kNeopr);
     m_exzt = controls.at<QPushButton>(kExzt);
-    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_geom, m_exzt})
+    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_geom, m_neopr, m_exzt})
         b->setAutoDefault(false);
 }
 
@@ -94,6 +97,7 @@ void MenuWindow::connectSignals()
     connect(m_ht, &QPushButton::clicked, this, &MenuWindow::helpChosen);
     connect(m_command1, &QPushButton::clicked, this, &MenuWindow::sketchChosen);
     connect(m_geom, &QPushButton::clicked, this, &MenuWindow::compositeChosen);
+    connect(m_neopr, &QPushButton::clicked, this, &MenuWindow::indeterminateChosen);
     connect(m_exzt, &QPushButton::clicked, this, &MenuWindow::exitChosen);
 }
 

@@ -7,8 +7,9 @@
 //   ht  "HELP и Теория"                -> helpChosen()
 //   Command1 "Р А М А" (never visible) -> sketchChosen()
 //   geom "Геом. характеристики"        -> compositeChosen()
+//   neopr "Стат. неопред. балка"       -> indeterminateChosen()
 //   exzt "ВЫХОД"                       -> exitChosen()
-// Client area 4680 x 6375 twips.
+// Client area 4680 x 7095 twips.
 #include "draw/controltable.h"
 
 #include <QWidget>
@@ -33,6 +34,7 @@ signals:
     void helpChosen();
     void sketchChosen();
     void compositeChosen();
+    void indeterminateChosen();
     void exitChosen();
 
 private:
@@ -46,6 +48,7 @@ private:
     QPushButton* m_ht = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_geom = nullptr;
+    QPushButton* m_neopr = nullptr;
     QPushButton* m_exzt = nullptr;
 };
 

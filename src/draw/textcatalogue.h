@@ -44,6 +44,10 @@ enum class TextKind {
     X(SectionSheetCaption, Caption, "Form3", "СЕЧЕНИЕ", "sectionsheet")                            \
     X(CompositeSheetCaption, Caption, "Form3", "СОСТАВНОЕ СЕЧЕНИЕ", "composite#build")             \
     X(CompositeWindowCaption, Caption, "Form9", "Геометрические характеристики сечения", "composite") \
+    X(IndeterminateSheetCaption, Caption, "Form3", "СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА",                \
+      "indeterminate#build")                                                                       \
+    X(IndeterminateWindowCaption, Caption, "Form10", "Статически неопределимая балка",               \
+      "indeterminate")                                                                             \
     X(TableCaption, Caption, "Form4", "Таблица значений ", "table")                                \
     X(SketchTitle, Caption, "Form8", "Р А М А", "sketch")                                          \
     X(SolutionCaption, Caption, "FormSolution", "Решение", "solution")                             \

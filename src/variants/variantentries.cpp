@@ -622,6 +622,8 @@ std::string buildRefusal(const ProblemFile& file, char separator)
             return refusalMessage(build, solution.refusal, solution.refusedPart);
         return {};
     }
+    case ProblemTask::Indeterminate:
+        return "Варианты статически неопределимой балки пока не составляются.";
     }
     return {};
 }
