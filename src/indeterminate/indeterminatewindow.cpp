@@ -33,11 +33,11 @@ constexpr double kBoxH = 315;
 constexpr double kHingeL = 2880, kHingeStep = 1020, kHingeW = 900;
 constexpr double hingeLeft(int n) { return kHingeL + (n - 1) * kHingeStep; }
 // The three load tables side by side: left edges and widths, twips.
-constexpr double kFNumL = 240, kFzL = 540, kFvL = 1260, kFdL = 1980, kFdW = 900;
-constexpr double kMNumL = 3060, kMzL = 3360, kMvL = 4080, kMdL = 4800, kMdW = 1080;
-constexpr double kQNumL = 6060, kQ1L = 6360, kQ2L = 7020, kQq1L = 7680, kQq2L = 8340;
+constexpr double kFNumL = 150, kFzL = 540, kFvL = 1260, kFdL = 1980, kFdW = 900;
+constexpr double kMNumL = 2970, kMzL = 3360, kMvL = 4080, kMdL = 4800, kMdW = 1080;
+constexpr double kQNumL = 5970, kQ1L = 6360, kQ2L = 7020, kQq1L = 7680, kQq2L = 8340;
 constexpr double kQdL = 9000, kQdW = 900;
-constexpr double kNumW = 300, kPlaceW = 660, kSpanW = 600;
+constexpr double kNumW = 390, kPlaceW = 660, kSpanW = 600;
 constexpr double kGroupTop = 2400, kHeadTop = 2640, kFirstRowTop = 2940, kRowStep = 360;
 constexpr double rowTop(int n) { return kFirstRowTop + (n - 1) * kRowStep; }
 constexpr double kDegreeTop = 6720, kButtonTop = 7140;

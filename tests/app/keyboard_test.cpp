@@ -78,7 +78,7 @@ TEST_F(KeyboardTest, TabFollowsTheRowsOfEachWindow)
     const Case cases[] = {
             {"menu",
              [](Program& p) -> QWidget* { return p.menu(); },
-             {"izg", "vrs", "ht", "geom", "exzt"}},
+             {"izg", "vrs", "ht", "geom", "neopr", "exzt"}},
             {"beam",
              [](Program& p) -> QWidget* {
                  p.openBeam();

@@ -9,6 +9,7 @@
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
 #include "composite/compositewindow.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/ui.h"
@@ -69,6 +70,9 @@ protected:
             } else if (n == "Form9") {
                 program.openComposite();
                 w = program.compositeWindow();
+            } else if (n == "Form10") {
+                program.openIndeterminate();
+                w = program.indeterminateWindow();
             } else if (n == "Form3") {
                 w = &program.drawingWindow();
             } else if (n == "Form4") {
@@ -93,6 +97,7 @@ const WindowForm* const kWindows[] = {
         &DrawingWindow::controlTable(), &TableWindow::controlTable(),
         &BeamWindow::controlTable(),    &SectionWindow::controlTable(),
         &SketchWindow::controlTable(),  &CompositeWindow::controlTable(),
+        &IndeterminateWindow::controlTable(),
 };
 
 QString textOf(const QWidget* w)
@@ -239,13 +244,14 @@ TEST_F(LayoutTest, PlacesThatMatter)
     };
     const Window windows[] = {
             {"Form1", "КРИВЕЛЬ", 3180, 2865},
-            {"Form5", "КРИВЕЛЬ", 4680, 6375},
+            {"Form5", "КРИВЕЛЬ", 4680, 7095},
             {"Form3", "СТЕРЖЕНЬ", 8580, 8580},
             {"Form4", "Таблица значений ", 8490, 7035},
             {"Form2", "Расчет на изгиб стат. опр. стержня", 7380, 6690},
             {"Form6", "Внецентренное растяжение - сжатие", 7290, 6675},
             {"Form8", "Р А М А", 8400, 6840},
             {"Form9", "Геометрические характеристики сечения", 10560, 6120},
+            {"Form10", "Статически неопределимая балка", 10140, 7740},
     };
     ASSERT_EQ(std::size(windows), std::size(kWindows));
     for (std::size_t i = 0; i < std::size(windows); ++i) {
@@ -266,7 +272,8 @@ TEST_F(LayoutTest, PlacesThatMatter)
     const Place places[] = {
             {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495},
             {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495},
-            {"Form5", "exzt", "ВЫХОД", 600, 4200, 3135, 495},
+            {"Form5", "neopr", "Стат. неопред. балка", 600, 4200, 3135, 495},
+            {"Form5", "exzt", "ВЫХОД", 600, 4920, 3135, 495},
             {"Form2", "ks", "0", 2760, 3840, 615, 285},
             {"Form2", "Command4", "Построить стержень", 2640, 6240, 1935, 375},
             {"Form2", "Command5", "ВЫХОД", 4920, 6240, 1815, 375},

@@ -12,6 +12,8 @@
 
 #include "composite/compositeentries.h"
 #include "composite/compositesolver.h"
+#include "indeterminate/indeterminatecheck.h"
+#include "indeterminate/indeterminateentries.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,18 @@ TEST(MessageCatalogue, EveryEntryIsARefusalOrARowOfTheTextCatalogue)
             shown.insert(text);
     for (const std::string& text : entryRefusalTexts())
         shown.insert("Часть …: " + text);
+    // The indeterminate window's: the entries' own after the entry's name,
+    // and the task's refusals with the entry they name as «…».
+    for (const std::string& text : indeterminateEntryTexts())
+        shown.insert("…: " + text);
+    for (int v = 0; v < 64; ++v) {
+        const auto r = static_cast<IndeterminateRefusal>(v);
+        std::string text = refusalMessage(r, 7);
+        if (const auto at = text.find('7'); at != std::string::npos)
+            text.replace(at, 1, "…");
+        if (!text.empty())
+            shown.insert(text);
+    }
     for (const HelpMessage& m : allMessages())
         EXPECT_TRUE(shown.count(m.text)) << "a text no window shows: " << m.text;
 }
