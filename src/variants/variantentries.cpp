@@ -623,7 +623,7 @@ std::string buildRefusal(const ProblemFile& file, char separator)
         return {};
     }
     case ProblemTask::Indeterminate:
-        return "Варианты статически неопределимой балки пока не составляются.";
+        return "Статически неопределимая балка в вариантах и в командной строке пока не решается.";
     }
     return {};
 }
