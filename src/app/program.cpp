@@ -248,8 +248,8 @@ char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 bool Program::owns(const QWidget* window) const
 {
-    const QWidget* const windows[] = {m_splash,         m_menu,    m_beam,  m_section,
-                                      m_sketch,         m_drawing, m_table, m_composite,
+    const QWidget* const windows[] = {m_splash,        m_menu,          m_beam,  m_section,
+                                      m_sketch,        m_drawing,       m_table, m_composite,
                                       m_indeterminate, m_help->window()};
     for (const QWidget* w : windows)
         if (w && w == window)

@@ -85,9 +85,9 @@ IndeterminateBuild indeterminateModel(const IndeterminateEntries& e, char sep)
     const auto length = number(e.length, sep);
     if (!length) {
         build.fault = {EntryField::Length, 0};
-        build.error = withAcceptedLine(
-                refusalMessage(IndeterminateRefusal::LengthNotPositive, 0).c_str(),
-                acceptedAnyNumberLine(sep));
+        build.error =
+                withAcceptedLine(refusalMessage(IndeterminateRefusal::LengthNotPositive, 0).c_str(),
+                                 acceptedAnyNumberLine(sep));
         return build;
     }
     m.length = *length;

@@ -92,7 +92,8 @@ IndeterminateBuild indeterminateModel(const IndeterminateEntries& entries, char 
 
 // The window's message for the solver's refusal of a built model (its check,
 // the length of the range refusal included), and the box it points at.
-IndeterminateBuild refusedBuild(const IndeterminateEntries& entries, const IndeterminateCheck& check);
+IndeterminateBuild refusedBuild(const IndeterminateEntries& entries,
+                                const IndeterminateCheck& check);
 
 // The texts of the entries' own refusals, without the entry they name and
 // without the line on the separator, for the help's messages page.

@@ -80,7 +80,10 @@ constexpr ControlRow head(const char* name, const char* text, double left, doubl
 }
 
 constexpr ControlRow kRows[] = {
-        {"Label1", K::Label, "СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА", {240, 180, kWidth - 480, 375},
+        {"Label1",
+         K::Label,
+         "СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА",
+         {240, 180, kWidth - 480, 375},
          kTitleFont},
         {"Label2",
          K::Label,
@@ -104,8 +107,7 @@ constexpr ControlRow kRows[] = {
         KRIVEL_HINGE(6),
         {"FGroup", K::Label, "Сосредоточенные силы", {kFNumL, kGroupTop, 2640, 255}, kFormBold},
         {"MGroup", K::Label, "Моменты", {kMNumL, kGroupTop, 2820, 255}, kFormBold},
-        {"QGroup", K::Label, "Распределённые нагрузки", {kQNumL, kGroupTop, 3840, 255},
-         kFormBold},
+        {"QGroup", K::Label, "Распределённые нагрузки", {kQNumL, kGroupTop, 3840, 255}, kFormBold},
         head("FHead0", "№", kFNumL, kNumW),
         head("FHead1", "L", kFzL, kPlaceW),
         head("FHead2", "F, qL", kFvL, kPlaceW),
@@ -130,7 +132,10 @@ constexpr ControlRow kRows[] = {
         KRIVEL_LOAD_ROW(8),
         KRIVEL_LOAD_ROW(9),
         KRIVEL_LOAD_ROW(10),
-        {"Label3", K::Label, "Степень статической неопределимости:", {240, kDegreeTop, 3480, 255},
+        {"Label3",
+         K::Label,
+         "Степень статической неопределимости:",
+         {240, kDegreeTop, 3480, 255},
          kFormFont},
         captioned({"stepen", K::Label, "", {3780, kDegreeTop, 1200, 255}, kFormBold}, "Label3"),
         {"Command1",
@@ -142,6 +147,15 @@ constexpr ControlRow kRows[] = {
          kNoFlags,
          nullptr,
          u'П'},
+        {"Command3",
+         K::Button,
+         "Таблица введ. сил",
+         {(kWidth - 2400) / 2, kButtonTop, 2400, 375},
+         kFormFont,
+         kStyleColor,
+         kNoFlags,
+         nullptr,
+         u'Т'},
         {"Command2",
          K::Button,
          kExitCaption,
@@ -155,8 +169,8 @@ constexpr ControlRow kRows[] = {
 #undef KRIVEL_HINGE
 #undef KRIVEL_LOAD_ROW
 
-constexpr WindowForm kWindow = windowForm("Form10", text(TextId::IndeterminateWindowCaption),
-                                          kWidth, 7740, kRows);
+constexpr WindowForm kWindow =
+        windowForm("Form10", text(TextId::IndeterminateWindowCaption), kWidth, 7740, kRows);
 
 constexpr std::size_t kDl = rowOf(kRows, "dl", K::TextBox);
 constexpr std::size_t kZl = rowOf(kRows, "zl", K::CheckBox);
@@ -169,6 +183,7 @@ static_assert(rowOf(kRows, "qd10", K::ComboBox) == kFz1 + 9 * kRowStride + 12);
 constexpr std::size_t kStepen = rowOf(kRows, "stepen", K::Label);
 constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
 constexpr std::size_t kCommand2 = rowOf(kRows, "Command2", K::Button);
+constexpr std::size_t kCommand3 = rowOf(kRows, "Command3", K::Button);
 
 // The directions in the order of their lists: the first is the sign -.
 constexpr const char* kDownUp[] = {"вниз", "вверх"};
@@ -205,8 +220,7 @@ void IndeterminateWindow::createControls()
     for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
         const std::size_t at = kFz1 + static_cast<std::size_t>(i) * kRowStride;
         m_forces[i] = {c.at<QLineEdit>(at), c.at<QLineEdit>(at + 1), c.at<QComboBox>(at + 2)};
-        m_couples[i] = {c.at<QLineEdit>(at + 4), c.at<QLineEdit>(at + 5),
-                        c.at<QComboBox>(at + 6)};
+        m_couples[i] = {c.at<QLineEdit>(at + 4), c.at<QLineEdit>(at + 5), c.at<QComboBox>(at + 6)};
         m_spans[i] = {c.at<QLineEdit>(at + 8), c.at<QLineEdit>(at + 9), c.at<QLineEdit>(at + 10),
                       c.at<QLineEdit>(at + 11), c.at<QComboBox>(at + 12)};
         for (const char* t : kDownUp) {
@@ -218,19 +232,23 @@ void IndeterminateWindow::createControls()
         // Ten rows share their column's caption: a screen reader names the
         // load as well («L, сила F3»).
         const QString n = QString::number(i + 1);
-        for (QWidget* w : {static_cast<QWidget*>(m_forces[i].at), static_cast<QWidget*>(m_forces[i].value),
-                           static_cast<QWidget*>(m_forces[i].dir)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_forces[i].at), static_cast<QWidget*>(m_forces[i].value),
+              static_cast<QWidget*>(m_forces[i].dir)})
             named(w, ru(", сила F") + n);
-        for (QWidget* w : {static_cast<QWidget*>(m_couples[i].at), static_cast<QWidget*>(m_couples[i].value),
-                           static_cast<QWidget*>(m_couples[i].dir)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_couples[i].at), static_cast<QWidget*>(m_couples[i].value),
+              static_cast<QWidget*>(m_couples[i].dir)})
             named(w, ru(", момент m") + n);
-        for (QWidget* w : {static_cast<QWidget*>(m_spans[i].l1), static_cast<QWidget*>(m_spans[i].l2),
-                           static_cast<QWidget*>(m_spans[i].q1), static_cast<QWidget*>(m_spans[i].q2),
-                           static_cast<QWidget*>(m_spans[i].dir)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_spans[i].l1), static_cast<QWidget*>(m_spans[i].l2),
+              static_cast<QWidget*>(m_spans[i].q1), static_cast<QWidget*>(m_spans[i].q2),
+              static_cast<QWidget*>(m_spans[i].dir)})
             named(w, ru(", нагрузка q") + n);
     }
     m_degreeLabel = c.at<QLabel>(kStepen);
     m_build = c.at<QPushButton>(kCommand1);
+    m_listing = c.at<QPushButton>(kCommand3);
     m_exit = c.at<QPushButton>(kCommand2);
     setTabOrderByKinds();
 }
@@ -246,7 +264,7 @@ void IndeterminateWindow::setTabOrderByKinds()
         order.insert(order.end(), {r.at, r.value, r.dir});
     for (const SpanRow& r : m_spans)
         order.insert(order.end(), {r.l1, r.l2, r.q1, r.q2, r.dir});
-    order.insert(order.end(), {m_build, m_exit});
+    order.insert(order.end(), {m_build, m_listing, m_exit});
     for (std::size_t k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
 }
@@ -254,6 +272,7 @@ void IndeterminateWindow::setTabOrderByKinds()
 void IndeterminateWindow::connectSignals()
 {
     connect(m_build, &QPushButton::clicked, this, &IndeterminateWindow::build);
+    connect(m_listing, &QPushButton::clicked, this, &IndeterminateWindow::showListing);
     connect(m_exit, &QPushButton::clicked, this, [this] { m_shell.end(); });
 }
 
@@ -338,24 +357,44 @@ void IndeterminateWindow::refuse(const IndeterminateBuild& build)
         box->setFocus();
 }
 
+std::optional<IndeterminateWindow::Solved> IndeterminateWindow::solveEntries()
+{
+    const IndeterminateEntries typed = entries();
+    const IndeterminateBuild made = indeterminateModel(typed, m_shell.decimalSeparator());
+    if (!made.ok()) {
+        refuse(made);
+        return std::nullopt;
+    }
+    IndeterminateSolution solved = solveIndeterminate(*made.model);
+    if (!solved.ok()) {
+        refuse(refusedBuild(typed, solved.check));
+        return std::nullopt;
+    }
+    return Solved{*made.model, std::move(solved)};
+}
+
+void IndeterminateWindow::showListing()
+{
+    // The listing reads the sheet as a build fills it, without drawing it.
+    const std::optional<Solved> s = solveEntries();
+    if (!s)
+        return;
+    TableView& table = m_shell.tableView();
+    table.showTable();
+    table.setTableText(modelLoadListing(indeterminateSheet(s->model, s->solution),
+                                        m_shell.decimalSeparator()));
+}
+
 bool IndeterminateWindow::build()
 {
     const char sep = m_shell.decimalSeparator();
-    const IndeterminateEntries typed = entries();
-    const IndeterminateBuild made = indeterminateModel(typed, sep);
-    if (!made.ok()) {
-        refuse(made);
-        return false;
-    }
     // Solved once: the degree, the sheet, the report and the page all read it.
-    const IndeterminateSolution solved = solveIndeterminate(*made.model);
-    if (!solved.ok()) {
-        refuse(refusedBuild(typed, solved.check));
+    const std::optional<Solved> s = solveEntries();
+    if (!s)
         return false;
-    }
-    m_degree = solved.degree;
-    m_degreeLabel->setText(QStringLiteral("n = ") + QString::number(solved.degree));
-    const ModelSheet sheet = indeterminateSheet(*made.model, solved);
+    m_degree = s->solution.degree;
+    m_degreeLabel->setText(QStringLiteral("n = ") + QString::number(s->solution.degree));
+    const ModelSheet sheet = indeterminateSheet(s->model, s->solution);
 
     DrawingWindow& w = m_shell.drawingWindow();
     w.showSheet();
@@ -363,7 +402,7 @@ bool IndeterminateWindow::build()
     drawModelSheet(w, sheet);
     TableView& table = m_shell.tableView();
     modelOtchet(table, sheet, sep);
-    m_shell.indeterminateSheetBuilt(*made.model);
+    m_shell.indeterminateSheetBuilt(s->model);
 
     if (!m_shell.dialogs().question(kPrintQuestion))
         return true;

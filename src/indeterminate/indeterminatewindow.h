@@ -9,6 +9,7 @@
 //   fzN fvN fdN the force FN: its place, its value (q·L), its direction
 //   mzN mvN mdN the couple mN: place, value (q·L²), direction
 //   ql1N ql2N qq1N qq2N qdN   the distributed load qN: l1, l2, q1, q2 (q), direction
+//   Command1 «Построить», Command3 «Таблица введ. сил», Command2 «ВЫХОД»
 // An empty row takes no part. The texts stay as typed; «Построить» (Alt+П)
 // reads them once into the beam's model (indeterminateentries.h): a text
 // that is no number, or a beam the task refuses, is told in one message that
@@ -17,12 +18,14 @@
 // window (caption kIndeterminateSheetCaption) and its report written into the
 // table window; the program is told (Shell::indeterminateSheetBuilt) and the
 // print question follows. A page that reaches the printer ends the run, as
-// in the other task windows. Tab goes through the entries by kinds: the
+// in the other task windows. «Таблица введ. сил» (Alt+Т) shows the beam's
+// load listing in the table window, read and refused as a build. Tab goes through the entries by kinds: the
 // length, the fixed ends, the hinges, the forces row by row, the couples,
 // the distributed loads, the buttons.
 #include "draw/controltable.h"
 #include "draw/textcatalogue.h"
 #include "indeterminate/indeterminateentries.h"
+#include "indeterminate/indeterminatesolver.h"
 
 #include <QWidget>
 
@@ -57,6 +60,8 @@ public:
     bool build();
     // The degree of the beam last built (nullopt before the first build).
     std::optional<int> builtDegree() const { return m_degree; }
+    // «Таблица введ. сил».
+    void showListing();
     // The box a refusal points at (nullptr: none), for the tests too.
     QWidget* boxAt(const EntryAtFault& fault) const;
 
@@ -78,6 +83,12 @@ private:
     void connectSignals();
     void setTabOrderByKinds();
     void refuse(const IndeterminateBuild& build);
+    // The entries read and solved, or nullopt after the refusal's message.
+    struct Solved {
+        BeamModel model;
+        IndeterminateSolution solution;
+    };
+    std::optional<Solved> solveEntries();
 
     Shell& m_shell;
     std::optional<int> m_degree;
@@ -90,6 +101,7 @@ private:
     std::array<SpanRow, kMaxIndeterminateLoads> m_spans{};
     QLabel* m_degreeLabel = nullptr;
     QPushButton* m_build = nullptr;
+    QPushButton* m_listing = nullptr;
     QPushButton* m_exit = nullptr;
 };
 

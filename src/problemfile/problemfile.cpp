@@ -622,9 +622,9 @@ bool readIndeterminate(Reader& r, const Value& b, IndeterminateEntries& e)
 {
     const std::string p = "indeterminate";
     using R = Rule;
-    if (!r.onlyKnown(b, p,
-                     {"length", "hinges", "fixedLeft", "fixedRight", "forces", "couples",
-                      "spans"}) ||
+    if (!r.onlyKnown(
+                b, p,
+                {"length", "hinges", "fixedLeft", "fixedRight", "forces", "couples", "spans"}) ||
         !r.text(b, p, "length", R::AnyText, e.length) ||
         !r.boolean(b, p, "fixedLeft", e.fixedLeft) || !r.boolean(b, p, "fixedRight", e.fixedRight))
         return false;
@@ -663,8 +663,7 @@ bool readIndeterminate(Reader& r, const Value& b, IndeterminateEntries& e)
                      return r.text(v, at, "l1", R::AnyText, s.l1) &&
                              r.text(v, at, "l2", R::AnyText, s.l2) &&
                              r.text(v, at, "q1", R::AnyText, s.q1) &&
-                             r.text(v, at, "q2", R::AnyText, s.q2) &&
-                             r.boolean(v, at, "up", s.up);
+                             r.text(v, at, "q2", R::AnyText, s.q2) && r.boolean(v, at, "up", s.up);
                  });
 }
 

@@ -77,9 +77,9 @@ struct SectionEntries {
 
 struct ProblemFile {
     ProblemTask task = ProblemTask::Beam;
-    BeamEntries beam;           // when task is Beam
-    SectionEntries section;     // when task is Section
-    CompositeEntries composite; // when task is Composite
+    BeamEntries beam;                   // when task is Beam
+    SectionEntries section;             // when task is Section
+    CompositeEntries composite;         // when task is Composite
     IndeterminateEntries indeterminate; // when task is Indeterminate
 };
 

@@ -5,9 +5,9 @@
 #include "basic/qtext.h"
 #include "beam/beamwindow.h"
 #include "composite/compositewindow.h"
-#include "indeterminate/indeterminatewindow.h"
 #include "draw/latinkeys.h"
 #include "draw/textcatalogue.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
@@ -110,9 +110,8 @@ QByteArray problemOpening()
 {
     const std::string a = writeProblem(BeamEntries{});
     std::size_t n = a.size();
-    for (const std::string& b :
-         {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{}),
-          writeProblem(IndeterminateEntries{})}) {
+    for (const std::string& b : {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{}),
+                                 writeProblem(IndeterminateEntries{})}) {
         std::size_t same = 0;
         while (same < n && same < b.size() && a[same] == b[same])
             ++same;
@@ -165,8 +164,8 @@ void ProblemFiles::attach(SectionWindow& window)
 void ProblemFiles::attach(IndeterminateWindow& window)
 {
     m_freshIndeterminate = window.entries();
-    m_documents[3] = new ProblemDocument(
-            window, [&window] { return writeProblem(window.entries()); });
+    m_documents[3] =
+            new ProblemDocument(window, [&window] { return writeProblem(window.entries()); });
     attachTo(window);
 }
 
@@ -313,8 +312,8 @@ void ProblemFiles::newProblem(QWidget& window)
 {
     const ProblemTask task = qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam
             : qobject_cast<SectionWindow*>(&window)             ? ProblemTask::Section
-            : qobject_cast<CompositeWindow*>(&window)             ? ProblemTask::Composite
-                                                                  : ProblemTask::Indeterminate;
+            : qobject_cast<CompositeWindow*>(&window)           ? ProblemTask::Composite
+                                                                : ProblemTask::Indeterminate;
     if (!mayReplace(task))
         return;
     if (auto* beam = qobject_cast<BeamWindow*>(&window))
@@ -458,8 +457,8 @@ void ProblemFiles::fill(const ProblemFile& file)
             enterComposite(*w, file.composite);
             m_opened[2] = writeProblem(compositeEntries(*w));
         }
-    } else if (IndeterminateWindow* w = m_windows.indeterminate ? m_windows.indeterminate()
-                                                                : nullptr) {
+    } else if (IndeterminateWindow* w =
+                       m_windows.indeterminate ? m_windows.indeterminate() : nullptr) {
         w->enter(file.indeterminate);
         m_opened[3] = writeProblem(w->entries());
     }

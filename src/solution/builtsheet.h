@@ -53,10 +53,10 @@ SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs&
 // solve), so a solution window solves once per sheet, not once per key.
 struct SolvedSheet {
     BuiltSheet sheet;
-    BeamWorked beam;             // Task::Beam
-    BeamDeflection deflection;   // Task::Beam, when `beam` is ok()
-    SectionWorked section;       // Task::Section
-    CompositeSolution composite; // Task::Composite
+    BeamWorked beam;                     // Task::Beam
+    BeamDeflection deflection;           // Task::Beam, when `beam` is ok()
+    SectionWorked section;               // Task::Section
+    CompositeSolution composite;         // Task::Composite
     IndeterminateSolution indeterminate; // Task::Indeterminate
 };
 SolvedSheet solveSheet(const BuiltSheet& sheet);

@@ -139,8 +139,8 @@ void SolutionWindow::setSheet(const BuiltSheet& sheet)
     m_solved = solveSheet(sheet);
     ++m_solves;
     // Both beam tasks take them all; a section needs only [σ].
-    const bool beam = sheet.task == BuiltSheet::Task::Beam ||
-            sheet.task == BuiltSheet::Task::Indeterminate;
+    const bool beam =
+            sheet.task == BuiltSheet::Task::Beam || sheet.task == BuiltSheet::Task::Indeterminate;
     for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
         f->setEnabled(beam);
     // A composite section's geometry needs none.

@@ -9,10 +9,10 @@
 #include "app/splashwindow.h"
 #include "beam/beamwindow.h"
 #include "composite/compositewindow.h"
-#include "indeterminate/indeterminatewindow.h"
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/ui.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 #include "support/recordingprinter.h"
@@ -93,10 +93,10 @@ protected:
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
 const WindowForm* const kWindows[] = {
-        &SplashWindow::controlTable(),  &MenuWindow::controlTable(),
-        &DrawingWindow::controlTable(), &TableWindow::controlTable(),
-        &BeamWindow::controlTable(),    &SectionWindow::controlTable(),
-        &SketchWindow::controlTable(),  &CompositeWindow::controlTable(),
+        &SplashWindow::controlTable(),        &MenuWindow::controlTable(),
+        &DrawingWindow::controlTable(),       &TableWindow::controlTable(),
+        &BeamWindow::controlTable(),          &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),        &CompositeWindow::controlTable(),
         &IndeterminateWindow::controlTable(),
 };
 

@@ -22,9 +22,9 @@ TEST(IndeterminateEntries, TheTextsMakeTheModelOnce)
     e.forces[5] = {"3", "-1", true}; // up, turned round by its sign
     e.couples[0] = {"1", "2,5", true};
     e.couples[1] = {"2", "1", false};
-    e.spans[0] = {"0", "6,5", "2", "", false};   // uniform: q2 empty
-    e.spans[3] = {"1", "3", "1", "1", true};     // uniform: q2 = q1
-    e.spans[9] = {"4", "2", "0", "3", false};    // a trapezoid, its ends as typed
+    e.spans[0] = {"0", "6,5", "2", "", false}; // uniform: q2 empty
+    e.spans[3] = {"1", "3", "1", "1", true};   // uniform: q2 = q1
+    e.spans[9] = {"4", "2", "0", "3", false};  // a trapezoid, its ends as typed
     const IndeterminateBuild b = indeterminateModel(e, ',');
     ASSERT_TRUE(b.ok()) << b.error;
     const BeamModel& m = *b.model;

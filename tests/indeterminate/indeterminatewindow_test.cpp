@@ -118,7 +118,24 @@ TEST_F(IndeterminateWindowTest, TabFinishesOneKindOfLoadBeforeTheNext)
         tabTo(box);
     child<QComboBox>("qd10")->setFocus();
     tabTo("Command1");
+    tabTo("Command3");
     tabTo("Command2");
+}
+
+TEST_F(IndeterminateWindowTest, TheTableShowsTheListingOrTheRefusal)
+{
+    child<QLineEdit>("dl")->setText("1");
+    child<QLineEdit>("op1")->setText("0");
+    shell.scripted.clearLog();
+    key(Qt::Key_N, Qt::AltModifier); // Alt+Т at its place on a Latin keyboard
+    EXPECT_EQ(shell.scripted.messages(),
+              std::vector<std::string>{
+                      "Балка не закреплена: нужны две шарнирные опоры или заделка !"});
+    EXPECT_EQ(shell.fakeTable.shown, 0);
+    child<QCheckBox>("zp")->setChecked(true);
+    key(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(shell.fakeTable.shown, 1);
+    EXPECT_FALSE(shell.drawing); // the listing draws no sheet
 }
 
 TEST_F(IndeterminateWindowTest, ARefusalNamesItsBoxAndKeepsTheEntries)
@@ -182,14 +199,23 @@ TEST_F(IndeterminateWindowTest, ARefusalNamesItsBoxAndKeepsTheEntries)
              "Момент m3 лежит вне балки: его место должно быть от 0 до l !",
              "mz3"},
             {"load_q2_no_number",
-             {{"dl", "2"}, {"op1", "0"}, {"op2", "2"}, {"ql11", "0"}, {"ql21", "2"},
-              {"qq11", "1"}, {"qq21", "x"}},
+             {{"dl", "2"},
+              {"op1", "0"},
+              {"op2", "2"},
+              {"ql11", "0"},
+              {"ql21", "2"},
+              {"qq11", "1"},
+              {"qq21", "x"}},
              false,
              false,
              "Нагрузка q1: интенсивность q2 должна быть числом (в q) или пустой !" + number,
              "qq21"},
             {"load_off_the_beam",
-             {{"dl", "2"}, {"op1", "0"}, {"op2", "2"}, {"ql12", "1"}, {"ql22", "2.5"},
+             {{"dl", "2"},
+              {"op1", "0"},
+              {"op2", "2"},
+              {"ql12", "1"},
+              {"ql22", "2.5"},
               {"qq12", "1"}},
              false,
              false,

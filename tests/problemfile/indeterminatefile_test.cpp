@@ -77,8 +77,8 @@ TEST(IndeterminateFileTest, FilesOfVersionOneStillOpen)
     ASSERT_TRUE(r.file) << r.error;
     EXPECT_EQ(r.file->task, ProblemTask::Beam);
     // A file may list fewer hinge boxes than the window has: the rest are empty.
-    const std::string few = edited(writeProblem(twoSpans()),
-                                   R"(["0", "3", "", "", "", "6,5"])", R"(["1"])");
+    const std::string few =
+            edited(writeProblem(twoSpans()), R"(["0", "3", "", "", "", "6,5"])", R"(["1"])");
     const ProblemRead f = readProblem(few, ',');
     ASSERT_TRUE(f.file) << f.error;
     EXPECT_EQ(f.file->indeterminate.hinges[0], "1");
@@ -110,8 +110,9 @@ TEST(IndeterminateFileTest, BadFieldsAreRefusedByName)
              "не 11."},
             {"row_twice", edited(good, "\"row\": 5", "\"row\": 1"),
              "Строка 18, поле «indeterminate.spans[1].row»: строка 1 уже была выше."},
-            {"field_missing", edited(good, ", \"up\": false}\n    ],\n    \"couples\"",
-                                     "}\n    ],\n    \"couples\""),
+            {"field_missing",
+             edited(good, ", \"up\": false}\n    ],\n    \"couples\"",
+                    "}\n    ],\n    \"couples\""),
              "Строка 11: нет поля «indeterminate.forces[0].up»."},
             {"field_unknown", edited(good, "\"q2\": \"2,5\"", "\"q2\": \"2,5\", \"q3\": \"1\""),
              "Строка 18, поле «indeterminate.spans[1].q3»: такого поля в строке нет."},
