@@ -397,6 +397,9 @@ bool IndeterminateWindow::build()
     const ModelSheet sheet = indeterminateSheet(s->model, s->solution);
 
     DrawingWindow& w = m_shell.drawingWindow();
+    // The shared window says whose sheet it shows (and F1 there finds its
+    // page), whichever task window was opened last.
+    w.setWindowTitle(toQ(kIndeterminateSheetCaption));
     w.showSheet();
     w.clearDrawing();
     drawModelSheet(w, sheet);

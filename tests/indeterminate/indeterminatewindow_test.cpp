@@ -87,7 +87,8 @@ TEST_F(IndeterminateWindowTest, ATwoSpanBeamTypedByTheKeyboardAndBuilt)
     shell.scripted.no();             // «Распечатать ?»
     key(Qt::Key_G, Qt::AltModifier); // Alt+П at its place on a Latin keyboard
     EXPECT_EQ(shell.scripted.log(), std::vector<std::string>{"question: Распечатать ?"});
-    EXPECT_TRUE(shell.drawing);
+    ASSERT_TRUE(shell.drawing);
+    EXPECT_EQ(shell.drawing->windowTitle(), QString::fromUtf8("СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА"));
     ASSERT_TRUE(shell.built);
     // Three hinges: n = 3 - 2 = 1, shown under the tables.
     EXPECT_EQ(window->builtDegree(), 1);
