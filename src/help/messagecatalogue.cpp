@@ -210,12 +210,14 @@ const char* const kSectionWindow = "Окно сечения";
 const char* const kCompositeWindow = "Окно «Геометрические характеристики сечения»";
 const char* const kIndeterminateWindow = "Окно «Статически неопределимая балка»";
 // A refusal of the indeterminate task as the messages page lists it: the
-// entry it names shown as «…» («Опора … лежит вне балки»).
+// number of the entry it names stands as %1, which the page shows as «…»
+// and F1 over the message box matches whatever the number
+// («Опора %1 лежит вне балки»).
 std::string indeterminateRefusalShown(IndeterminateRefusal r)
 {
     std::string text = refusalMessage(r, 1);
     if (text != refusalMessage(r, 2))
-        text.replace(text.find('1'), 1, "…");
+        text.replace(text.find('1'), 1, "%1");
     return text;
 }
 
