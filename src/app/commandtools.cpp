@@ -54,9 +54,10 @@ ToolRun solve(const CommandLine::Tool& tool, char separator)
     }
     std::string out = "{\n  \"task\": ";
     const ProblemTask task = read.file->task;
-    out += json::quote(task == ProblemTask::Beam              ? "beam"
-                               : task == ProblemTask::Section ? "section"
-                                                              : "composite");
+    out += json::quote(task == ProblemTask::Beam                ? "beam"
+                               : task == ProblemTask::Section   ? "section"
+                               : task == ProblemTask::Composite ? "composite"
+                                                                : "indeterminate");
     out += ",\n  \"answers\": [";
     for (std::size_t i = 0; i < answers.answers.size(); ++i) {
         const Answer& a = answers.answers[i];

@@ -43,6 +43,7 @@ constexpr ControlRow kRows[] = {
         menuButton("Command1", kSketchTitle, 3480, 0, kHidden),
         // The composite section, in the hidden button's place.
         menuButton("geom", "Геом. характеристики", 3480, u'Г'),
+        menuButton("neopr", "Стат. неопред. балка", 4200, u'Н'),
         // A teacher's variants of a group and the check of their answers.
         menuButton("var", "Варианты", 4920, u'А'),
         menuButton("exzt", kExitCaption, 5640, kExitAltKey),
@@ -55,6 +56,7 @@ constexpr std::size_t kVrs = rowOf(kRows, "vrs", K::Button);
 constexpr std::size_t kHt = rowOf(kRows, "ht", K::Button);
 constexpr std::size_t kCommand1 = rowOf(kRows, "Command1", K::Button);
 constexpr std::size_t kGeom = rowOf(kRows, "geom", K::Button);
+constexpr std::size_t kNeopr = rowOf(kRows, "neopr", K::Button);
 constexpr std::size_t kVar = rowOf(kRows, "var", K::Button);
 constexpr std::size_t kExzt = rowOf(kRows, "exzt", K::Button);
 } // namespace
@@ -85,9 +87,10 @@ void MenuWindow::createControls()
     m_ht = controls.at<QPushButton>(kHt);
     m_command1 = controls.at<QPushButton>(kCommand1);
     m_geom = controls.at<QPushButton>(kGeom);
+    m_neopr = controls.at<QPushButton>(kNeopr);
     m_var = controls.at<QPushButton>(kVar);
     m_exzt = controls.at<QPushButton>(kExzt);
-    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_geom, m_var, m_exzt})
+    for (QPushButton* b : {m_izg, m_vrs, m_ht, m_command1, m_geom, m_neopr, m_var, m_exzt})
         b->setAutoDefault(false);
 }
 
@@ -98,6 +101,7 @@ void MenuWindow::connectSignals()
     connect(m_ht, &QPushButton::clicked, this, &MenuWindow::helpChosen);
     connect(m_command1, &QPushButton::clicked, this, &MenuWindow::sketchChosen);
     connect(m_geom, &QPushButton::clicked, this, &MenuWindow::compositeChosen);
+    connect(m_neopr, &QPushButton::clicked, this, &MenuWindow::indeterminateChosen);
     connect(m_var, &QPushButton::clicked, this, &MenuWindow::variantsChosen);
     connect(m_exzt, &QPushButton::clicked, this, &MenuWindow::exitChosen);
 }

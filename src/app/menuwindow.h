@@ -7,6 +7,7 @@
 //   ht  "HELP и Теория"                -> helpChosen()
 //   Command1 "Р А М А" (never visible) -> sketchChosen()
 //   geom "Геом. характеристики"        -> compositeChosen()
+//   neopr "Стат. неопред. балка"       -> indeterminateChosen()
 //   var  "Варианты"                    -> variantsChosen()
 //   exzt "ВЫХОД"                       -> exitChosen()
 // Client area 4680 x 7815 twips.
@@ -34,6 +35,7 @@ signals:
     void helpChosen();
     void sketchChosen();
     void compositeChosen();
+    void indeterminateChosen();
     void variantsChosen();
     void exitChosen();
 
@@ -48,6 +50,7 @@ private:
     QPushButton* m_ht = nullptr;
     QPushButton* m_command1 = nullptr;
     QPushButton* m_geom = nullptr;
+    QPushButton* m_neopr = nullptr;
     QPushButton* m_var = nullptr;
     QPushButton* m_exzt = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "draw/windowtexts.h"
 #include "help/helpdesk.h"
 #include "help/helpwindow.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "print/pageprinter.h"
 #include "print/pagetarget.h"
 #include "problemfile/problemfiles.h"
@@ -59,7 +60,8 @@ Program::Program(Dialogs* dialogs, PagePrinter* printer, std::function<void()> e
             *this,
             ProblemFiles::Windows{[this] { return openBeam(), beamWindow(); },
                                   [this] { return openSection(), sectionWindow(); },
-                                  [this] { return openComposite(), compositeWindow(); }});
+                                  [this] { return openComposite(), compositeWindow(); },
+                                  [this] { return openIndeterminate(), indeterminateWindow(); }});
     m_splash = new SplashWindow;
     connect(m_splash, &SplashWindow::countdownFinished, this, &Program::showMenu);
     // The ends that do not pass through end(): the last window closed (the
@@ -81,8 +83,8 @@ Program::~Program()
     // is gone: the filter must not take it for a task window closing.
     qApp->removeEventFilter(this);
     // Top-level windows have no parent: whatever is left goes with the program.
-    const QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
-                                      m_table,     m_drawing, m_menu,    m_splash};
+    const QWidget* const windows[] = {m_indeterminate, m_composite, m_sketch, m_section, m_beam,
+                                      m_table,         m_drawing,   m_menu,   m_splash};
     for (const QWidget* w : windows)
         delete w;
     delete m_variants;
@@ -94,6 +96,7 @@ BeamWindow* Program::beamWindow() const { return m_beam; }
 SectionWindow* Program::sectionWindow() const { return m_section; }
 SketchWindow* Program::sketchWindow() const { return m_sketch; }
 CompositeWindow* Program::compositeWindow() const { return m_composite; }
+IndeterminateWindow* Program::indeterminateWindow() const { return m_indeterminate; }
 VariantsWindow* Program::variantsWindow() const { return m_variants; }
 DrawingWindow* Program::existingDrawingWindow() const { return m_drawing; }
 TableWindow* Program::tableWindow() const { return m_table; }
@@ -111,6 +114,7 @@ void Program::showMenu()
         connect(m_menu, &MenuWindow::helpChosen, m_help.get(), [this] { m_help->open(); });
         connect(m_menu, &MenuWindow::sketchChosen, this, &Program::openSketch);
         connect(m_menu, &MenuWindow::compositeChosen, this, &Program::openComposite);
+        connect(m_menu, &MenuWindow::indeterminateChosen, this, &Program::openIndeterminate);
         connect(m_menu, &MenuWindow::variantsChosen, this, &Program::openVariants);
         connect(m_menu, &MenuWindow::exitChosen, this, &Program::end);
     }
@@ -157,6 +161,14 @@ void Program::openComposite()
     setSheetCaption(kCompositeSheetCaption);
 }
 
+void Program::openIndeterminate()
+{
+    if (!m_indeterminate) {
+        m_indeterminate = new IndeterminateWindow(*this);
+        m_files->attach(*m_indeterminate);
+    }
+    bringUp(m_indeterminate);
+    setSheetCaption(kIndeterminateSheetCaption);
 void Program::openVariants()
 {
     // Closed, it hides and keeps its entries for the run.
@@ -235,12 +247,21 @@ void Program::compositeSheetBuilt(const CompositeProblem& problem)
         m_sheetMenu->sheetBuilt(*m_lastSheet);
 }
 
+void Program::indeterminateSheetBuilt(const BeamModel& model)
+{
+    m_lastSheet =
+            std::make_unique<BuiltSheet>(BuiltSheet::ofIndeterminate(model, decimalSeparator()));
+    if (m_sheetMenu)
+        m_sheetMenu->sheetBuilt(*m_lastSheet);
+}
+
 char Program::decimalSeparator() const { return systemDecimalSeparator(); }
 
 bool Program::owns(const QWidget* window) const
 {
-    const QWidget* const windows[] = {m_splash,  m_menu,  m_beam,      m_section,       m_sketch,
-                                      m_drawing, m_table, m_composite, m_help->window()};
+    const QWidget* const windows[] = {m_splash,        m_menu,          m_beam,  m_section,
+                                      m_sketch,        m_drawing,       m_table, m_composite,
+                                      m_indeterminate, m_help->window()};
     for (const QWidget* w : windows)
         if (w && w == window)
             return true;
@@ -281,13 +302,15 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
             m_files->noteClosing(*m_section);
         else if (m_composite && watched == m_composite)
             m_files->noteClosing(*m_composite);
+        else if (m_indeterminate && watched == m_indeterminate)
+            m_files->noteClosing(*m_indeterminate);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void Program::keepProblems(Told told)
 {
-    const QString reason = m_files->keepRecovery(m_beam, m_section, m_composite);
+    const QString reason = m_files->keepRecovery(m_beam, m_section, m_composite, m_indeterminate);
     if (reason.isEmpty() || m_toldNotKept)
         return;
     m_toldNotKept = true;
@@ -317,8 +340,8 @@ void Program::finish(int status, Told told)
     keepProblems(told);
     // Closing destroys the task windows later (WA_DeleteOnClose), never under
     // the feet of the button that asked for the end.
-    QWidget* const windows[] = {m_composite, m_sketch,  m_section, m_beam,
-                                m_table,     m_drawing, m_menu,    m_splash};
+    QWidget* const windows[] = {m_indeterminate, m_composite, m_sketch, m_section, m_beam,
+                                m_table,         m_drawing,   m_menu,   m_splash};
     for (QWidget* w : windows)
         if (w)
             w->close();

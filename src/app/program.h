@@ -5,7 +5,7 @@
 //   Form1 SplashWindow   shown at start; hidden, never closed, when done
 //   Form5 MenuWindow     shown once the countdown is done
 //   Form2 BeamWindow, Form6 SectionWindow, Form8 SketchWindow,
-//   Form9 CompositeWindow, Form10 VariantsWindow
+//   Form9 CompositeWindow, Form10 IndeterminateWindow, Form11 VariantsWindow
 //                        made on the first choice in the menu, shown modeless;
 //                        shown again they keep their entries
 //   Form3 DrawingWindow, Form4 TableWindow
@@ -45,6 +45,7 @@ namespace krivel {
 class BeamWindow;
 class CompositeWindow;
 class HelpDesk;
+class IndeterminateWindow;
 class DrawingWindow;
 class MenuWindow;
 class ProblemFiles;
@@ -75,6 +76,7 @@ public:
     SectionWindow* sectionWindow() const;
     SketchWindow* sketchWindow() const;
     CompositeWindow* compositeWindow() const;
+    IndeterminateWindow* indeterminateWindow() const;
     VariantsWindow* variantsWindow() const;
     DrawingWindow* existingDrawingWindow() const;
     TableWindow* tableWindow() const;
@@ -98,6 +100,7 @@ public:
     void beamSheetBuilt(const BeamProblem& problem) override;
     void sectionSheetBuilt(const SectionProblem& problem, SectionShape shape) override;
     void compositeSheetBuilt(const CompositeProblem& problem) override;
+    void indeterminateSheetBuilt(const BeamModel& model) override;
 
     // The drawing window's «Лист» menu (nullptr while there is no window).
     SheetMenu* sheetMenu() const;
@@ -109,6 +112,7 @@ public slots:
     void openSection();
     void openSketch();
     void openComposite();
+    void openIndeterminate();
     void openVariants();
     // «Во внецентренное растяжение» of the composite window: its section
     // built last into the eccentric task's own kind, the section window up.
@@ -137,6 +141,7 @@ private:
     QPointer<SectionWindow> m_section;
     QPointer<SketchWindow> m_sketch;
     QPointer<CompositeWindow> m_composite;
+    QPointer<IndeterminateWindow> m_indeterminate;
     QPointer<VariantsWindow> m_variants;
     QPointer<DrawingWindow> m_drawing;
     QPointer<SheetMenu> m_sheetMenu;

@@ -44,6 +44,10 @@ enum class TextKind {
     X(SectionSheetCaption, Caption, "Form3", "СЕЧЕНИЕ", "sectionsheet")                            \
     X(CompositeSheetCaption, Caption, "Form3", "СОСТАВНОЕ СЕЧЕНИЕ", "composite#build")             \
     X(CompositeWindowCaption, Caption, "Form9", "Геометрические характеристики сечения", "composite") \
+    X(IndeterminateSheetCaption, Caption, "Form3", "СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА",                \
+      "indeterminate#build")                                                                       \
+    X(IndeterminateWindowCaption, Caption, "Form10", "Статически неопределимая балка",               \
+      "indeterminate")                                                                             \
     X(TableCaption, Caption, "Form4", "Таблица значений ", "table")                                \
     X(SketchTitle, Caption, "Form8", "Р А М А", "sketch")                                          \
     X(SolutionCaption, Caption, "FormSolution", "Решение", "solution")                             \
@@ -119,21 +123,21 @@ enum class TextKind {
     X(FileNotWritten, Reason, "", "не удалось записать файл %1", "messages#not-printed")           \
     X(NoAnswer, Reason, "", "принтер не отвечает", "messages#not-printed")                         \
     /* The teacher's variants: the window «Варианты», its boxes and messages. */                 \
-    X(VariantsWindowCaption, Caption, "Form10", "Варианты", "variants")                            \
+    X(VariantsWindowCaption, Caption, "Form11", "Варианты", "variants")                            \
     X(CheckReportCaption, Caption, "FormCheck", "Итоги проверки", "variants#group")                \
-    X(VariantsTemplateLabel, Label, "Form10", "Шаблон — файл задачи с правилами «variants»:",      \
+    X(VariantsTemplateLabel, Label, "Form11", "Шаблон — файл задачи с правилами «variants»:",      \
       "variants#template")                                                                         \
-    X(VariantsCountLabel, Label, "Form10", "Число вариантов (1…300):", "variants#count")           \
-    X(VariantsSeedLabel, Label, "Form10", "Зерно (начальное число):", "variants#seed")                     \
-    X(VariantsFolderLabel, Label, "Form10", "Папка для файлов вариантов:", "variants#folder")      \
-    X(VariantsSolutionsBox, Label, "Form10", "Также решения всех вариантов одним PDF",             \
+    X(VariantsCountLabel, Label, "Form11", "Число вариантов (1…300):", "variants#count")           \
+    X(VariantsSeedLabel, Label, "Form11", "Зерно (начальное число):", "variants#seed")                     \
+    X(VariantsFolderLabel, Label, "Form11", "Папка для файлов вариантов:", "variants#folder")      \
+    X(VariantsSolutionsBox, Label, "Form11", "Также решения всех вариантов одним PDF",             \
       "variants#solutions")                                                                        \
-    X(VariantsKeyLabel, Label, "Form10", "Ключ ответов (key.csv):", "variants#key")                \
-    X(VariantsToleranceLabel, Label, "Form10", "Допуск, %:", "variants#tolerance")                 \
-    X(VariantsNumberLabel, Label, "Form10", "Вариант №:", "variants#form")                         \
-    X(VariantsGroupLabel, Label, "Form10", "Ответы группы (CSV):", "variants#group")               \
-    X(VariantsNotMade, Message, "Form10", "Варианты не созданы: ", "messages#variants-not-made")   \
-    X(AnswersNotChecked, Message, "Form10", "Ответы не проверены: ",                               \
+    X(VariantsKeyLabel, Label, "Form11", "Ключ ответов (key.csv):", "variants#key")                \
+    X(VariantsToleranceLabel, Label, "Form11", "Допуск, %:", "variants#tolerance")                 \
+    X(VariantsNumberLabel, Label, "Form11", "Вариант №:", "variants#form")                         \
+    X(VariantsGroupLabel, Label, "Form11", "Ответы группы (CSV):", "variants#group")               \
+    X(VariantsNotMade, Message, "Form11", "Варианты не созданы: ", "messages#variants-not-made")   \
+    X(AnswersNotChecked, Message, "Form11", "Ответы не проверены: ",                               \
       "messages#answers-not-checked")                                                              \
     /* Menus: F1 in an open menu opens its page. */                                                \
     X(SheetMenu, Menu, "Form3", "&Лист", "sheetmenu")                                              \

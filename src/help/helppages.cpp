@@ -19,6 +19,7 @@ const std::vector<HelpPage>& helpPages()
             {"section", "Окно сечения", kUsage},
             {"sectionsheet", "Лист сечения", kUsage},
             {"composite", "Окно «Геометрические характеристики сечения»", kUsage},
+            {"indeterminate", "Окно «Статически неопределимая балка»", kUsage},
             {"sheetmenu", "Меню «Лист»", kUsage},
             {"solution", "Окно «Решение»", kUsage},
             {"printing", "Печать и файл PDF", kUsage},

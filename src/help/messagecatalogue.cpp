@@ -3,6 +3,8 @@
 
 #include "composite/compositeentries.h"
 #include "composite/compositesolver.h"
+#include "indeterminate/indeterminatecheck.h"
+#include "indeterminate/indeterminateentries.h"
 
 #include "beam/beamsolver.h"
 #include "draw/textcatalogue.h"
@@ -125,6 +127,49 @@ Explanation explain(CompositeRefusal refusal)
     return {};
 }
 
+Explanation explain(IndeterminateRefusal refusal)
+{
+    using R = IndeterminateRefusal;
+    switch (refusal) {
+    case R::None:
+        return {};
+    case R::LengthNotPositive:
+        return {"В поле «Длина балки l, L» стоит не число, или длина не больше нуля.",
+                "Введите длину балки числом больше нуля (в L), например 2 или 1,5."};
+    case R::NotFinite:
+        return {"Место или величина опоры или нагрузки — не конечное число.",
+                "Введите места и величины обычными числами."};
+    case R::Mechanism:
+        return {"У балки нет опор или только одна шарнирная опора без заделки: балка может "
+                "сместиться или повернуться, реакции найти нельзя.",
+                "Задайте места хотя бы двух шарнирных опор или отметьте заделку."};
+    case R::TooManyHinges:
+        return {"Шарнирных опор больше шести.", "Оставьте не больше шести шарнирных опор."};
+    case R::FixedNotAtEnd:
+        return {"Заделка стоит не на конце балки.",
+                "Заделка бывает только на левом или правом конце: отметьте «заделка слева» "
+                "или «заделка справа»."};
+    case R::SupportOffBeam:
+        return {"Место шарнирной опоры меньше нуля или больше длины балки l.",
+                "Введите место опоры от 0 до l. Курсор стоит в поле этой опоры."};
+    case R::SupportsCoincide:
+        return {"Две опоры стоят в одной точке (или шарнир — в точке заделки).",
+                "Поставьте опоры в разные точки или очистите лишнее поле опоры."};
+    case R::ForceOffBeam:
+    case R::CoupleOffBeam:
+        return {"Место силы или момента меньше нуля или больше длины балки l.",
+                "Введите место нагрузки от 0 до l. Курсор стоит в этом поле."};
+    case R::SpanOffBeam:
+        return {"Начало l1 или конец l2 распределённой нагрузки лежит вне балки.",
+                "Введите l1 и l2 от 0 до l. Курсор стоит в поле l1 этой нагрузки."};
+    case R::OutOfRange:
+        return {"Длина или нагрузки так велики, что при расчёте числа выходят за пределы "
+                "чисел программы.",
+                "Задайте длину и нагрузки в долях L и q, как в задаче."};
+    }
+    return {};
+}
+
 HelpMessage entry(std::string anchor, std::string text, std::string follows, std::string where,
                   const Explanation& e)
 {
@@ -163,6 +208,19 @@ void addRefusals(std::vector<HelpMessage>& out, const char* anchorStem, const ch
 const char* const kBeamWindow = "Окно «И З Г И Б»";
 const char* const kSectionWindow = "Окно сечения";
 const char* const kCompositeWindow = "Окно «Геометрические характеристики сечения»";
+const char* const kIndeterminateWindow = "Окно «Статически неопределимая балка»";
+// A refusal of the indeterminate task as the messages page lists it: the
+// number of the entry it names stands as %1, which the page shows as «…»
+// and F1 over the message box matches whatever the number
+// («Опора %1 лежит вне балки»).
+std::string indeterminateRefusalShown(IndeterminateRefusal r)
+{
+    std::string text = refusalMessage(r, 1);
+    if (text != refusalMessage(r, 2))
+        text.replace(text.find('1'), 1, "%1");
+    return text;
+}
+
 const char* const kBothWindows = "Окно «И З Г И Б» и окно сечения";
 // What the windows add on a second line of a refused number.
 const char* const kAcceptedLine =
@@ -242,6 +300,25 @@ std::vector<HelpMessageGroup> messageCatalogue()
     addRefusals<CompositeRefusal>(composite.messages, "composite-", kCompositeWindow,
                                   [](CompositeRefusal r) { return refusalMessage(r); });
     groups.push_back(std::move(composite));
+
+    HelpMessageGroup indeterminate{"Статически неопределимая балка", {}};
+    {
+        int n = 0;
+        for (const std::string& text : indeterminateEntryTexts())
+            indeterminate.messages.push_back(entry(
+                    "indeterminate-entry-" + std::to_string(n++), "…: " + text,
+                    "поле, где ошибка («Опора 2», «Сила F3», «Момент m1», «Нагрузка q4»), и "
+                    "вторая строка «Допустимо: …» с десятичным разделителем этого компьютера",
+                    kIndeterminateWindow,
+                    {"В этом поле окна не число (числа пишутся с десятичным разделителем этого "
+                     "компьютера), или в строке нагрузки заполнены не все нужные поля. Курсор "
+                     "стоит в этом поле.",
+                     "Нажмите «ОК», исправьте поле и снова нажмите «Построить»: остальные данные "
+                     "не изменились. Пустая строка в расчёте не участвует."}));
+    }
+    addRefusals<IndeterminateRefusal>(indeterminate.messages, "indeterminate-",
+                                      kIndeterminateWindow, indeterminateRefusalShown);
+    groups.push_back(std::move(indeterminate));
 
     HelpMessageGroup files{"Файлы задач", {}};
     files.messages.push_back(entry(

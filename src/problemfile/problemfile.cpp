@@ -584,6 +584,89 @@ bool readComposite(Reader& r, const Value& c, CompositeEntries& e)
     return true;
 }
 
+// A list of rows: an array of objects with "row" (1..count, each once) and
+// exactly the fields `fields`; `readRow` reads the fields of one.
+template <class ReadRow>
+bool rows(Reader& r, const Value& object, const std::string& path, const char* key, int count,
+          std::initializer_list<const char*> fields, ReadRow readRow)
+{
+    const Value* list = r.need(object, path, key, Value::Kind::Array, "списком строк [ ... ]");
+    if (!list)
+        return false;
+    std::vector<bool> seen(static_cast<std::size_t>(count) + 1);
+    for (size_t i = 0; i < list->items.size(); ++i) {
+        const Value& item = list->items[i];
+        const std::string at = path + "." + key + "[" + std::to_string(i) + "]";
+        if (item.kind != Value::Kind::Object)
+            return r.fail(item, at, "строка должна быть объектом { ... }");
+        for (const auto& m : item.members) {
+            bool ok = m.first == "row";
+            for (const char* f : fields)
+                ok = ok || m.first == f;
+            if (!ok)
+                return r.fail(m.second, at + "." + m.first, "такого поля в строке нет");
+        }
+        long long row = 0;
+        if (!r.integer(item, at, "row", 1, count, row))
+            return false;
+        if (seen[static_cast<std::size_t>(row)])
+            return r.fail(item, at + ".row", "строка " + std::to_string(row) + " уже была выше");
+        seen[static_cast<std::size_t>(row)] = true;
+        if (!readRow(item, at, static_cast<std::size_t>(row - 1)))
+            return false;
+    }
+    return true;
+}
+
+bool readIndeterminate(Reader& r, const Value& b, IndeterminateEntries& e)
+{
+    const std::string p = "indeterminate";
+    using R = Rule;
+    if (!r.onlyKnown(
+                b, p,
+                {"length", "hinges", "fixedLeft", "fixedRight", "forces", "couples", "spans"}) ||
+        !r.text(b, p, "length", R::AnyText, e.length) ||
+        !r.boolean(b, p, "fixedLeft", e.fixedLeft) || !r.boolean(b, p, "fixedRight", e.fixedRight))
+        return false;
+    const Value* hinges = r.need(b, p, "hinges", Value::Kind::Array, "списком мест опор [ ... ]");
+    if (!hinges)
+        return false;
+    if (hinges->items.size() > static_cast<std::size_t>(kMaxHinges))
+        return r.fail(*hinges, p + ".hinges",
+                      "шарнирных опор может быть не больше " + std::to_string(kMaxHinges));
+    for (std::size_t i = 0; i < hinges->items.size(); ++i) {
+        const Value& h = hinges->items[i];
+        const std::string at = p + ".hinges[" + std::to_string(i) + "]";
+        if (h.kind != Value::Kind::String)
+            return r.fail(h, at, "место опоры должно быть строкой");
+        if (h.text.size() > kMaxBoxTextBytes)
+            return r.fail(h, at, "текст длиннее " + std::to_string(kMaxBoxTextBytes) + " байт");
+        e.hinges[i] = h.text;
+    }
+    return rows(r, b, p, "forces", kMaxIndeterminateLoads, {"at", "value", "up"},
+                [&](const Value& v, const std::string& at, std::size_t i) {
+                    ForceEntry& f = e.forces[i];
+                    return r.text(v, at, "at", R::AnyText, f.at) &&
+                            r.text(v, at, "value", R::AnyText, f.value) &&
+                            r.boolean(v, at, "up", f.up);
+                }) &&
+            rows(r, b, p, "couples", kMaxIndeterminateLoads, {"at", "value", "counterClockwise"},
+                 [&](const Value& v, const std::string& at, std::size_t i) {
+                     CoupleEntry& c = e.couples[i];
+                     return r.text(v, at, "at", R::AnyText, c.at) &&
+                             r.text(v, at, "value", R::AnyText, c.value) &&
+                             r.boolean(v, at, "counterClockwise", c.counterClockwise);
+                 }) &&
+            rows(r, b, p, "spans", kMaxIndeterminateLoads, {"l1", "l2", "q1", "q2", "up"},
+                 [&](const Value& v, const std::string& at, std::size_t i) {
+                     SpanEntry& s = e.spans[i];
+                     return r.text(v, at, "l1", R::AnyText, s.l1) &&
+                             r.text(v, at, "l2", R::AnyText, s.l2) &&
+                             r.text(v, at, "q1", R::AnyText, s.q1) &&
+                             r.text(v, at, "q2", R::AnyText, s.q2) && r.boolean(v, at, "up", s.up);
+                 });
+}
+
 const char* const kTooLarge = "Файл слишком велик для файла задачи (больше 1 МБ).";
 // The system gives up following links after a few dozen: they lead in a circle.
 const char* const kLinkLoop = "Файл не открывается: ссылки на файл замкнуты в круг.";
@@ -682,6 +765,42 @@ std::string writeProblem(const CompositeEntries& e)
     return w.finish();
 }
 
+std::string writeProblem(const IndeterminateEntries& e)
+{
+    Writer w("indeterminate", kFirstIndeterminateVersion);
+    const auto q = [](const std::string& t) { return json::quote(t); };
+    const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    w.text("length", e.length);
+    std::string hinges;
+    for (const std::string& h : e.hinges)
+        hinges += (hinges.empty() ? "" : ", ") + q(h);
+    w.raw("hinges", "[" + hinges + "]");
+    w.boolean("fixedLeft", e.fixedLeft);
+    w.boolean("fixedRight", e.fixedRight);
+    // A row as made holds nothing; any other is listed whole.
+    std::vector<std::string> forces, couples, spans;
+    for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
+        const std::string row = member("row", std::to_string(i + 1)) + ", ";
+        const ForceEntry& f = e.forces[i];
+        if (!f.at.empty() || !f.value.empty() || f.up)
+            forces.push_back(row + member("at", q(f.at)) + ", " + member("value", q(f.value)) +
+                             ", " + member("up", flag(f.up)));
+        const CoupleEntry& c = e.couples[i];
+        if (!c.at.empty() || !c.value.empty() || c.counterClockwise)
+            couples.push_back(row + member("at", q(c.at)) + ", " + member("value", q(c.value)) +
+                              ", " + member("counterClockwise", flag(c.counterClockwise)));
+        const SpanEntry& s = e.spans[i];
+        if (!s.l1.empty() || !s.l2.empty() || !s.q1.empty() || !s.q2.empty() || s.up)
+            spans.push_back(row + member("l1", q(s.l1)) + ", " + member("l2", q(s.l2)) + ", " +
+                            member("q1", q(s.q1)) + ", " + member("q2", q(s.q2)) + ", " +
+                            member("up", flag(s.up)));
+    }
+    w.list("forces", forces);
+    w.list("couples", couples);
+    w.list("spans", spans);
+    return w.finish();
+}
+
 ProblemRead readProblem(std::string_view text, char separator)
 {
     if (text.size() > kMaxProblemFileBytes)
@@ -728,13 +847,17 @@ ProblemRead readProblem(std::string_view text, char separator)
         file.task = ProblemTask::Section;
     else if (task->text == "composite" && v >= kFirstCompositeVersion)
         file.task = ProblemTask::Composite;
+    else if (task->text == "indeterminate" && v >= kFirstIndeterminateVersion)
+        file.task = ProblemTask::Indeterminate;
     else
         return refused("Неизвестная задача " + quoted(task->text) +
-                       " в файле: ожидается «beam» (изгиб), «section» (сечение) или "
-                       "«composite» (составное сечение, в файлах версии 2).");
+                       " в файле: ожидается «beam» (изгиб), «section» (сечение), "
+                       "«composite» (составное сечение) или «indeterminate» (статически "
+                       "неопределимая балка), две последние — в файлах версии 2.");
     const char* key = file.task == ProblemTask::Beam ? "beam"
             : file.task == ProblemTask::Section      ? "section"
-                                                     : "composite";
+            : file.task == ProblemTask::Composite    ? "composite"
+                                                     : "indeterminate";
     // "variants" makes the file a teacher's template (src/variants/): the
     // windows open its problem and leave the field to the variants' reader.
     if (!r.onlyKnown(top, "", {"format", "version", "task", key, "variants"}))
@@ -751,6 +874,9 @@ ProblemRead readProblem(std::string_view text, char separator)
             break;
         case ProblemTask::Composite:
             ok = readComposite(r, *body, file.composite);
+            break;
+        case ProblemTask::Indeterminate:
+            ok = readIndeterminate(r, *body, file.indeterminate);
             break;
         }
     }

@@ -3,7 +3,8 @@
 // The problem file: one task window's entries as a small JSON text (UTF-8,
 // extension .krivel), so that a problem survives the run. The format is
 // described field by field in docs/problem-format.md. Version 2 added the
-// composite section and the outline of a handed-over own section; the beam
+// composite section, the statically indeterminate beam and the outline of a
+// handed-over own section; the beam
 // window and a section without an outline still write version 1, so that an
 // older program opens their files, and both versions are read.
 //
@@ -19,6 +20,7 @@
 // set back to), read with the decimal separator of the running program.
 #include "beam/beamproblem.h"
 #include "composite/compositeentries.h"
+#include "indeterminate/indeterminateentries.h"
 #include "section/sectionproblem.h"
 
 #include <cstddef>
@@ -33,6 +35,7 @@ constexpr const char* kProblemFormat = "krivel-problem";
 // brought a task is the one its files carry.
 constexpr int kProblemFormatVersion = 2;
 constexpr int kFirstCompositeVersion = 2;
+constexpr int kFirstIndeterminateVersion = 2;
 // A section handed over with its outline is written as version 2 (the field
 // `outline`); one without stays version 1.
 constexpr int kFirstOutlineVersion = 2;
@@ -48,8 +51,8 @@ constexpr std::size_t kMaxBoxTextBytes = 3 * 32767;
 constexpr int kMaxBeamCount = 10;
 constexpr int kMaxZoom = 1000;
 
-enum class ProblemTask { Beam, Section, Composite };
-constexpr int kProblemTasks = 3;
+enum class ProblemTask { Beam, Section, Composite, Indeterminate };
+constexpr int kProblemTasks = 4;
 
 // The beam window's entries. The problem's texts, tables and zoom are the
 // window's; `fixedEnd` is the second check box, which the problem alone does
@@ -74,15 +77,17 @@ struct SectionEntries {
 
 struct ProblemFile {
     ProblemTask task = ProblemTask::Beam;
-    BeamEntries beam;           // when task is Beam
-    SectionEntries section;     // when task is Section
-    CompositeEntries composite; // when task is Composite
+    BeamEntries beam;                   // when task is Beam
+    SectionEntries section;             // when task is Section
+    CompositeEntries composite;         // when task is Composite
+    IndeterminateEntries indeterminate; // when task is Indeterminate
 };
 
 // The file text: pretty-printed, the same entries give the same bytes.
 std::string writeProblem(const BeamEntries& entries);
 std::string writeProblem(const SectionEntries& entries);
 std::string writeProblem(const CompositeEntries& entries);
+std::string writeProblem(const IndeterminateEntries& entries);
 
 struct ProblemRead {
     std::optional<ProblemFile> file; // set only when everything was right

@@ -7,6 +7,7 @@
 #include "composite/compositewindow.h"
 #include "draw/latinkeys.h"
 #include "draw/textcatalogue.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "problemfile/problemfile.h"
 #include "problemfile/problemmessages.h"
 #include "problemfile/safesave.h"
@@ -50,7 +51,8 @@ constexpr int kRecentCount = 5;
 // The recovery files in the program's data folder, one per task window;
 // once offered they step aside under the second name.
 const char* const kRecoveryFiles[kProblemTasks] = {"last-beam.krivel", "last-section.krivel",
-                                                   "last-composite.krivel"};
+                                                   "last-composite.krivel",
+                                                   "last-indeterminate.krivel"};
 const char* const kOfferedSuffix = ".offered";
 
 class QtFileChooser : public FileChooser {
@@ -81,6 +83,8 @@ int indexOf(ProblemTask task)
         return 1;
     case ProblemTask::Composite:
         return 2;
+    case ProblemTask::Indeterminate:
+        return 3;
     }
     return 0;
 }
@@ -93,8 +97,10 @@ std::string freshText(int task)
         return writeProblem(BeamEntries{});
     case 1:
         return writeProblem(SectionEntries{});
-    default:
+    case 2:
         return writeProblem(CompositeEntries{});
+    default:
+        return writeProblem(IndeterminateEntries{});
     }
 }
 
@@ -104,8 +110,8 @@ QByteArray problemOpening()
 {
     const std::string a = writeProblem(BeamEntries{});
     std::size_t n = a.size();
-    for (const std::string& b :
-         {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{})}) {
+    for (const std::string& b : {writeProblem(SectionEntries{}), writeProblem(CompositeEntries{}),
+                                 writeProblem(IndeterminateEntries{})}) {
         std::size_t same = 0;
         while (same < n && same < b.size() && a[same] == b[same])
             ++same;
@@ -152,6 +158,14 @@ void ProblemFiles::attach(SectionWindow& window)
     m_freshSection = sectionEntries(window);
     m_documents[1] =
             new ProblemDocument(window, [&window] { return writeProblem(sectionEntries(window)); });
+    attachTo(window);
+}
+
+void ProblemFiles::attach(IndeterminateWindow& window)
+{
+    m_freshIndeterminate = window.entries();
+    m_documents[3] =
+            new ProblemDocument(window, [&window] { return writeProblem(window.entries()); });
     attachTo(window);
 }
 
@@ -278,6 +292,8 @@ bool ProblemFiles::saveWindow(QWidget& window, const QString& path)
         return save(*section, path);
     if (auto* composite = qobject_cast<CompositeWindow*>(&window))
         return save(*composite, path);
+    if (auto* indeterminate = qobject_cast<IndeterminateWindow*>(&window))
+        return save(*indeterminate, path);
     return false;
 }
 
@@ -296,7 +312,8 @@ void ProblemFiles::newProblem(QWidget& window)
 {
     const ProblemTask task = qobject_cast<BeamWindow*>(&window) ? ProblemTask::Beam
             : qobject_cast<SectionWindow*>(&window)             ? ProblemTask::Section
-                                                                : ProblemTask::Composite;
+            : qobject_cast<CompositeWindow*>(&window)           ? ProblemTask::Composite
+                                                                : ProblemTask::Indeterminate;
     if (!mayReplace(task))
         return;
     if (auto* beam = qobject_cast<BeamWindow*>(&window))
@@ -305,6 +322,8 @@ void ProblemFiles::newProblem(QWidget& window)
         enterSection(*section, m_freshSection);
     else if (auto* composite = qobject_cast<CompositeWindow*>(&window))
         enterComposite(*composite, m_freshComposite);
+    else if (auto* indeterminate = qobject_cast<IndeterminateWindow*>(&window))
+        indeterminate->enter(m_freshIndeterminate);
     if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(QString());
 }
@@ -321,6 +340,8 @@ bool ProblemFiles::mayReplace(ProblemTask task)
         m_windows.section();
     else if (task == ProblemTask::Composite && m_windows.composite)
         m_windows.composite();
+    else if (task == ProblemTask::Indeterminate && m_windows.indeterminate)
+        m_windows.indeterminate();
     switch (m_shell.dialogs().saveQuestion(kSaveChangesQuestion)) {
     case SaveAnswer::Save:
         return saveToFile(doc->window());
@@ -363,6 +384,15 @@ bool ProblemFiles::save(const BeamWindow& window, const QString& path)
 bool ProblemFiles::save(const SectionWindow& window, const QString& path)
 {
     if (!saveBytes(path, writeProblem(sectionEntries(window))))
+        return false;
+    if (ProblemDocument* doc = documentOf(window))
+        doc->markUnchanged(path);
+    return true;
+}
+
+bool ProblemFiles::save(const IndeterminateWindow& window, const QString& path)
+{
+    if (!saveBytes(path, writeProblem(window.entries())))
         return false;
     if (ProblemDocument* doc = documentOf(window))
         doc->markUnchanged(path);
@@ -422,9 +452,15 @@ void ProblemFiles::fill(const ProblemFile& file)
             enterSection(*w, file.section);
             m_opened[1] = writeProblem(sectionEntries(*w));
         }
-    } else if (CompositeWindow* w = m_windows.composite ? m_windows.composite() : nullptr) {
-        enterComposite(*w, file.composite);
-        m_opened[2] = writeProblem(compositeEntries(*w));
+    } else if (file.task == ProblemTask::Composite) {
+        if (CompositeWindow* w = m_windows.composite ? m_windows.composite() : nullptr) {
+            enterComposite(*w, file.composite);
+            m_opened[2] = writeProblem(compositeEntries(*w));
+        }
+    } else if (IndeterminateWindow* w =
+                       m_windows.indeterminate ? m_windows.indeterminate() : nullptr) {
+        w->enter(file.indeterminate);
+        m_opened[3] = writeProblem(w->entries());
     }
 }
 
@@ -468,7 +504,7 @@ void ProblemFiles::afterStart()
     m_started = true;
     for (const QString& path : recent())
         removeLeftovers(path);
-    bool filled[kProblemTasks] = {false, false, false}; // the tasks the start files filled
+    bool filled[kProblemTasks] = {}; // the tasks the start files filled
     for (const QString& startFile : m_startFiles) {
         const ProblemRead peek = readProblemFile(localPath(startFile), m_shell.decimalSeparator());
         if (!open(startFile) || !peek.file)
@@ -495,13 +531,19 @@ void ProblemFiles::noteClosing(const SectionWindow& window)
     m_noted[1] = writeProblem(sectionEntries(window));
 }
 
+void ProblemFiles::noteClosing(const IndeterminateWindow& window)
+{
+    m_noted[3] = writeProblem(window.entries());
+}
+
 void ProblemFiles::noteClosing(const CompositeWindow& window)
 {
     m_noted[2] = writeProblem(compositeEntries(window));
 }
 
 QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* section,
-                                   const CompositeWindow* composite)
+                                   const CompositeWindow* composite,
+                                   const IndeterminateWindow* indeterminate)
 {
     if (m_recoveryFolder.isEmpty())
         return QString();
@@ -512,6 +554,8 @@ QString ProblemFiles::keepRecovery(const BeamWindow* beam, const SectionWindow* 
         noteClosing(*section);
     if (composite)
         noteClosing(*composite);
+    if (indeterminate)
+        noteClosing(*indeterminate);
     const QDir dir(m_recoveryFolder);
     bool worthKeeping[kProblemTasks];
     for (int i = 0; i < kProblemTasks; ++i) {

@@ -51,6 +51,7 @@ namespace krivel {
 
 class BeamWindow;
 class CompositeWindow;
+class IndeterminateWindow;
 class SectionWindow;
 class Shell;
 
@@ -70,6 +71,7 @@ public:
         std::function<BeamWindow*()> beam;
         std::function<SectionWindow*()> section;
         std::function<CompositeWindow*()> composite = {};
+        std::function<IndeterminateWindow*()> indeterminate = {};
     };
 
     ProblemFiles(Shell& shell, Windows windows, QObject* parent = nullptr);
@@ -92,11 +94,13 @@ public:
     void attach(BeamWindow& window);
     void attach(SectionWindow& window);
     void attach(CompositeWindow& window);
+    void attach(IndeterminateWindow& window);
 
     // Saves the window's entries; false (after a message) when not written.
     bool save(const BeamWindow& window, const QString& path);
     bool save(const SectionWindow& window, const QString& path);
     bool save(const CompositeWindow& window, const QString& path);
+    bool save(const IndeterminateWindow& window, const QString& path);
     // Opens a file into the window of its task; false (after a message) when
     // the file is refused, and then no window has changed.
     bool open(const QString& path);
@@ -117,12 +121,14 @@ public:
     void noteClosing(const BeamWindow& window);
     void noteClosing(const SectionWindow& window);
     void noteClosing(const CompositeWindow& window);
+    void noteClosing(const IndeterminateWindow& window);
     // The problems of the windows that are there (else as noted at their
     // close), kept for the next start. An empty text when every problem worth
     // keeping is written; otherwise why not, to follow
     // «Задача не сохранена для восстановления: ».
     QString keepRecovery(const BeamWindow* beam, const SectionWindow* section,
-                         const CompositeWindow* composite = nullptr);
+                         const CompositeWindow* composite = nullptr,
+                         const IndeterminateWindow* indeterminate = nullptr);
 
 private:
     void attachTo(QWidget& window);
@@ -157,20 +163,22 @@ private:
     QString m_recoveryFolder;
     QStringList m_startFiles;
     QString m_lastPath; // the last file saved or opened
-    // Each task window as a document (beam, section, composite), and its
+    // Each task window as a document (beam, section, composite,
+    // indeterminate), and its
     // entries as made.
     QPointer<ProblemDocument> m_documents[kProblemTasks];
     BeamEntries m_freshBeam;
     SectionEntries m_freshSection;
     CompositeEntries m_freshComposite;
+    IndeterminateEntries m_freshIndeterminate;
     bool m_started = false;
-    // Per task (0 beam, 1 section, 2 composite), for the recovery: the entries noted at a
+    // Per task (0 beam, 1 section, 2 composite, 3 indeterminate), for the recovery: the entries noted at a
     // window's close; the entries the last file opened put in; whether this run
     // has answered for or written the kept file (until then it is left as
     // the last run kept it).
     std::string m_noted[kProblemTasks];
     std::string m_opened[kProblemTasks];
-    bool m_settled[kProblemTasks] = {false, false, false};
+    bool m_settled[kProblemTasks] = {};
     bool m_asking = false;          // the recovery question is up
     bool m_keptWhileAsking = false; // and the run ended (or kept) meanwhile
 };

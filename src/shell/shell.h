@@ -13,6 +13,7 @@ namespace krivel {
 
 class DrawingWindow;
 class PagePrinter;
+struct BeamModel;
 struct BeamProblem;
 struct CompositeProblem;
 struct SectionProblem;
@@ -33,6 +34,8 @@ public:
     virtual void beamSheetBuilt(const BeamProblem&) { }
     virtual void sectionSheetBuilt(const SectionProblem&, SectionShape) { }
     virtual void compositeSheetBuilt(const CompositeProblem&) { }
+    // The statically indeterminate beam's model, as built.
+    virtual void indeterminateSheetBuilt(const BeamModel&) { }
 };
 
 } // namespace krivel

@@ -3,9 +3,11 @@
 
 #include "solution/compositedocument.h"
 #include "solution/deflectiondocument.h"
+#include "solution/indeterminatedocument.h"
 
 #include "beam/beamsheet.h"
 #include "composite/compositesheet.h"
+#include "indeterminate/indeterminatesheetdata.h"
 #include "section/sectionsheet.h"
 
 #include <string>
@@ -38,8 +40,23 @@ BuiltSheet BuiltSheet::ofComposite(const CompositeProblem& problem, char separat
     return s;
 }
 
+BuiltSheet BuiltSheet::ofIndeterminate(const BeamModel& model, char separator)
+{
+    BuiltSheet s;
+    s.task = Task::Indeterminate;
+    s.indeterminate = model;
+    s.separator = separator;
+    return s;
+}
+
 void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
 {
+    if (sheet.task == BuiltSheet::Task::Indeterminate) {
+        const IndeterminateSolution solved = solveIndeterminate(sheet.indeterminate);
+        if (solved.ok())
+            drawModelSheet(target, indeterminateSheet(sheet.indeterminate, solved));
+        return;
+    }
     if (sheet.task == BuiltSheet::Task::Composite) {
         drawCompositeScreen(solveComposite(sheet.composite), target, sheet.separator);
         return;
@@ -58,7 +75,9 @@ SolvedSheet solveSheet(const BuiltSheet& sheet)
 {
     SolvedSheet s;
     s.sheet = sheet;
-    if (sheet.task == BuiltSheet::Task::Composite) {
+    if (sheet.task == BuiltSheet::Task::Indeterminate) {
+        s.indeterminate = solveIndeterminate(sheet.indeterminate);
+    } else if (sheet.task == BuiltSheet::Task::Composite) {
         s.composite = solveComposite(sheet.composite);
     } else if (sheet.task == BuiltSheet::Task::Beam) {
         s.beam = solveBeamExactly(sheet.beam);
@@ -74,6 +93,16 @@ SolvedSheet solveSheet(const BuiltSheet& sheet)
 SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& in)
 {
     const BuiltSheet& sheet = solved.sheet;
+    if (sheet.task == BuiltSheet::Task::Indeterminate) {
+        IndeterminateUnits units;
+        units.q = in.q;
+        units.L = in.L;
+        units.sigma = in.sigma;
+        units.E = in.E.value_or(units.E);
+        units.I = in.I;
+        units.n = in.n.value_or(units.n);
+        return indeterminateDocument(solved.indeterminate, units, sheet.separator);
+    }
     if (sheet.task == BuiltSheet::Task::Composite)
         return compositeDocument(sheet.composite, solved.composite, sheet.separator);
     if (sheet.task == BuiltSheet::Task::Beam) {

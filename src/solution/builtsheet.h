@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The last sheet built, beam or section, and the one place that reaches into
+// The last sheet built, of any task, and the one place that reaches into
 // the tasks' sheet routines and solvers for it: redrawing the sheet onto any
 // target and writing its worked solution.
 #include "beam/beamdeflection.h"
@@ -8,6 +8,7 @@
 #include "composite/compositeproblem.h"
 #include "composite/compositesolver.h"
 #include "draw/drawtarget.h"
+#include "indeterminate/indeterminatesolver.h"
 #include "section/sectionproblem.h"
 #include "solution/beamdocument.h"
 #include "solution/document.h"
@@ -17,17 +18,19 @@
 namespace krivel {
 
 struct BuiltSheet {
-    enum class Task { Beam, Section, Composite };
+    enum class Task { Beam, Section, Composite, Indeterminate };
     Task task = Task::Beam;
     BeamProblem beam;       // Task::Beam
     SectionProblem section; // Task::Section, as it stood after the build
     SectionShape shape = SectionShape::Rectangle;
     CompositeProblem composite; // Task::Composite
-    char separator = '.';       // Task::Composite: the decimal separator of its texts
+    char separator = '.';       // Task::Composite, Task::Indeterminate: the decimal separator
+    BeamModel indeterminate;    // Task::Indeterminate: the beam as built
 
     static BuiltSheet ofBeam(const BeamProblem& problem);
     static BuiltSheet ofSection(const SectionProblem& problem, SectionShape shape);
     static BuiltSheet ofComposite(const CompositeProblem& problem, char separator);
+    static BuiltSheet ofIndeterminate(const BeamModel& model, char separator);
 };
 
 // What the student typed above the solution: q (кН/м), L (м), [σ] (МПа);
@@ -50,10 +53,11 @@ SolutionDocument solutionDocument(const BuiltSheet& sheet, const SolutionInputs&
 // solve), so a solution window solves once per sheet, not once per key.
 struct SolvedSheet {
     BuiltSheet sheet;
-    BeamWorked beam;             // Task::Beam
-    BeamDeflection deflection;   // Task::Beam, when `beam` is ok()
-    SectionWorked section;       // Task::Section
-    CompositeSolution composite; // Task::Composite
+    BeamWorked beam;                     // Task::Beam
+    BeamDeflection deflection;           // Task::Beam, when `beam` is ok()
+    SectionWorked section;               // Task::Section
+    CompositeSolution composite;         // Task::Composite
+    IndeterminateSolution indeterminate; // Task::Indeterminate
 };
 SolvedSheet solveSheet(const BuiltSheet& sheet);
 SolutionDocument solutionDocument(const SolvedSheet& solved, const SolutionInputs& inputs);

@@ -126,7 +126,8 @@ char SolutionWindow::separator() const
 {
     if (!m_sheet)
         return '.';
-    if (m_sheet->task == BuiltSheet::Task::Composite)
+    if (m_sheet->task == BuiltSheet::Task::Composite ||
+        m_sheet->task == BuiltSheet::Task::Indeterminate)
         return m_sheet->separator;
     return m_sheet->task == BuiltSheet::Task::Beam ? m_sheet->beam.separator
                                                    : m_sheet->section.decimalSeparator;
@@ -137,9 +138,11 @@ void SolutionWindow::setSheet(const BuiltSheet& sheet)
     m_sheet = sheet;
     m_solved = solveSheet(sheet);
     ++m_solves;
-    const bool beam = sheet.task == BuiltSheet::Task::Beam;
+    // Both beam tasks take them all; a section needs only [σ].
+    const bool beam =
+            sheet.task == BuiltSheet::Task::Beam || sheet.task == BuiltSheet::Task::Indeterminate;
     for (QLineEdit* f : {m_q, m_length, m_E, m_I, m_n})
-        f->setEnabled(beam); // a section needs only [σ]
+        f->setEnabled(beam);
     // A composite section's geometry needs none.
     m_sigma->setEnabled(sheet.task != BuiltSheet::Task::Composite);
     refresh();

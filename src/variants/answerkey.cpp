@@ -114,6 +114,10 @@ BuiltSheet builtSheetOf(const ProblemFile& file, char separator)
         return BuiltSheet::ofBeam(file.beam.problem);
     case ProblemTask::Section:
         break;
+    case ProblemTask::Indeterminate:
+        return BuiltSheet::ofIndeterminate(
+                indeterminateModel(file.indeterminate, separator).model.value_or(BeamModel{}),
+                separator);
     case ProblemTask::Composite:
         return BuiltSheet::ofComposite(
                 compositeProblem(file.composite, separator).problem.value_or(CompositeProblem{}),
@@ -143,6 +147,8 @@ Answers problemAnswers(const ProblemFile& file, char separator)
         break;
     case ProblemTask::Composite:
         compositeAnswers(solved.composite.result, separator, a.answers);
+        break;
+    case ProblemTask::Indeterminate:
         break;
     }
     return a;

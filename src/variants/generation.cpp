@@ -230,6 +230,8 @@ std::string variantText(const ProblemFile& variant)
         return writeProblem(variant.section);
     case ProblemTask::Composite:
         return writeProblem(variant.composite);
+    case ProblemTask::Indeterminate:
+        return writeProblem(variant.indeterminate);
     }
     return {};
 }

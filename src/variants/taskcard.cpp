@@ -401,6 +401,8 @@ std::vector<std::string> cardLines(const ProblemFile& v, char separator)
         return sectionLines(v.section, separator);
     case ProblemTask::Composite:
         return compositeLines(v.composite);
+    case ProblemTask::Indeterminate: // has no variants (buildRefusal)
+        break;
     }
     return {};
 }

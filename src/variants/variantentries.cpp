@@ -701,6 +701,8 @@ std::string buildRefusal(const ProblemFile& file, char separator)
             return refusalMessage(build, solution.refusal, solution.refusedPart);
         return {};
     }
+    case ProblemTask::Indeterminate:
+        return "Статически неопределимая балка в вариантах и в командной строке пока не решается.";
     }
     return {};
 }

@@ -282,7 +282,7 @@ constexpr ControlRow kRows[] = {
 };
 
 constexpr WindowForm kWindow =
-        windowForm("Form10", text(TextId::VariantsWindowCaption), kWidth, 9060, kRows);
+        windowForm("Form11", text(TextId::VariantsWindowCaption), kWidth, 9060, kRows);
 
 constexpr std::size_t kShablon = rowOf(kRows, "shablon", K::TextBox);
 constexpr std::size_t kFail = rowOf(kRows, "fail", K::Button);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// VariantsWindow (Form10): «Варианты», the teacher's variants of a group and
+// VariantsWindow (Form11): «Варианты», the teacher's variants of a group and
 // the check of the students' answers. Two frames, top to bottom:
 //   Frame1 «Варианты группы»
 //     shablon   the template (a problem file with "variants"), typed or

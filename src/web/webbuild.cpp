@@ -287,6 +287,10 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
         o.file = writeProblem(file.composite);
         buildComposite(file.composite, separator, inputs, o);
         break;
+    case ProblemTask::Indeterminate:
+        o.messages.push_back("Статически неопределимая балка на странице пока не решается: "
+                             "откройте файл задачи в программе.");
+        break;
     }
     return outcomeJson(o);
 }

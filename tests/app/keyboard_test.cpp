@@ -78,7 +78,7 @@ TEST_F(KeyboardTest, TabFollowsTheRowsOfEachWindow)
     const Case cases[] = {
             {"menu",
              [](Program& p) -> QWidget* { return p.menu(); },
-             {"izg", "vrs", "ht", "geom", "var", "exzt"}},
+             {"izg", "vrs", "ht", "geom", "neopr", "var", "exzt"}},
             {"beam",
              [](Program& p) -> QWidget* {
                  p.openBeam();

@@ -12,6 +12,7 @@
 #include "draw/drawingwindow.h"
 #include "draw/tablewindow.h"
 #include "draw/ui.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "section/sectionwindow.h"
 #include "sketch/sketchwindow.h"
 #include "support/recordingprinter.h"
@@ -71,6 +72,9 @@ protected:
                 program.openComposite();
                 w = program.compositeWindow();
             } else if (n == "Form10") {
+                program.openIndeterminate();
+                w = program.indeterminateWindow();
+            } else if (n == "Form11") {
                 program.openVariants();
                 w = program.variantsWindow();
             } else if (n == "Form3") {
@@ -93,11 +97,11 @@ protected:
 // The drawing window comes before the task windows: opening a task sets its
 // caption to that task's sheet.
 const WindowForm* const kWindows[] = {
-        &SplashWindow::controlTable(),   &MenuWindow::controlTable(),
-        &DrawingWindow::controlTable(),  &TableWindow::controlTable(),
-        &BeamWindow::controlTable(),     &SectionWindow::controlTable(),
-        &SketchWindow::controlTable(),   &CompositeWindow::controlTable(),
-        &VariantsWindow::controlTable(),
+        &SplashWindow::controlTable(),        &MenuWindow::controlTable(),
+        &DrawingWindow::controlTable(),       &TableWindow::controlTable(),
+        &BeamWindow::controlTable(),          &SectionWindow::controlTable(),
+        &SketchWindow::controlTable(),        &CompositeWindow::controlTable(),
+        &IndeterminateWindow::controlTable(), &VariantsWindow::controlTable(),
 };
 
 QString textOf(const QWidget* w)
@@ -251,7 +255,8 @@ TEST_F(LayoutTest, PlacesThatMatter)
             {"Form6", "Внецентренное растяжение - сжатие", 7290, 6675},
             {"Form8", "Р А М А", 8400, 6840},
             {"Form9", "Геометрические характеристики сечения", 10560, 6120},
-            {"Form10", "Варианты", 8400, 9060},
+            {"Form10", "Статически неопределимая балка", 10140, 7740},
+            {"Form11", "Варианты", 8400, 9060},
     };
     ASSERT_EQ(std::size(windows), std::size(kWindows));
     for (std::size_t i = 0; i < std::size(windows); ++i) {
@@ -272,6 +277,7 @@ TEST_F(LayoutTest, PlacesThatMatter)
     const Place places[] = {
             {"Form5", "izg", "И З Г И Б", 600, 1320, 3135, 495},
             {"Form5", "vrs", "Внецентренное раст. - сж.", 600, 2040, 3135, 495},
+            {"Form5", "neopr", "Стат. неопред. балка", 600, 4200, 3135, 495},
             {"Form5", "var", "Варианты", 600, 4920, 3135, 495},
             {"Form5", "exzt", "ВЫХОД", 600, 5640, 3135, 495},
             {"Form2", "ks", "0", 2760, 3840, 615, 285},

@@ -20,6 +20,8 @@ std::string written(const krivel::ProblemFile& f)
         return krivel::writeProblem(f.section);
     case krivel::ProblemTask::Composite:
         return krivel::writeProblem(f.composite);
+    case krivel::ProblemTask::Indeterminate:
+        return krivel::writeProblem(f.indeterminate);
     }
     std::abort();
 }

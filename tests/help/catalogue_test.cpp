@@ -12,6 +12,8 @@
 
 #include "composite/compositeentries.h"
 #include "composite/compositesolver.h"
+#include "indeterminate/indeterminatecheck.h"
+#include "indeterminate/indeterminateentries.h"
 
 #include <gtest/gtest.h>
 
@@ -117,8 +119,36 @@ TEST(MessageCatalogue, EveryEntryIsARefusalOrARowOfTheTextCatalogue)
             shown.insert(text);
     for (const std::string& text : entryRefusalTexts())
         shown.insert("Часть …: " + text);
+    // The indeterminate window's: the entries' own after the entry's name,
+    // and the task's refusals with the number of the entry they name as %1.
+    for (const std::string& text : indeterminateEntryTexts())
+        shown.insert("…: " + text);
+    for (int v = 0; v < 64; ++v) {
+        const auto r = static_cast<IndeterminateRefusal>(v);
+        std::string text = refusalMessage(r, 7);
+        if (const auto at = text.find('7'); at != std::string::npos)
+            text.replace(at, 1, "%1");
+        if (!text.empty())
+            shown.insert(text);
+    }
     for (const HelpMessage& m : allMessages())
         EXPECT_TRUE(shown.count(m.text)) << "a text no window shows: " << m.text;
+}
+
+// A refusal of the indeterminate window names its entry by number: F1 over
+// it finds its entry on the page whatever the number.
+TEST(MessageCatalogue, AnIndeterminateRefusalFindsItsEntryWhateverTheEntry)
+{
+    using R = IndeterminateRefusal;
+    for (const R r : {R::SupportOffBeam, R::SupportsCoincide, R::ForceOffBeam, R::CoupleOffBeam,
+                      R::SpanOffBeam, R::Mechanism}) {
+        SCOPED_TRACE(refusalMessage(r, 3));
+        const std::string anchor = messageAnchor(refusalMessage(r, 3));
+        EXPECT_EQ(anchor.rfind("indeterminate-", 0), 0u);
+        EXPECT_EQ(messageAnchor(refusalMessage(r, 10)), anchor);
+    }
+    EXPECT_NE(messageAnchor(refusalMessage(R::SupportOffBeam, 1)),
+              messageAnchor(refusalMessage(R::ForceOffBeam, 1)));
 }
 
 TEST(MessageCatalogue, EveryReasonAPageWasNotPrintedIsListed)

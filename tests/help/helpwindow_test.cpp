@@ -13,6 +13,7 @@
 #include "help/helppictures.h"
 #include "help/helpwindow.h"
 #include "help/messagecatalogue.h"
+#include "indeterminate/indeterminatewindow.h"
 #include "print/pageprinter.h"
 #include "print/printing.h"
 #include "section/sectionwindow.h"
@@ -158,6 +159,18 @@ TEST_F(HelpWindowTest, F1InEveryWindowOpensThatWindowsPage)
                  return static_cast<QWidget*>(program.sketchWindow());
              },
              "sketch.html"},
+            {"indeterminate",
+             [this] {
+                 program.openIndeterminate();
+                 return static_cast<QWidget*>(program.indeterminateWindow());
+             },
+             "indeterminate.html"},
+            {"indeterminate_sheet",
+             [this] {
+                 program.openIndeterminate();
+                 return static_cast<QWidget*>(&program.drawingWindow());
+             },
+             "indeterminate.html#build"},
             {"solution",
              [this] {
                  program.beamSheetBuilt(exampleHingedBeam());

@@ -29,6 +29,8 @@ TEST(HelpTopics, EveryWindowHasItsPage)
             {"Form8", "Р А М А", "sketch.html"},
             {"Form9", "Геометрические характеристики сечения", "composite.html"},
             {"Form3", "СОСТАВНОЕ СЕЧЕНИЕ", "composite.html#build"},
+            {"Form10", "Статически неопределимая балка", "indeterminate.html"},
+            {"Form3", "СТАТИЧЕСКИ НЕОПРЕДЕЛИМАЯ БАЛКА", "indeterminate.html#build"},
             {"FormSolution", "Решение", "solution.html"},
             {"HelpWindow", "", "helpwindow.html"},
             {"", "", "index.html"},

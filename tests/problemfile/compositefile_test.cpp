@@ -84,7 +84,8 @@ TEST(CompositeFileTest, BadFieldsAreRefusedByName)
     } cases[] = {
             {"in_a_version_one_file", edited(good, "\"version\": 2", "\"version\": 1"),
              "Неизвестная задача «composite» в файле: ожидается «beam» (изгиб), «section» "
-             "(сечение) или «composite» (составное сечение, в файлах версии 2)."},
+             "(сечение), «composite» (составное сечение) или «indeterminate» (статически "
+             "неопределимая балка), две последние — в файлах версии 2."},
             {"unknown_shape", edited(good, "\"rectangle\"", "\"square\""),
              "Строка 7, поле «composite.parts[0].shape»: ожидается одно из «none», "
              "«rectangle», «right-triangle», «circle», «half-circle», «i-beam», «channel», "

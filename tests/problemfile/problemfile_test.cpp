@@ -395,7 +395,8 @@ TEST(ProblemFileTest, BadFilesAreRefusedWithTheirOwnMessage)
              false},
             {"unknown_task", edited(beam, "\"task\": \"beam\"", "\"task\": \"frame\""),
              "Неизвестная задача «frame» в файле: ожидается «beam» (изгиб), «section» "
-             "(сечение) или «composite» (составное сечение, в файлах версии 2).",
+             "(сечение), «composite» (составное сечение) или «indeterminate» (статически "
+             "неопределимая балка), две последние — в файлах версии 2.",
              false},
             {"task_and_body_differ", edited(beam, "\"task\": \"beam\"", "\"task\": \"section\""),
              "Строка 5, поле «beam»: такого поля в файле задачи нет.", false},
