@@ -169,6 +169,8 @@ void Program::openIndeterminate()
     }
     bringUp(m_indeterminate);
     setSheetCaption(kIndeterminateSheetCaption);
+}
+
 void Program::openVariants()
 {
     // Closed, it hides and keeps its entries for the run.

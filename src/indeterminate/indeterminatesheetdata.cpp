@@ -3,10 +3,12 @@
 
 namespace krivel {
 
-ModelSheet indeterminateSheet(const BeamModel& model, const IndeterminateSolution& solved)
+ModelSheet indeterminateSheet(const BeamModel& model, const IndeterminateSolution& solved,
+                              char separator)
 {
     ModelSheet sheet;
     sheet.model = model;
+    sheet.separator = separator;
     sheet.degree = solved.degree;
     int number = 0;
     for (const SupportResult& s : solved.supports)

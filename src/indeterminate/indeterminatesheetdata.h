@@ -15,6 +15,8 @@ constexpr int kSheetSamples = 7001;
 // left to right with their reactions and the walls' moments, the support
 // moments (the redundants X_i: the bending moments at the intermediate
 // supports and the fixed ends), Q and M sampled, their extremes, the degree.
-ModelSheet indeterminateSheet(const BeamModel& model, const IndeterminateSolution& solved);
+// The sheet writes its numbers with `separator`, the running program's.
+ModelSheet indeterminateSheet(const BeamModel& model, const IndeterminateSolution& solved,
+                              char separator);
 
 } // namespace krivel

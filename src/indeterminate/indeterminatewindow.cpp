@@ -381,8 +381,8 @@ void IndeterminateWindow::showListing()
         return;
     TableView& table = m_shell.tableView();
     table.showTable();
-    table.setTableText(modelLoadListing(indeterminateSheet(s->model, s->solution),
-                                        m_shell.decimalSeparator()));
+    const char sep = m_shell.decimalSeparator();
+    table.setTableText(modelLoadListing(indeterminateSheet(s->model, s->solution, sep), sep));
 }
 
 bool IndeterminateWindow::build()
@@ -394,7 +394,7 @@ bool IndeterminateWindow::build()
         return false;
     m_degree = s->solution.degree;
     m_degreeLabel->setText(QStringLiteral("n = ") + QString::number(s->solution.degree));
-    const ModelSheet sheet = indeterminateSheet(s->model, s->solution);
+    const ModelSheet sheet = indeterminateSheet(s->model, s->solution, sep);
 
     DrawingWindow& w = m_shell.drawingWindow();
     // The shared window says whose sheet it shows (and F1 there finds its

@@ -54,7 +54,7 @@ void redrawSheet(const BuiltSheet& sheet, DrawTarget& target)
     if (sheet.task == BuiltSheet::Task::Indeterminate) {
         const IndeterminateSolution solved = solveIndeterminate(sheet.indeterminate);
         if (solved.ok())
-            drawModelSheet(target, indeterminateSheet(sheet.indeterminate, solved));
+            drawModelSheet(target, indeterminateSheet(sheet.indeterminate, solved, sheet.separator));
         return;
     }
     if (sheet.task == BuiltSheet::Task::Composite) {

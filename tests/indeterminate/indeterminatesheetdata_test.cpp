@@ -20,8 +20,9 @@ TEST(IndeterminateSheetData, TheSheetCarriesTheSolutionsValues)
     m.forces = {{1, 0.5, -1}};
     const IndeterminateSolution s = solveIndeterminate(m);
     ASSERT_TRUE(s.ok());
-    const ModelSheet sheet = indeterminateSheet(m, s);
+    const ModelSheet sheet = indeterminateSheet(m, s, ',');
     EXPECT_EQ(sheet.degree, 1);
+    EXPECT_EQ(sheet.separator, ','); // the sheet's numbers as the program writes them
     EXPECT_EQ(sheet.model.supports.size(), 3u); // as entered
     ASSERT_EQ(sheet.supports.size(), 3u);       // left to right, numbered so
     const double reactions[] = {13.0 / 32, 11.0 / 16, -3.0 / 32};
