@@ -6,12 +6,16 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
+#include "beam/modelsheet.h"
 #include "composite/compositeentries.h"
 #include "composite/compositesheet.h"
 #include "composite/compositesolver.h"
 #include "draw/svgtarget.h"
-#include "draw/textcatalogue.h"
 #include "draw/tableview.h"
+#include "draw/textcatalogue.h"
+#include "indeterminate/indeterminateentries.h"
+#include "indeterminate/indeterminatesheetdata.h"
+#include "indeterminate/indeterminatesolver.h"
 #include "problemfile/json.h"
 #include "problemfile/problemfile.h"
 #include "section/sectionsheet.h"
@@ -233,6 +237,68 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
 
+// The box an indeterminate refusal points at, as webbuild.h names it.
+std::string indeterminateField(const EntryAtFault& f)
+{
+    const std::string row = std::to_string(f.row);
+    switch (f.field) {
+    case EntryField::None:
+        return "";
+    case EntryField::Length:
+        return "indeterminate.length";
+    case EntryField::Hinge:
+        return "indeterminate.hinge." + row;
+    case EntryField::ForcePlace:
+        return "indeterminate.force." + row + ".at";
+    case EntryField::ForceValue:
+        return "indeterminate.force." + row + ".value";
+    case EntryField::CouplePlace:
+        return "indeterminate.couple." + row + ".at";
+    case EntryField::CoupleValue:
+        return "indeterminate.couple." + row + ".value";
+    case EntryField::SpanStart:
+        return "indeterminate.span." + row + ".l1";
+    case EntryField::SpanEnd:
+        return "indeterminate.span." + row + ".l2";
+    case EntryField::SpanStartValue:
+        return "indeterminate.span." + row + ".q1";
+    case EntryField::SpanEndValue:
+        return "indeterminate.span." + row + ".q2";
+    }
+    return "";
+}
+
+// As the window's «Построить»: the entries read with the separator, the
+// model solved once, the sheet filled from it for the screen, the table
+// window's listing and report and the page; «Решение» from the same model.
+void buildIndeterminate(const IndeterminateEntries& entries, char separator,
+                        const SolutionInputs& inputs, Outcome& o)
+{
+    o.task = "indeterminate";
+    const IndeterminateBuild made = indeterminateModel(entries, separator);
+    if (!made.ok()) {
+        o.messages.push_back(made.error);
+        o.field = indeterminateField(made.fault);
+        return;
+    }
+    const IndeterminateSolution solved = solveIndeterminate(*made.model);
+    if (!solved.ok()) {
+        const IndeterminateBuild refused = refusedBuild(entries, solved.check);
+        o.messages.push_back(refused.error);
+        o.field = indeterminateField(refused.fault);
+        return;
+    }
+    const ModelSheet sheet = indeterminateSheet(*made.model, solved, separator);
+    o.table = modelLoadListing(sheet, separator);
+    drawModelSheet(o.sheet, sheet);
+    drawModelSheet(o.svg, sheet);
+    TextTable table;
+    modelOtchet(table, sheet, separator);
+    o.report = table.tableText();
+    printModelSheet(o.page, sheet, o.sheet.labelSlots(), o.report);
+    o.solution = solutionDocument(BuiltSheet::ofIndeterminate(*made.model, separator), inputs);
+}
+
 // The fields as the solution window reads them; the first one refused is
 // the field the refusal names.
 constexpr const char* kFieldNames[] = {"q", "L", "sigma", "E", "I", "n"};
@@ -288,8 +354,8 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
         buildComposite(file.composite, separator, inputs, o);
         break;
     case ProblemTask::Indeterminate:
-        o.messages.push_back("Статически неопределимая балка на странице пока не решается: "
-                             "откройте файл задачи в программе.");
+        o.file = writeProblem(file.indeterminate);
+        buildIndeterminate(file.indeterminate, separator, inputs, o);
         break;
     }
     return outcomeJson(o);

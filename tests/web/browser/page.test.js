@@ -353,9 +353,11 @@ test('the page opens and builds without its server, and keeps a newer page whole
 
 // Every control a task shows, and the names a screen reader gives them.
 async function eachTask(page, check) {
-  for (const task of ['beam', 'section', 'composite']) {
+  for (const task of ['beam', 'section', 'composite', 'indeterminate']) {
     if (task === 'section')
       await page.select('#example', '3');
+    if (task === 'indeterminate')
+      await page.select('#example', '4');
     await page.click(`input[value="${task}"]`);
     await page.$eval('#solution-panel', (e) => { e.open = true; });
     await check(task);
@@ -395,7 +397,12 @@ test('every control has a name a screen reader reads', async () => {
     const unnamed = controls.filter((n) => !(n.name?.value ?? '').trim()).map((n) => n.role.value);
     assert.deepEqual(unnamed, [], task);
   });
-  // The boxes of a table are named by their row, those of a part by its part.
+  // The boxes of a table are named by their row, those of a part by its
+  // part, those of an indeterminate beam's load by its load.
+  const indeterminate = (await session.send('Accessibility.getFullAXTree')).nodes;
+  assert.ok(indeterminate.some((n) => n.name?.value === 'L, сила F3'));
+  assert.ok(indeterminate.some((n) => n.name?.value === 'Направление, момент m10'));
+  await page.click('input[value="composite"]');
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   assert.ok(nodes.some((n) => n.name?.value === 'b, см, часть 3'));
   await page.click('input[value="beam"]');
