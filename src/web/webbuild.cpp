@@ -55,6 +55,9 @@ struct Outcome {
     SheetRecorder sheet;
     SheetRecorder page;
     SvgTarget svg;
+    // The printed page as the desktop's PDF page prints it: its texts
+    // measured in the page's font, the report wrapped to its width.
+    SvgTarget pageSvg{SvgTarget::Texts::Printed, kPageWidthTwips};
     std::string table, report;
     SolutionDocument solution;
     std::string file, field, handOver;
@@ -123,7 +126,10 @@ std::string outcomeJson(const Outcome& o)
             json::quote(o.sheet.ops().empty() ? "" : o.svg.document(kSheetTwips, kSheetTwips)) +
             ",\n  \"labels\": " + labels + ",\n  \"table\": " + json::quote(o.table) +
             ",\n  \"report\": " + json::quote(o.report) +
-            ",\n  \"page\": " + list(o.page.ops(), "  ") +
+            ",\n  \"page\": " + list(o.page.ops(), "  ") + ",\n  \"pageSvg\": " +
+            json::quote(o.page.ops().empty()
+                                ? ""
+                                : o.pageSvg.document(0, 0, kPageWidthTwips, kPageHeightTwips)) +
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
             ",\n  \"solutionHtml\": " +
             json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
@@ -157,6 +163,7 @@ void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome
     otchet(table, p, solution.result);
     o.report = table.tableText();
     printBeamSheet(o.page, p, solution, o.sheet.labelSlots(), o.report);
+    printBeamSheet(o.pageSvg, p, solution, o.sheet.labelSlots(), o.report);
     o.solution = solutionDocument(BuiltSheet::ofBeam(p), inputs);
 }
 
@@ -177,6 +184,7 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     drawSectionScreen(p, solution, o.sheet);
     drawSectionScreen(p, solution, o.svg);
     drawSectionPage(p, solution, o.page, o.sheet.labelSlots());
+    drawSectionPage(p, solution, o.pageSvg, o.sheet.labelSlots());
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }
 
@@ -233,6 +241,7 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     drawCompositeScreen(solution, o.sheet, separator);
     drawCompositeScreen(solution, o.svg, separator);
     drawCompositePage(solution, o.page, separator);
+    drawCompositePage(solution, o.pageSvg, separator);
     o.handOver = handedOverSection(solution.result, separator);
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
 }
@@ -296,6 +305,7 @@ void buildIndeterminate(const IndeterminateEntries& entries, char separator,
     modelOtchet(table, sheet, separator);
     o.report = table.tableText();
     printModelSheet(o.page, sheet, o.sheet.labelSlots(), o.report);
+    printModelSheet(o.pageSvg, sheet, o.sheet.labelSlots(), o.report);
     o.solution = solutionDocument(BuiltSheet::ofIndeterminate(*made.model, separator), inputs);
 }
 

@@ -11,6 +11,10 @@
 //    "table": the table window's text (the load listing, the section's data),
 //    "report": the printed report (the two beams),
 //    "page": [the printed page's operations],
+//    "pageSvg": the printed page as an SVG document of the desktop's PDF
+//    page's printable area (kPageWidthTwips x kPageHeightTwips), its texts
+//    in the page's font and the report wrapped where that page wraps it,
+//    or "",
 //    "solution": «Решение» as plain text, "solutionHtml": the same as HTML
 //    (web/solutionhtml.h), "pictures": [[operations] per picture],
 //    "file": the problem file of the entries read, as the desktop program
@@ -45,6 +49,11 @@ namespace krivel {
 // given; one that is not a number of at least 0 is refused with the window's
 // message and not given either.
 using SolutionFields = std::array<std::string, 6>;
+
+// The printable area of the desktop's PDF page (A4 portrait, a quarter inch
+// margins, print/pagetarget.h), twips: the page the browser prints.
+constexpr double kPageWidthTwips = 11180.4;
+constexpr double kPageHeightTwips = 16119.6;
 
 std::string webBuild(std::string_view problemText, char separator,
                      const SolutionFields& fields = {});

@@ -82,6 +82,8 @@ function degreeOf(out) {
 function show(out, started) {
   say(out.messages);
   $('sheet').innerHTML = out.svg;
+  // Printed, the desktop's page: the sheet, the report wrapped as there.
+  $('page').innerHTML = out.pageSvg ?? '';
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
   $('solution').innerHTML = out.solutionHtml;

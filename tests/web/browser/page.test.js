@@ -411,17 +411,26 @@ test('every control has a name a screen reader reads', async () => {
   await page.close();
 });
 
+// The desktop's page: the heading, the sheet, « I N F O» and the report,
+// each line of it a line of the page.
 test('the printed page is the sheet with its report, laid out for A4', async () => {
   const page = await openPage(browser, server.url);
   await page.emulateMediaType('print');
   const shown = await page.evaluate(() => Object.fromEntries(
-    ['.inputs', '#sheet', '#report', '#solution-panel', '#table'].map((s) =>
+    ['.inputs', '#sheet', '#report', '#solution-panel', '#table', '#page'].map((s) =>
       [s, getComputedStyle(document.querySelector(s)).display !== 'none'])));
-  assert.deepEqual(shown, { '.inputs': false, '#sheet': true, '#report': true, '#solution-panel': false,
-    '#table': false });
+  assert.deepEqual(shown, { '.inputs': false, '#sheet': false, '#report': false, '#solution-panel': false,
+    '#table': false, '#page': true });
+  const printed = await page.$$eval('#page svg text', (ts) => ts.map((t) => t.textContent));
+  assert.ok(printed.includes('О Т Ч Е Т') && printed.includes(' I N F O'), printed.join(' | '));
+  const lines = await page.$$eval('#page svg tspan', (ts) => ts.map((t) => t.textContent));
+  assert.ok(lines.some((l) => /Реакция первой опоры/.test(l)), lines.join(' | '));
+
   const pdf = await page.pdf({ preferCSSPageSize: true });
   // The pages' media box: A4 is 595 × 842 points.
   assert.match(Buffer.from(pdf).toString('latin1'), /\/MediaBox \[0 0 59[45](\.\d+)? 84[12](\.\d+)?\]/);
+  // The desktop's page fills one sheet of paper, as the desktop prints it.
+  assert.equal(Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1);
   await page.close();
 });
 
