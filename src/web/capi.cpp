@@ -59,6 +59,14 @@ extern "C" const char* krivel_example(int index)
         SectionEntries e;
         e.problem = exampleSection();
         text = writeProblem(e);
+    } else if (index == kBeams + 1) {
+        // The theory's worked example as the window's entries: two spans of
+        // 1 L on hinges at 0, 1 and 2 under q = 1 downwards.
+        IndeterminateEntries e;
+        e.length = "2";
+        e.hinges = {"0", "1", "2"};
+        e.spans[0] = {"0", "2", "1", "", false};
+        text = writeProblem(e);
     }
     return text.c_str();
 }

@@ -23,7 +23,8 @@ const char* krivel_typed_value(const char* text, int separator);
 // line in the table's order; "" for another shape. Valid until the next call.
 const char* krivel_profiles(const char* shape);
 
-// The problem file of the help's example `index` (0, 1, ...), "" past the
+// The problem file of the help's example `index` (0, 1, ...: the three
+// beams, the section, the theory's two-span indeterminate beam), "" past the
 // last; valid until the next call.
 const char* krivel_example(int index);
 

@@ -6,12 +6,16 @@
 #include "beam/beamsheet.h"
 #include "beam/beamsolver.h"
 #include "beam/beamtexts.h"
+#include "beam/modelsheet.h"
 #include "composite/compositeentries.h"
 #include "composite/compositesheet.h"
 #include "composite/compositesolver.h"
 #include "draw/svgtarget.h"
-#include "draw/textcatalogue.h"
 #include "draw/tableview.h"
+#include "draw/textcatalogue.h"
+#include "indeterminate/indeterminateentries.h"
+#include "indeterminate/indeterminatesheetdata.h"
+#include "indeterminate/indeterminatesolver.h"
 #include "problemfile/json.h"
 #include "problemfile/problemfile.h"
 #include "section/sectionsheet.h"
@@ -51,6 +55,9 @@ struct Outcome {
     SheetRecorder sheet;
     SheetRecorder page;
     SvgTarget svg;
+    // The printed page as the desktop's PDF page prints it: its texts
+    // measured in the page's font, the report wrapped to its width.
+    SvgTarget pageSvg{SvgTarget::Texts::Printed, kPageWidthTwips};
     std::string table, report;
     SolutionDocument solution;
     std::string file, field, handOver;
@@ -119,7 +126,10 @@ std::string outcomeJson(const Outcome& o)
             json::quote(o.sheet.ops().empty() ? "" : o.svg.document(kSheetTwips, kSheetTwips)) +
             ",\n  \"labels\": " + labels + ",\n  \"table\": " + json::quote(o.table) +
             ",\n  \"report\": " + json::quote(o.report) +
-            ",\n  \"page\": " + list(o.page.ops(), "  ") +
+            ",\n  \"page\": " + list(o.page.ops(), "  ") + ",\n  \"pageSvg\": " +
+            json::quote(o.page.ops().empty()
+                                ? ""
+                                : o.pageSvg.document(0, 0, kPageWidthTwips, kPageHeightTwips)) +
             ",\n  \"solution\": " + json::quote(o.solution.plainText()) +
             ",\n  \"solutionHtml\": " +
             json::quote(o.solution.blocks.empty() ? "" : solutionHtml(o.solution)) +
@@ -153,6 +163,7 @@ void buildBeam(const BeamEntries& entries, const SolutionInputs& inputs, Outcome
     otchet(table, p, solution.result);
     o.report = table.tableText();
     printBeamSheet(o.page, p, solution, o.sheet.labelSlots(), o.report);
+    printBeamSheet(o.pageSvg, p, solution, o.sheet.labelSlots(), o.report);
     o.solution = solutionDocument(BuiltSheet::ofBeam(p), inputs);
 }
 
@@ -173,6 +184,7 @@ void buildSection(const SectionEntries& entries, const SolutionInputs& inputs, O
     drawSectionScreen(p, solution, o.sheet);
     drawSectionScreen(p, solution, o.svg);
     drawSectionPage(p, solution, o.page, o.sheet.labelSlots());
+    drawSectionPage(p, solution, o.pageSvg, o.sheet.labelSlots());
     o.solution = solutionDocument(BuiltSheet::ofSection(p, *shape), inputs);
 }
 
@@ -229,8 +241,72 @@ void buildComposite(const CompositeEntries& entries, char separator, const Solut
     drawCompositeScreen(solution, o.sheet, separator);
     drawCompositeScreen(solution, o.svg, separator);
     drawCompositePage(solution, o.page, separator);
+    drawCompositePage(solution, o.pageSvg, separator);
     o.handOver = handedOverSection(solution.result, separator);
     o.solution = solutionDocument(BuiltSheet::ofComposite(*made.problem, separator), inputs);
+}
+
+// The box an indeterminate refusal points at, as webbuild.h names it.
+std::string indeterminateField(const EntryAtFault& f)
+{
+    const std::string row = std::to_string(f.row);
+    switch (f.field) {
+    case EntryField::None:
+        return "";
+    case EntryField::Length:
+        return "indeterminate.length";
+    case EntryField::Hinge:
+        return "indeterminate.hinge." + row;
+    case EntryField::ForcePlace:
+        return "indeterminate.force." + row + ".at";
+    case EntryField::ForceValue:
+        return "indeterminate.force." + row + ".value";
+    case EntryField::CouplePlace:
+        return "indeterminate.couple." + row + ".at";
+    case EntryField::CoupleValue:
+        return "indeterminate.couple." + row + ".value";
+    case EntryField::SpanStart:
+        return "indeterminate.span." + row + ".l1";
+    case EntryField::SpanEnd:
+        return "indeterminate.span." + row + ".l2";
+    case EntryField::SpanStartValue:
+        return "indeterminate.span." + row + ".q1";
+    case EntryField::SpanEndValue:
+        return "indeterminate.span." + row + ".q2";
+    }
+    return "";
+}
+
+// As the window's «Построить»: the entries read with the separator, the
+// model solved once, the sheet filled from it for the screen, the table
+// window's listing and report and the page; «Решение» from the same model.
+void buildIndeterminate(const IndeterminateEntries& entries, char separator,
+                        const SolutionInputs& inputs, Outcome& o)
+{
+    o.task = "indeterminate";
+    const IndeterminateBuild made = indeterminateModel(entries, separator);
+    if (!made.ok()) {
+        o.messages.push_back(made.error);
+        o.field = indeterminateField(made.fault);
+        return;
+    }
+    const IndeterminateSolution solved = solveIndeterminate(*made.model);
+    if (!solved.ok()) {
+        const IndeterminateBuild refused = refusedBuild(entries, solved.check);
+        o.messages.push_back(refused.error);
+        o.field = indeterminateField(refused.fault);
+        return;
+    }
+    const ModelSheet sheet = indeterminateSheet(*made.model, solved, separator);
+    o.table = modelLoadListing(sheet, separator);
+    drawModelSheet(o.sheet, sheet);
+    drawModelSheet(o.svg, sheet);
+    TextTable table;
+    modelOtchet(table, sheet, separator);
+    o.report = table.tableText();
+    printModelSheet(o.page, sheet, o.sheet.labelSlots(), o.report);
+    printModelSheet(o.pageSvg, sheet, o.sheet.labelSlots(), o.report);
+    o.solution = solutionDocument(BuiltSheet::ofIndeterminate(*made.model, separator), inputs);
 }
 
 // The fields as the solution window reads them; the first one refused is
@@ -288,8 +364,8 @@ std::string webBuild(std::string_view problemText, char separator, const Solutio
         buildComposite(file.composite, separator, inputs, o);
         break;
     case ProblemTask::Indeterminate:
-        o.messages.push_back("Статически неопределимая балка на странице пока не решается: "
-                             "откройте файл задачи в программе.");
+        o.file = writeProblem(file.indeterminate);
+        buildIndeterminate(file.indeterminate, separator, inputs, o);
         break;
     }
     return outcomeJson(o);

@@ -22,6 +22,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -149,6 +151,85 @@ std::string randomSection(Random& r, char sep)
     return writeProblem(e);
 }
 
+// A place or value of the indeterminate window as typed: whole or with a
+// fraction in the separator, now and then blank, negative or no number.
+std::string typedNumber(Random& r, int tenths, char sep)
+{
+    switch (r.below(120)) {
+    case 0:
+        return "";
+    case 1:
+        return "x";
+    case 2:
+        return "-" + std::to_string(tenths / 10);
+    default:
+        return tenths % 10 ? std::to_string(tenths / 10) + sep + std::to_string(tenths % 10)
+                           : std::to_string(tenths / 10);
+    }
+}
+
+std::string randomIndeterminate(Random& r, char sep)
+{
+    IndeterminateEntries e;
+    const int length = r.between(1, 20) * 10; // tenths of L
+    e.length = typedNumber(r, length, sep);
+    e.fixedLeft = r.chance(40);
+    e.fixedRight = r.chance(30);
+    const int hinges = r.below(kMaxHinges + 1);
+    for (int i = 0; i < hinges; ++i)
+        e.hinges[std::size_t(r.below(kMaxHinges))] =
+                typedNumber(r, r.chance(95) ? r.between(0, length) : length + 10, sep);
+    const auto place = [&] { return typedNumber(r, r.between(0, length), sep); };
+    const auto value = [&] { return typedNumber(r, r.between(1, 50), sep); };
+    for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
+        if (r.chance(25))
+            e.forces[std::size_t(i)] = {place(), value(), r.chance(30)};
+        if (r.chance(15))
+            e.couples[std::size_t(i)] = {place(), value(), r.chance(50)};
+        if (r.chance(20)) {
+            int a = r.between(0, length), b = r.between(0, length);
+            if (r.chance(90) && a > b)
+                std::swap(a, b);
+            e.spans[std::size_t(i)] = {typedNumber(r, a, sep), typedNumber(r, b, sep), value(),
+                                       r.chance(50) ? "" : value(), r.chance(20)};
+        }
+    }
+    return writeProblem(e);
+}
+
+// The indeterminate beams of the help's theory and the window's schemes: two
+// spans under q, a propped cantilever with a force, a beam fixed at both
+// ends under a couple and a trapezoid, three spans with an overhang.
+std::vector<std::string> exampleIndeterminates()
+{
+    std::vector<std::string> texts;
+    IndeterminateEntries two;
+    two.length = "2";
+    two.hinges = {"0", "1", "2"};
+    two.spans[0] = {"0", "2", "1", "", false};
+    texts.push_back(writeProblem(two));
+    IndeterminateEntries propped;
+    propped.length = "4";
+    propped.fixedLeft = true;
+    propped.hinges = {"4"};
+    propped.forces[0] = {"2", "1", false};
+    texts.push_back(writeProblem(propped));
+    IndeterminateEntries walls;
+    walls.length = "6";
+    walls.fixedLeft = walls.fixedRight = true;
+    walls.couples[0] = {"2", "1.5", true};
+    walls.spans[2] = {"1", "5", "1", "3", false};
+    texts.push_back(writeProblem(walls));
+    IndeterminateEntries spans;
+    spans.length = "10";
+    spans.hinges = {"0", "3", "", "6", "8"};
+    spans.forces[1] = {"10", "2", false};
+    spans.spans[0] = {"0", "8", "1", "", false};
+    spans.couples[4] = {"4.5", "2", false};
+    texts.push_back(writeProblem(spans));
+    return texts;
+}
+
 // What the builds came to, for the summary on standard error.
 struct {
     long builds = 0, sheets = 0, refused = 0;
@@ -201,7 +282,10 @@ int run(int argc, char** argv)
         Random r(std::strtoull(argv[3], nullptr, 10));
         for (long i = 0; i < n; ++i) {
             const char sep = r.chance(70) ? '.' : ',';
-            const std::string text = r.chance(50) ? randomBeam(r, sep) : randomSection(r, sep);
+            const int kind = r.below(3);
+            const std::string text = kind == 0 ? randomBeam(r, sep)
+                    : kind == 1                ? randomSection(r, sep)
+                                               : randomIndeterminate(r, sep);
             std::cout << "--- problem " << i << '\n' << text;
             build(&r, "random " + std::to_string(i), text, sep);
         }
@@ -220,6 +304,10 @@ int run(int argc, char** argv)
         SectionEntries section;
         section.problem = exampleSection();
         build(nullptr, "example section", writeProblem(section), '.');
+        for (const std::string& text : exampleIndeterminates()) {
+            build(nullptr, "example indeterminate", text, '.');
+            build(nullptr, "example indeterminate", text, ',');
+        }
         return 0;
     }
     if (argc < 2) {

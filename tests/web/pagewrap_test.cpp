@@ -10,6 +10,9 @@
 #include "draw/tableview.h"
 #include "draw/ui.h"
 #include "print/pagetarget.h"
+#include "problemfile/json.h"
+#include "problemfile/problemfile.h"
+#include "web/webbuild.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -138,6 +141,51 @@ TEST(PageFont, TheSvgPageWrapsTheReportAsThePrintedPage)
     }
     EXPECT_GT(beams, 30);
     EXPECT_GT(wrapped, 5); // the cases that matter: lines broken
+}
+
+// The page the browser prints is the desktop's PDF page: its printable
+// area, where the report wraps; and the report on it wraps as on that page.
+TEST(PageFont, TheBrowsersPageIsTheDesktopsPdfPage)
+{
+    QTemporaryDir dir;
+    const auto printer = pdfPrinter(dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_NEAR(printer->width() * kTwipsPerInch / printer->resolution(), kPageWidthTwips, 1e-9);
+    EXPECT_NEAR(printer->height() * kTwipsPerInch / printer->resolution(), kPageHeightTwips, 1e-9);
+
+    int wrapped = 0;
+    for (const BeamProblem& p : manyLoadBeams()) {
+        const BeamSolution solution = solveBeam(p);
+        if (!solution.ok())
+            continue;
+        TextTable table;
+        otchet(table, p, solution.result);
+        ReportKept<PageTarget> desktop(pdfPrinter(dir.filePath(QStringLiteral("p.pdf"))),
+                                       QString());
+        ASSERT_TRUE(desktop.active());
+        printBeamSheet(desktop, p, solution, LabelSlots(), table.tableText());
+        if (desktop.report == table.tableText())
+            continue;
+        ++wrapped;
+        // The browser's page holds each line of the desktop's wrapped report.
+        BeamEntries e;
+        e.problem = p;
+        e.twoHinges = p.scheme == SupportScheme::TwoHinges;
+        e.fixedEnd = !e.twoHinges;
+        const auto out = json::parse(webBuild(writeProblem(e), '.'));
+        ASSERT_TRUE(out.value);
+        const std::string svg = out.value->member("pageSvg")->text;
+        std::size_t from = 0;
+        for (std::size_t at = desktop.report.find("\r\n"); at != std::string::npos;
+             from = at + 2, at = desktop.report.find("\r\n", from)) {
+            const std::string line = desktop.report.substr(from, at - from);
+            if (line.find_first_not_of(' ') != std::string::npos) {
+                EXPECT_NE(svg.find(">" + markupEscaped(line) + "<"), std::string::npos) << line;
+            }
+        }
+        if (wrapped == 8)
+            break;
+    }
+    EXPECT_GT(wrapped, 5);
 }
 
 } // namespace

@@ -306,6 +306,89 @@ TEST(WebBuild, AnAcceptedTextIsSavedAsTheDesktopWritesIt)
     EXPECT_EQ(webBuild(file, '.'), out);
 }
 
+std::string member(const std::string& out, const char* key)
+{
+    const auto parsed = json::parse(out);
+    EXPECT_TRUE(parsed.value.has_value()) << out.substr(0, 200);
+    const json::Value* v = parsed.value ? parsed.value->member(key) : nullptr;
+    return v ? v->text : "";
+}
+
+// The theory's two spans of 1 L under q = 1 downwards, on hinges at 0, 1
+// and 2: by the three moments equation M_B = -q·l²/8 = -0,125, the reactions
+// 3ql/8, 5ql/4 and 3ql/8. The page's example is that beam, built as the
+// window builds it and saved back to the same bytes.
+TEST(WebBuild, TheIndeterminateBeamIsBuiltAsTheWindowBuildsIt)
+{
+    const std::string file = krivel_example(4);
+    ASSERT_NE(file.find("\"task\": \"indeterminate\""), std::string::npos) << file;
+    const std::string out = webBuild(file, ',', {"10", "2", "", "", "", ""});
+    EXPECT_EQ(member(out, "task"), "indeterminate");
+    EXPECT_NE(out.find("\"messages\": []"), std::string::npos);
+    EXPECT_EQ(member(out, "file"), file);
+    const std::string report = member(out, "report");
+    EXPECT_NE(report.find("Реакции опор (+ вверх):  1) 0,375q*L 2) 1,25q*L 3) 0,375q*L"),
+              std::string::npos)
+            << report;
+    EXPECT_NE(report.find("Опорные моменты:  2) -0,125q*(L^2)"), std::string::npos);
+    // The table window holds the load listing alone, the report begins with it.
+    const std::string table = member(out, "table");
+    EXPECT_EQ(report.compare(0, table.size(), table), 0);
+    EXPECT_EQ(report.find("Степень"), report.find("Степень", table.size()));
+    const std::string solution = member(out, "solution");
+    EXPECT_NE(solution.find("X1 = −0,125 q·L2"), std::string::npos) << solution.substr(0, 2000);
+    // q and L given: the support moment in kN·m, 0,125·10·2² = 5.
+    EXPECT_NE(solution.find("5 кН·м"), std::string::npos);
+    EXPECT_NE(member(out, "svg").find("<svg"), std::string::npos);
+    EXPECT_NE(out.find("\"caption\": \"n= 1\""), std::string::npos);
+}
+
+// Each refusal names the box the window focuses, as the page finds it.
+TEST(WebBuild, AnIndeterminateRefusalNamesTheWindowsBox)
+{
+    const auto two = [] {
+        IndeterminateEntries e;
+        e.length = "2";
+        e.hinges = {"0", "1", "2"};
+        e.spans[0] = {"0", "2", "1", "", false};
+        return e;
+    };
+    const struct {
+        void (*change)(IndeterminateEntries&);
+        const char* field;
+        const char* message; // how it begins
+    } cases[] = {
+            {[](IndeterminateEntries& e) { e.length = "x"; }, "indeterminate.length", "Длина"},
+            {[](IndeterminateEntries& e) { e.hinges[1] = "1.5"; }, "indeterminate.hinge.2",
+             "Опора 2:"},
+            {[](IndeterminateEntries& e) { e.hinges[4] = "9"; }, "indeterminate.hinge.5",
+             "Опора 5 лежит вне балки"},
+            {[](IndeterminateEntries& e) {
+                 e.forces[2] = {"1", "", false};
+             },
+             "indeterminate.force.3.value", "Сила F3:"},
+            {[](IndeterminateEntries& e) {
+                 e.couples[9] = {"3", "1", true};
+             },
+             "indeterminate.couple.10.at", "Момент m10 лежит вне балки"},
+            {[](IndeterminateEntries& e) { e.spans[0].q2 = "q"; }, "indeterminate.span.1.q2",
+             "Нагрузка q1:"},
+            {[](IndeterminateEntries& e) { e.hinges = {"1"}; }, "indeterminate.hinge.1",
+             "Балка не закреплена"},
+    };
+    for (const auto& c : cases) {
+        IndeterminateEntries e = two();
+        c.change(e);
+        const std::string out = webBuild(writeProblem(e), ',');
+        EXPECT_EQ(member(out, "field"), c.field) << out.substr(0, 600);
+        EXPECT_NE(out.find(std::string("\"messages\": [\n    \"") + c.message), std::string::npos)
+                << c.field << out.substr(0, 600);
+        // Refused, the entries are still what the page saves.
+        EXPECT_EQ(member(out, "file"), writeProblem(e));
+        EXPECT_EQ(member(out, "svg"), "");
+    }
+}
+
 // Typed into the section window's own Ix, Iy or S box, a text puts its
 // value into the record, 0 where it does not read.
 TEST(WebEntries, ATypedSectionBoxGivesTheRecordsNumber)

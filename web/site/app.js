@@ -25,6 +25,7 @@ const exampleNames = [
   'Консоль (заделка слева)',
   'Пролёт под равномерной нагрузкой',
   'Сечение: прямоугольник',
+  'Неопределимая балка: два пролёта',
 ];
 exampleNames.forEach((name, i) => {
   if (example(i)) $('example').add(new Option(name, String(i)));
@@ -68,14 +69,25 @@ function mark(field) {
   }
 }
 
+// The indeterminate window's «n = 2» under its boxes: the degree the sheet
+// writes beside the beam («n= 2»), none when nothing was built.
+function degreeOf(out) {
+  const caption = out.svg ? out.labels?.find((l) => l.slot === 'Label1')?.caption ?? '' : '';
+  const n = /^n= (\d+)$/.exec(caption);
+  return n ? `n = ${n[1]}` : '';
+}
+
 // `started`: when the build began; none when a task's last outcome is shown
 // again.
 function show(out, started) {
   say(out.messages);
   $('sheet').innerHTML = out.svg;
+  // Printed, the desktop's page: the sheet, the report wrapped as there.
+  $('page').innerHTML = out.pageSvg ?? '';
   $('table').textContent = out.table.replaceAll('\r\n', '\n');
   $('report').textContent = out.report.replaceAll('\r\n', '\n');
   $('solution').innerHTML = out.solutionHtml;
+  $('indeterminate-degree').textContent = out.task === 'indeterminate' ? degreeOf(out) : '';
   if (out.file && started !== undefined)
     forms.keepRecord(JSON.parse(out.file));
   if (started === undefined) {

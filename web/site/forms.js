@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three task windows as forms: their boxes, written as a problem file
+// The four task windows as forms: their boxes, written as a problem file
 // for the core to read, and filled from a problem file the core accepted.
 // Nothing is checked here: the core's problem file reader refuses what the
 // windows would not hold, naming the field, and the form focuses that box.
@@ -33,6 +33,23 @@ const CORNERS = [['lower-left', 'слева внизу'], ['lower-right', 'сп�
   ['upper-right', 'справа вверху'], ['upper-left', 'слева вверху']];
 const FLATS = [['below', 'снизу'], ['above', 'сверху'], ['left', 'слева'], ['right', 'справа']];
 const TURNS = [0, 90, 180, 270];
+
+// The statically indeterminate beam's window: six hinge boxes and three load
+// tables of ten rows (the file's list, the window's group and the load's
+// name, its boxes with their column captions, the direction's field and its
+// list, the first entry the window's start).
+const HINGES = 6;
+const LOAD_ROWS = 10;
+const IND_TABLES = {
+  forces: { group: 'Сосредоточенные силы', name: 'сила F', mark: 'F',
+    boxes: [['at', 'L'], ['value', 'F, qL']], dir: 'up', dirs: ['вниз', 'вверх'] },
+  couples: { group: 'Моменты', name: 'момент m', mark: 'm',
+    boxes: [['at', 'L'], ['value', 'm, qL²']], dir: 'counterClockwise', dirs: ['по ч. с.', 'против ч. с.'] },
+  spans: { group: 'Распределённые нагрузки', name: 'нагрузка q', mark: 'q',
+    boxes: [['l1', 'l1, L'], ['l2', 'l2, L'], ['q1', 'q1, q'], ['q2', 'q2, q']], dir: 'up', dirs: ['вниз', 'вверх'] },
+};
+// The build names a box by its row ("indeterminate.force.3.at").
+const IND_SINGULAR = { forces: 'force', couples: 'couple', spans: 'span' };
 const PARTS = 10;
 // Which boxes a shape takes, as the window enables them.
 const SIDES = ['rectangle', 'right-triangle'];
@@ -68,6 +85,7 @@ export class Forms {
     for (const box of document.querySelectorAll('.loads'))
       this.makeTable(box);
     this.makeParts();
+    this.makeIndeterminate();
     // A typed own Ix, Iy or S puts its value (the core reads the text) into
     // the record, as the window's boxes do; a changed value lets a handed-over
     // outline go, since the outline belongs to the values it came with.
@@ -162,6 +180,44 @@ export class Forms {
     }
   }
 
+  // The hinge boxes and the load tables of the indeterminate beam; every
+  // box named for a screen reader by its column and its load («L, сила F3»),
+  // as the window names them.
+  makeIndeterminate() {
+    const hinges = $('indeterminate-hinges');
+    for (let n = 1; n <= HINGES; ++n) {
+      const input = element('input', { id: `indeterminate-hinge-${n}`, inputMode: 'decimal' });
+      hinges.append(element('div', { className: 'cell' },
+        [element('label', { htmlFor: input.id, textContent: `Опора ${n}` }), input]));
+    }
+    for (const box of document.querySelectorAll('.loads-ind')) {
+      const name = box.dataset.rows;
+      const t = IND_TABLES[name];
+      const table = element('table', { className: 'slots' });
+      table.append(element('caption', { textContent: t.group }));
+      const cols = element('tr', {}, [element('th', { scope: 'col', textContent: '№' }),
+        ...t.boxes.map(([, head]) => element('th', { scope: 'col', textContent: head })),
+        element('th', { scope: 'col', textContent: 'Направл.' })]);
+      const body = element('tbody');
+      for (let n = 1; n <= LOAD_ROWS; ++n) {
+        const id = (f) => `indeterminate-${name}-${n}-${f}`;
+        const cells = t.boxes.map(([f, head]) => {
+          // A value may be negative: the whole keyboard, not a digit pad.
+          const input = element('input', { id: id(f) });
+          input.setAttribute('aria-label', `${head}, ${t.name}${n}`);
+          return element('td', {}, [input]);
+        });
+        const dir = element('select', { id: id('dir') });
+        options(dir, t.dirs.map((d, i) => [String(i), d]));
+        dir.setAttribute('aria-label', `Направление, ${t.name}${n}`);
+        body.append(element('tr', {}, [element('th', { scope: 'row', textContent: `${t.mark}${n}` }),
+          ...cells, element('td', {}, [dir])]));
+      }
+      table.append(element('thead', {}, [cols]), body);
+      box.append(table);
+    }
+  }
+
   // The list of the shape's own choices, at its first as the window refills
   // it, or at `chosen` (a file's corner, side or profile).
   shapeChosen(n, chosen) {
@@ -188,8 +244,10 @@ export class Forms {
   text(task, separator) {
     this.paths = new Map();
     const body = task === 'beam' ? this.beamText(separator)
-      : task === 'section' ? this.sectionText(separator) : this.compositeText();
-    const version = task === 'composite' || (task === 'section' && this.record.outline) ? 2 : 1;
+      : task === 'section' ? this.sectionText(separator)
+        : task === 'indeterminate' ? this.indeterminateText() : this.compositeText();
+    const version = task === 'composite' || task === 'indeterminate' ||
+      (task === 'section' && this.record.outline) ? 2 : 1;
     return `{"format": "krivel-problem", "version": ${version}, "task": "${task}", "${task}": ${body}}`;
   }
 
@@ -274,6 +332,46 @@ export class Forms {
     return `{"parts": [${parts.join(', ')}]}`;
   }
 
+  // Every box is its text as typed: the core reads them with the page's
+  // separator, as the window reads its boxes. The rows left as the window
+  // makes them (empty, the first direction) are not listed, as it writes.
+  indeterminateText() {
+    const box = (id) => $(`indeterminate-${id}`);
+    const text = (path, id) => { this.paths.set(path, box(id)); return JSON.stringify(box(id).value); };
+    const hinges = [];
+    for (let n = 1; n <= HINGES; ++n) {
+      this.paths.set(`indeterminate.hinge.${n}`, box(`hinge-${n}`));
+      hinges.push(text(`indeterminate.hinges[${n - 1}]`, `hinge-${n}`));
+    }
+    this.paths.set('indeterminate.hinges', box('hinge-1'));
+    const lists = Object.entries(IND_TABLES).map(([name, t]) => {
+      const items = [];
+      this.paths.set(`indeterminate.${name}`, box(`${name}-1-${t.boxes[0][0]}`));
+      for (let n = 1; n <= LOAD_ROWS; ++n) {
+        const id = (f) => `${name}-${n}-${f}`;
+        for (const [f] of t.boxes)
+          this.paths.set(`indeterminate.${IND_SINGULAR[name]}.${n}.${f}`, box(id(f)));
+        const turned = box(id('dir')).value === '1';
+        if (!turned && t.boxes.every(([f]) => box(id(f)).value === ''))
+          continue;
+        const at = `indeterminate.${name}[${items.length}]`;
+        this.paths.set(at, box(id(t.boxes[0][0])));
+        this.paths.set(`${at}.${t.dir}`, box(id('dir')));
+        const fields = t.boxes.map(([f]) => `"${f}": ${text(`${at}.${f}`, id(f))}`);
+        items.push(`{"row": ${n}, ${fields.join(', ')}, "${t.dir}": ${turned}}`);
+      }
+      return `"${name}": [${items.join(', ')}]`;
+    });
+    const members = [
+      `"length": ${text('indeterminate.length', 'length')}`,
+      `"hinges": [${hinges.join(', ')}]`,
+      this.field('indeterminate.fixedLeft', 'indeterminate-fixedLeft', String(box('fixedLeft').checked)),
+      this.field('indeterminate.fixedRight', 'indeterminate-fixedRight', String(box('fixedRight').checked)),
+      ...lists,
+    ];
+    return `{${members.join(', ')}}`;
+  }
+
   // The box a refusal names: its path, or the nearest path above it.
   boxOf(path) {
     const solution = /^solution\.(\w+)$/.exec(path);
@@ -305,6 +403,21 @@ export class Forms {
       this.fillSlots('forces', e.forces);
       this.fillSlots('moments', e.moments);
       this.fillSlots('spanLoads', e.spanLoads);
+    } else if (file.task === 'indeterminate') {
+      const box = (id) => $(`indeterminate-${id}`);
+      box('length').value = e.length;
+      for (let n = 1; n <= HINGES; ++n)
+        box(`hinge-${n}`).value = e.hinges[n - 1] ?? '';
+      box('fixedLeft').checked = e.fixedLeft;
+      box('fixedRight').checked = e.fixedRight;
+      for (const [name, t] of Object.entries(IND_TABLES)) {
+        for (let n = 1; n <= LOAD_ROWS; ++n) {
+          const row = e[name].find((r) => r.row === n);
+          for (const [f] of t.boxes)
+            box(`${name}-${n}-${f}`).value = row ? row[f] : '';
+          box(`${name}-${n}-dir`).value = row && row[t.dir] ? '1' : '0';
+        }
+      }
     } else if (file.task === 'section') {
       const shape = $('section-shape');
       if (![...shape.options].some((o) => o.value === e.shape))

@@ -353,9 +353,11 @@ test('the page opens and builds without its server, and keeps a newer page whole
 
 // Every control a task shows, and the names a screen reader gives them.
 async function eachTask(page, check) {
-  for (const task of ['beam', 'section', 'composite']) {
+  for (const task of ['beam', 'section', 'composite', 'indeterminate']) {
     if (task === 'section')
       await page.select('#example', '3');
+    if (task === 'indeterminate')
+      await page.select('#example', '4');
     await page.click(`input[value="${task}"]`);
     await page.$eval('#solution-panel', (e) => { e.open = true; });
     await check(task);
@@ -395,7 +397,12 @@ test('every control has a name a screen reader reads', async () => {
     const unnamed = controls.filter((n) => !(n.name?.value ?? '').trim()).map((n) => n.role.value);
     assert.deepEqual(unnamed, [], task);
   });
-  // The boxes of a table are named by their row, those of a part by its part.
+  // The boxes of a table are named by their row, those of a part by its
+  // part, those of an indeterminate beam's load by its load.
+  const indeterminate = (await session.send('Accessibility.getFullAXTree')).nodes;
+  assert.ok(indeterminate.some((n) => n.name?.value === 'L, сила F3'));
+  assert.ok(indeterminate.some((n) => n.name?.value === 'Направление, момент m10'));
+  await page.click('input[value="composite"]');
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   assert.ok(nodes.some((n) => n.name?.value === 'b, см, часть 3'));
   await page.click('input[value="beam"]');
@@ -404,17 +411,26 @@ test('every control has a name a screen reader reads', async () => {
   await page.close();
 });
 
+// The desktop's page: the heading, the sheet, « I N F O» and the report,
+// each line of it a line of the page.
 test('the printed page is the sheet with its report, laid out for A4', async () => {
   const page = await openPage(browser, server.url);
   await page.emulateMediaType('print');
   const shown = await page.evaluate(() => Object.fromEntries(
-    ['.inputs', '#sheet', '#report', '#solution-panel', '#table'].map((s) =>
+    ['.inputs', '#sheet', '#report', '#solution-panel', '#table', '#page'].map((s) =>
       [s, getComputedStyle(document.querySelector(s)).display !== 'none'])));
-  assert.deepEqual(shown, { '.inputs': false, '#sheet': true, '#report': true, '#solution-panel': false,
-    '#table': false });
+  assert.deepEqual(shown, { '.inputs': false, '#sheet': false, '#report': false, '#solution-panel': false,
+    '#table': false, '#page': true });
+  const printed = await page.$$eval('#page svg text', (ts) => ts.map((t) => t.textContent));
+  assert.ok(printed.includes('О Т Ч Е Т') && printed.includes(' I N F O'), printed.join(' | '));
+  const lines = await page.$$eval('#page svg tspan', (ts) => ts.map((t) => t.textContent));
+  assert.ok(lines.some((l) => /Реакция первой опоры/.test(l)), lines.join(' | '));
+
   const pdf = await page.pdf({ preferCSSPageSize: true });
   // The pages' media box: A4 is 595 × 842 points.
   assert.match(Buffer.from(pdf).toString('latin1'), /\/MediaBox \[0 0 59[45](\.\d+)? 84[12](\.\d+)?\]/);
+  // The desktop's page fills one sheet of paper, as the desktop prints it.
+  assert.equal(Buffer.from(pdf).toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1);
   await page.close();
 });
 

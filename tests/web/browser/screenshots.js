@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // node screenshots.js SITE_DIR OUT_DIR: the README's pictures of the page —
-// a phone's screen (360 × 740, two pixels to the page's one) at the sheet, a desktop's (1280 × 800), and
-// «Решение» opened — as web-phone.png, web-desktop.png, web-solution.png.
+// a phone's screen (360 × 740, two pixels to the page's one) at the sheet, a desktop's (1280 × 800),
+// «Решение» opened, and the statically indeterminate beam's form with the
+// theory's two spans built — as web-phone.png, web-desktop.png,
+// web-solution.png, web-indeterminate.png.
 import path from 'node:path';
 
 process.env.KRIVEL_SITE = path.resolve(process.argv[2] ?? '');
@@ -25,6 +27,12 @@ try {
   await desktop.$eval('#solution-panel', (e) => e.scrollIntoView());
   await desktop.evaluate(() => document.activeElement.blur());
   await desktop.screenshot({ path: path.join(out, 'web-solution.png') });
+
+  const indeterminate = await openPage(browser, server.url, 1280, 900);
+  await indeterminate.select('#example', '4');
+  await indeterminate.waitForFunction(() => !document.querySelector('#form-indeterminate').hidden);
+  await indeterminate.$eval('#form-indeterminate', (e) => e.scrollIntoView());
+  await indeterminate.screenshot({ path: path.join(out, 'web-indeterminate.png') });
 } finally {
   await browser.close();
   await server.stop();
