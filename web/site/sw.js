@@ -36,10 +36,14 @@ self.addEventListener('message', (event) => {
     event.waitUntil(keepEveryFile().catch(() => {}));
 });
 
+// The network's answer is asked past the browser's own cache (revalidated,
+// cache: 'no-cache'): a copy that cache still holds from before a newer build
+// would otherwise be kept here after that build's files, and the page would
+// open offline with an old file among the new ones.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET')
     return;
-  event.respondWith(fetch(event.request).then((response) => {
+  event.respondWith(fetch(event.request, { cache: 'no-cache' }).then((response) => {
     if (response.ok) {
       const copy = response.clone();
       caches.open(CACHE).then((cache) => cache.put(event.request, copy));
