@@ -172,8 +172,8 @@ std::vector<std::string> indeterminateLines(const IndeterminateEntries& e)
     if (e.fixedLeft || e.fixedRight)
         line += std::string("; ") +
                 (e.fixedLeft && e.fixedRight ? "оба конца защемлены (заделки)"
-                         : e.fixedLeft       ? "левый конец защемлён (заделка)"
-                                             : "правый конец защемлён (заделка)");
+                         : e.fixedLeft ? "левый конец защемлён (заделка)"
+                                       : "правый конец защемлён (заделка)");
     lines.push_back(line);
     const auto upDownOf = [](bool up) { return up ? "вверх" : "вниз"; };
     for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
@@ -371,10 +371,9 @@ void indeterminateScheme(DrawTarget& t, const IndeterminateEntries& e, double le
     sheet.inputsOnly = true;
     for (const BeamSupport& s : sheet.model.supports)
         sheet.supports.push_back({s.kind, s.at, int(sheet.supports.size()) + 1, 0, 0});
-    std::stable_sort(sheet.supports.begin(), sheet.supports.end(),
-                     [](const ModelSheetSupport& a, const ModelSheetSupport& b) {
-                         return a.at < b.at;
-                     });
+    std::stable_sort(
+            sheet.supports.begin(), sheet.supports.end(),
+            [](const ModelSheetSupport& a, const ModelSheetSupport& b) { return a.at < b.at; });
     const double x0 = left + 600, width = kCardWidth - 1200, y = top + 1050;
     const double k = width / kBeamTwips;
     // The printed sheet's glyphs and line widths, as the bending task's card has them.
@@ -384,8 +383,24 @@ void indeterminateScheme(DrawTarget& t, const IndeterminateEntries& e, double le
     t.setDrawWidth(1);
     const double perL = width / sheet.model.length;
     const auto X = [&](double z) { return x0 + z * perL; };
-    for (std::size_t i = 0; i < sheet.supports.size(); ++i)
-        label(t, X(sheet.supports[i].at) - 60, y + 230, std::string(1, char('A' + i)));
+    // A wall as the bending task's card draws its clamp: the sheet's own
+    // mark of a fixed end is too small to read at the card's scale.
+    for (const ModelSheetSupport& s : sheet.supports) {
+        if (s.kind != SupportKind::Fixed)
+            continue;
+        const double x = X(s.at), out = s.at > 0 ? 150 : -150;
+        t.line(float(x), float(y - 450), float(x), float(y + 450));
+        for (int i = 0; i < 6; ++i) {
+            const double yy = y - 450 + i * 180;
+            t.line(float(x), float(yy), float(x + out), float(yy + 150));
+        }
+    }
+    for (std::size_t i = 0; i < sheet.supports.size(); ++i) {
+        const ModelSheetSupport& s = sheet.supports[i];
+        // A wall's letter beside its line, inside the beam.
+        const double shift = s.kind != SupportKind::Fixed ? -60 : s.at > 0 ? -200 : 80;
+        label(t, X(s.at) + shift, y + 230, std::string(1, char('A' + i)));
+    }
     for (const BeamForce& f : sheet.model.forces)
         if (f.value != 0)
             label(t, X(f.at) + 60, y + (f.value < 0 ? -620 : 380), "F" + intText(f.index));
@@ -518,10 +533,10 @@ void drawTaskCard(DrawTarget& t, const ProblemFile& v, int number, CardPlace pla
     t.setFontBold(false);
     t.setFontSize(9);
     label(t, l + 1600, top + kGap + 40,
-          v.task == ProblemTask::Beam            ? "Изгиб стержня"
-          : v.task == ProblemTask::Section       ? "Внецентренное растяжение – сжатие"
-          : v.task == ProblemTask::Indeterminate ? "Статически неопределимая балка"
-                                                 : "Геометрические характеристики сечения");
+          v.task == ProblemTask::Beam ? "Изгиб стержня"
+                  : v.task == ProblemTask::Section ? "Внецентренное растяжение – сжатие"
+                  : v.task == ProblemTask::Indeterminate ? "Статически неопределимая балка"
+                                                         : "Геометрические характеристики сечения");
     const double schemeTop = top + kSchemeTop;
     if (v.task == ProblemTask::Beam)
         beamScheme(t, v.beam, l, schemeTop, separator);

@@ -355,7 +355,7 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
     if (open == std::string::npos) {
         if (composite)
             return std::nullopt;
-        const auto f = beam            ? named(path, kBeamScalars)
+        const auto f = beam     ? named(path, kBeamScalars)
                 : indeterminate ? named(path, kIndeterminateScalars)
                                 : named(path, kSectionScalars);
         if (!f)
@@ -385,7 +385,7 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
         return Entry{F::IndHinge, slot, "hinges[" + std::to_string(slot) + "]"};
     std::optional<F> f;
     if (indeterminate)
-        f = table == "forces"    ? named(name, kIndeterminateForces)
+        f = table == "forces"        ? named(name, kIndeterminateForces)
                 : table == "couples" ? named(name, kIndeterminateCouples)
                 : table == "spans"   ? named(name, kIndeterminateSpans)
                                      : std::nullopt;
@@ -420,7 +420,8 @@ std::string entryRefusal(const Entry& e, const EntryValue& v)
             return "нужно число";
         return "";
     case Holds::BoxOptional:
-        if (v.kind != EntryValue::Kind::Number && !(v.kind == EntryValue::Kind::Text && v.text.empty()))
+        if (v.kind != EntryValue::Kind::Number &&
+            !(v.kind == EntryValue::Kind::Text && v.text.empty()))
             return "нужно число или \"\" (пустое поле)";
         return "";
     case Holds::ProfileText:

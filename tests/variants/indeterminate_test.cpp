@@ -105,12 +105,13 @@ TEST(IndeterminateVariantsTest, CombinationsTheTaskRefusesAreNeverCounted)
     // Of length 0, 5, 6 with the hinges at 0?, 3, 6 and the left wall or
     // not: a length of 0 is no beam, at 5 the hinge at 6 is off it, and the
     // wall beside a hinge at 0 puts two supports in one place; three remain.
-    const TemplateRead t = readTemplate(
-            templateText(kSmallBeam, "\"length\": {\"choice\": [0, 5, 6]}, "
-                                     "\"hinges[1]\": {\"choice\": [0, \"\"]}, "
-                                     "\"fixedLeft\": {\"choice\": [true, false]}, "
-                                     "\"forces[2].up\": {\"choice\": [true, false]}"),
-            '.');
+    const TemplateRead t =
+            readTemplate(templateText(kSmallBeam,
+                                      "\"length\": {\"choice\": [0, 5, 6]}, "
+                                      "\"hinges[1]\": {\"choice\": [0, \"\"]}, "
+                                      "\"fixedLeft\": {\"choice\": [true, false]}, "
+                                      "\"forces[2].up\": {\"choice\": [true, false]}"),
+                         '.');
     ASSERT_TRUE(t.value) << t.error;
     const Variants four = generateVariants(*t.value, 4, 1);
     EXPECT_TRUE(four.variants.empty());
@@ -130,7 +131,8 @@ TEST(IndeterminateVariantsTest, RulesNameTheBoxesAndTakeTheirValues)
              "{\"choice\": [true, false]}",
              ""},
             {"\"forces[1].at\": {\"from\": 0, \"to\": \"length-0.5\"}", ""},
-            {"\"hinges[7]\": {\"choice\": [1]}", "поле «variants.hinges[7]»: такого поля у задачи нет"},
+            {"\"hinges[7]\": {\"choice\": [1]}",
+             "поле «variants.hinges[7]»: такого поля у задачи нет"},
             {"\"hinges[1].at\": {\"choice\": [1]}", "такого поля у задачи нет"},
             {"\"forces[11].at\": {\"choice\": [1]}", "такого поля у задачи нет"},
             {"\"lo\": {\"choice\": [1]}", "такого поля у задачи нет"},
@@ -153,10 +155,10 @@ TEST(IndeterminateVariantsTest, RulesNameTheBoxesAndTakeTheirValues)
 
 TEST(IndeterminateVariantsTest, BoxesAreWrittenWithTheRunningSeparator)
 {
-    const TemplateRead t = readTemplate(
-            templateText(kSmallBeam, "\"forces[1].at\": {\"choice\": [1.5]}, "
-                                     "\"hinges[4]\": {\"choice\": [4.25]}"),
-            ',');
+    const TemplateRead t = readTemplate(templateText(kSmallBeam,
+                                                     "\"forces[1].at\": {\"choice\": [1.5]}, "
+                                                     "\"hinges[4]\": {\"choice\": [4.25]}"),
+                                        ',');
     ASSERT_TRUE(t.value) << t.error;
     const Variants v = generateVariants(*t.value, 1, 1);
     ASSERT_EQ(v.variants.size(), 1u) << v.error;
@@ -171,7 +173,9 @@ TEST(IndeterminateVariantsTest, BoxesAreWrittenWithTheRunningSeparator)
 // two, a force, a couple and a distributed load, each varied.
 std::string randomTemplate(std::mt19937& rng)
 {
-    const auto pick = [&rng](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
+    const auto pick = [&rng](int lo, int hi) {
+        return lo + static_cast<int>(rng() % (hi - lo + 1));
+    };
     const int l = pick(6, 12);
     const std::string L = std::to_string(l);
     const std::string beam = "{\"length\": \"" + L + "\", \"hinges\": [\"0\", \"" +
@@ -182,12 +186,15 @@ std::string randomTemplate(std::mt19937& rng)
             "\"counterClockwise\": true}], " +
             "\"spans\": [{\"row\": 1, \"l1\": \"0\", \"l2\": \"1\", \"q1\": \"1\", \"q2\": \"\", "
             "\"up\": false}]}";
-    const std::string rules =
-            "\"fixedLeft\": {\"choice\": [true, false]}, "
-            "\"fixedRight\": {\"choice\": [true, false]}, "
-            "\"hinges[1]\": {\"choice\": [0, \"\"]}, "
-            "\"hinges[3]\": {\"choice\": [" + L + ", \"\"]}, "
-            "\"hinges[4]\": {\"choice\": [\"\", " + std::to_string(pick(1, l - 1)) + ".5]}, "
+    const std::string rules = "\"fixedLeft\": {\"choice\": [true, false]}, "
+                              "\"fixedRight\": {\"choice\": [true, false]}, "
+                              "\"hinges[1]\": {\"choice\": [0, \"\"]}, "
+                              "\"hinges[3]\": {\"choice\": [" +
+            L +
+            ", \"\"]}, "
+            "\"hinges[4]\": {\"choice\": [\"\", " +
+            std::to_string(pick(1, l - 1)) +
+            ".5]}, "
             "\"forces[1].at\": {\"from\": 0, \"to\": \"length\", \"step\": 0.5}, "
             "\"forces[1].value\": {\"choice\": [1, 2, 3.5, -4]}, "
             "\"forces[1].up\": {\"choice\": [true, false]}, "
@@ -251,13 +258,12 @@ void expectRowIsTheSolution(const ProblemFile& f, const std::map<std::string, st
         }
     }
     for (int i = 1; row.count("X" + std::to_string(i) + " [q·L²]"); ++i, ++answers)
-        EXPECT_TRUE(line("X" + std::to_string(i) + " = " + row.at("X" + std::to_string(i) +
-                                                                " [q·L²]") +
-                         " q·L2"));
-    EXPECT_TRUE(line("|Q|max = " + row.at("|Q|max [q·L]") + " q·L при z = " +
-                     row.at("z(|Q|max) [L]") + " L"));
-    EXPECT_TRUE(line("|M|max = " + row.at("|M|max [q·L²]") + " q·L2 при z = " +
-                     row.at("z(|M|max) [L]") + " L"));
+        EXPECT_TRUE(line("X" + std::to_string(i) + " = " +
+                         row.at("X" + std::to_string(i) + " [q·L²]") + " q·L2"));
+    EXPECT_TRUE(line("|Q|max = " + row.at("|Q|max [q·L]") +
+                     " q·L при z = " + row.at("z(|Q|max) [L]") + " L"));
+    EXPECT_TRUE(line("|M|max = " + row.at("|M|max [q·L²]") +
+                     " q·L2 при z = " + row.at("z(|M|max) [L]") + " L"));
     EXPECT_EQ(row.size(), answers + 4);
     for (const BeamForce& F : model.forces)
         term(F.value, F.value * F.at);
@@ -294,8 +300,8 @@ TEST(IndeterminateVariantsTest, TheKeyIsTheSolutionOverManyTemplates)
 
 TEST(IndeterminateVariantsTest, TheKeyWritesTheLocalesSeparator)
 {
-    const TemplateRead t = readTemplate(
-            templateText(kSmallBeam, "\"forces[1].at\": {\"choice\": [1.5]}"), ',');
+    const TemplateRead t =
+            readTemplate(templateText(kSmallBeam, "\"forces[1].at\": {\"choice\": [1.5]}"), ',');
     ASSERT_TRUE(t.value) << t.error;
     const Variants v = generateVariants(*t.value, 1, 1);
     ASSERT_EQ(v.variants.size(), 1u) << v.error;
