@@ -743,7 +743,14 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
         return partOf(file, e).mirrored ? "1" : "0";
     case F::PartHole:
         return partOf(file, e).hole ? "1" : "0";
-    // The beam's boxes as their texts, its flags as 1 or 0.
+    // The beam's boxes as their texts, its flags as 1 or 0; q2 equal to q1
+    // is the uniform load q2 left empty makes.
+    case F::IndSpanQ2: {
+        const SpanEntry& d = file.indeterminate.spans.at(static_cast<std::size_t>(e.slot - 1));
+        // Either separator: the texts stand as the running program wrote them.
+        const auto q1 = decimalOfText(d.q1, ','), q2 = decimalOfText(d.q2, ',');
+        return q1 && q2 && compare(*q1, *q2) == 0 ? std::string() : d.q2;
+    }
     case F::IndLength:
     case F::IndHinge:
     case F::IndForceAt:
@@ -753,7 +760,6 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
     case F::IndSpanL1:
     case F::IndSpanL2:
     case F::IndSpanQ1:
-    case F::IndSpanQ2:
         return *boxOf(file, e);
     case F::IndFixedLeft:
     case F::IndFixedRight:

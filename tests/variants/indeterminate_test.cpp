@@ -118,6 +118,19 @@ TEST(IndeterminateVariantsTest, CombinationsTheTaskRefusesAreNeverCounted)
     ASSERT_TRUE(four.possible);
     EXPECT_EQ(*four.possible, 3); // an empty row's direction sets no other task
     EXPECT_EQ(generateVariants(*t.value, 3, 1).variants.size(), 3u);
+    // q2 equal to q1 is the uniform load an empty q2 gives: 1, "" and 2
+    // set two tasks.
+    const TemplateRead uniform = readTemplate(
+            templateText("{\"length\": \"6\", \"hinges\": [\"0\", \"6\"], \"fixedLeft\": false, "
+                         "\"fixedRight\": false, \"forces\": [], \"couples\": [], \"spans\": "
+                         "[{\"row\": 1, \"l1\": \"0\", \"l2\": \"3\", \"q1\": \"1\", "
+                         "\"q2\": \"\", \"up\": false}]}",
+                         "\"spans[1].q2\": {\"choice\": [1, \"\", 2]}"),
+            '.');
+    ASSERT_TRUE(uniform.value) << uniform.error;
+    const Variants three = generateVariants(*uniform.value, 3, 1);
+    ASSERT_TRUE(three.possible) << three.error;
+    EXPECT_EQ(*three.possible, 2);
 }
 
 TEST(IndeterminateVariantsTest, RulesNameTheBoxesAndTakeTheirValues)
