@@ -251,6 +251,12 @@ void modelSheet(DrawTarget& t, const ModelSheet& s, const Medium& m)
     if (!(s.model.length > 0))
         return;
     Sheet sheet(t, s, m);
+    if (s.inputsOnly) {
+        sheet.heavyLine(kY0, true);
+        sheet.hinges();
+        sheet.loads(kY0);
+        return;
+    }
     if (m.page)
         openSheetPage(t, m.light);
     sheet.heavyLine(kY0, true);

@@ -46,6 +46,10 @@ struct ModelSheet {
     ModelSheetExtreme Qext, Mext;
     int degree = 0;       // the degree of indeterminacy n
     char separator = '.'; // the decimal separator of the sheet's own numbers
+    // The loaded beam alone (row 1: the beam, its supports as `supports`
+    // place them, its loads), no reactions, diagrams, values or slots: the
+    // scheme of a task handed out, before anything is solved.
+    bool inputsOnly = false;
 };
 
 // The screen sheet on the drawing window (sets its label slots), and the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "variants/answerkey.h"
 
+#include "indeterminate/indeterminatesheetdata.h"
 #include "section/sectionsolver.h"
 #include "solution/solutiontext.h"
 #include "variants/variantentries.h"
@@ -105,6 +106,36 @@ void compositeAnswers(const CompositeResult& r, char separator, std::vector<Answ
     add("I_v [см⁴]", r.Iv, moments, 2);
 }
 
+// The statically indeterminate beam: the sheet the window shows, filled
+// from its solution (indeterminatesheetdata.h), so the key reads the same
+// reactions, support moments and extremes as the sheet and the worked
+// solution, in the worked solution's scale of noise; the supports named
+// A, B, C … left to right and the redundants X1, X2 … as it names them.
+void indeterminateAnswers(const BeamModel& model, const IndeterminateSolution& s, char separator,
+                          std::vector<Answer>& out)
+{
+    const SolutionText t(separator);
+    const ModelSheet sheet = indeterminateSheet(model, s, separator);
+    const double scale = std::max(1.0, s.staticMagnitude) * std::max(1.0, s.beam.length);
+    const auto add = [&](std::string name, double v, int group) {
+        const bool noise = std::abs(v) <= 1e-12 * scale;
+        out.push_back({std::move(name), t.num(v, scale), noise ? 0.0 : v, group});
+    };
+    for (std::size_t i = 0; i < sheet.supports.size(); ++i) {
+        const ModelSheetSupport& sp = sheet.supports[i];
+        const std::string letter(1, static_cast<char>('A' + i));
+        add("R" + letter + " [q·L]", sp.reaction, 0);
+        if (sp.kind == SupportKind::Fixed)
+            add("M" + letter + " [q·L²]", sp.moment, 0);
+    }
+    for (std::size_t i = 0; i < sheet.supportMoments.size(); ++i)
+        add("X" + std::to_string(i + 1) + " [q·L²]", sheet.supportMoments[i], 1);
+    add("|Q|max [q·L]", std::abs(sheet.Qext.value), 2);
+    add("z(|Q|max) [L]", sheet.Qext.at, 2);
+    add("|M|max [q·L²]", std::abs(sheet.Mext.value), 2);
+    add("z(|M|max) [L]", sheet.Mext.at, 2);
+}
+
 } // namespace
 
 BuiltSheet builtSheetOf(const ProblemFile& file, char separator)
@@ -149,6 +180,8 @@ Answers problemAnswers(const ProblemFile& file, char separator)
         compositeAnswers(solved.composite.result, separator, a.answers);
         break;
     case ProblemTask::Indeterminate:
+        indeterminateAnswers(solved.sheet.indeterminate, solved.indeterminate, separator,
+                             a.answers);
         break;
     }
     return a;

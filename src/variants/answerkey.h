@@ -10,7 +10,11 @@
 // and the neutral line's angle fi (degrees, exact) when it leans against
 // both axes. The composite section: A, the centroid x_C, y_C in the given
 // axes, Ix, Iy, Ixy about the central axes, α0 (degrees, as the solution
-// writes it: two decimals) and the principal moments I_u, I_v. Every text is the solution's own number text (solutiontext.h),
+// writes it: two decimals) and the principal moments I_u, I_v. The statically
+// indeterminate beam: every support's reaction RA, RB, … (left to right) and
+// a wall's moment MA …, the support moments X1, X2 … (the redundants, as
+// the worked solution numbers them), |Q|max and |M|max with their places.
+// Every text is the solution's own number text (solutiontext.h),
 // a value within 10^-12 of its sum's scale written 0 (the solution's table
 // of stresses shows such a rounding residue as it is).
 #include "problemfile/problemfile.h"

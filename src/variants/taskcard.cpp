@@ -4,6 +4,9 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/slots.h"
+#include "beam/beamproblem.h"
+#include "beam/beamsheet.h"
+#include "beam/modelsheet.h"
 #include "composite/compositesheet.h"
 #include "draw/colors.h"
 #include "draw/glyphs.h"
@@ -151,6 +154,53 @@ std::vector<std::string> compositeLines(const CompositeEntries& e)
     lines.push_back("x и y — заданные оси, x вправо, y вверх; поворот — против часовой стрелки.");
     lines.push_back("Найти: A, центр тяжести x_C, y_C, Ix, Iy, Ixy относительно центральных осей, "
                     "угол α0 главных осей и главные моменты I_u, I_v.");
+    return lines;
+}
+
+// The statically indeterminate beam's data as the student typed it: the
+// boxes' own texts, the rows that hold any.
+std::vector<std::string> indeterminateLines(const IndeterminateEntries& e)
+{
+    std::vector<std::string> lines;
+    std::string hinges;
+    for (const std::string& h : e.hinges)
+        if (!h.empty())
+            hinges += (hinges.empty() ? "" : "; ") + h;
+    std::string line = "Длина балки l = " + e.length + " L";
+    if (!hinges.empty())
+        line += "; шарнирные опоры при z = " + hinges + " L";
+    if (e.fixedLeft || e.fixedRight)
+        line += std::string("; ") +
+                (e.fixedLeft && e.fixedRight ? "оба конца защемлены (заделки)"
+                         : e.fixedLeft ? "левый конец защемлён (заделка)"
+                                       : "правый конец защемлён (заделка)");
+    lines.push_back(line);
+    const auto upDownOf = [](bool up) { return up ? "вверх" : "вниз"; };
+    for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
+        const ForceEntry& f = e.forces[std::size_t(i)];
+        if (!f.at.empty() || !f.value.empty())
+            lines.push_back("F" + intText(i + 1) + " = " + f.value + " q·L, " + upDownOf(f.up) +
+                            ", при z = " + f.at + " L");
+    }
+    for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
+        const CoupleEntry& c = e.couples[std::size_t(i)];
+        if (!c.at.empty() || !c.value.empty())
+            lines.push_back("m" + intText(i + 1) + " = " + c.value + " q·L², " +
+                            (c.counterClockwise ? "против часовой стрелки" : "по часовой стрелке") +
+                            ", при z = " + c.at + " L");
+    }
+    for (int i = 0; i < kMaxIndeterminateLoads; ++i) {
+        const SpanEntry& d = e.spans[std::size_t(i)];
+        if (d.l1.empty() && d.l2.empty() && d.q1.empty() && d.q2.empty())
+            continue;
+        const bool uniform = d.q2.empty() || d.q2 == d.q1;
+        lines.push_back("q" + intText(i + 1) + " = " +
+                        (uniform ? d.q1 + " q" : "от " + d.q1 + " q до " + d.q2 + " q") + ", " +
+                        upDownOf(d.up) + ", от z = " + d.l1 + " до z = " + d.l2 + " L");
+    }
+    lines.push_back("z отсчитывается от левого конца балки.");
+    lines.push_back("Найти: степень статической неопределимости, опорные моменты X (метод сил), "
+                    "реакции опор, построить эпюры Q и M, найти |Q|max и |M|max и их места.");
     return lines;
 }
 
@@ -304,6 +354,70 @@ void beamScheme(DrawTarget& t, const BeamEntries& e, double left, double top, ch
     label(t, x0 + width / 2 - 300, yd + 20, "l = " + p.lo + " L");
 }
 
+// The statically indeterminate beam by its sheet's own routine with the
+// inputs only (the loaded beam, its supports and loads) as the printed
+// sheet draws it, scaled into the
+// scheme's width; the supports' letters, the loads' names and the length
+// beside it in the card's font.
+void indeterminateScheme(DrawTarget& t, const IndeterminateEntries& e, double left, double top,
+                         char separator)
+{
+    const IndeterminateBuild build = indeterminateModel(e, separator);
+    if (!build.ok() || !(build.model->length > 0))
+        return;
+    ModelSheet sheet;
+    sheet.model = *build.model;
+    sheet.separator = separator;
+    sheet.inputsOnly = true;
+    for (const BeamSupport& s : sheet.model.supports)
+        sheet.supports.push_back({s.kind, s.at, int(sheet.supports.size()) + 1, 0, 0});
+    std::stable_sort(
+            sheet.supports.begin(), sheet.supports.end(),
+            [](const ModelSheetSupport& a, const ModelSheetSupport& b) { return a.at < b.at; });
+    const double x0 = left + 600, width = kCardWidth - 1200, y = top + 1050;
+    const double k = width / kBeamTwips;
+    // The printed sheet's glyphs and line widths, as the bending task's card has them.
+    ScaledTarget scaled(t, k, x0 - kPageX0 * k, y - kSheetY0 * k);
+    t.setDrawWidth(1);
+    printModelSheet(scaled, sheet, LabelSlots(), std::string());
+    t.setDrawWidth(1);
+    const double perL = width / sheet.model.length;
+    const auto X = [&](double z) { return x0 + z * perL; };
+    // A wall as the bending task's card draws its clamp: the sheet's own
+    // mark of a fixed end is too small to read at the card's scale.
+    for (const ModelSheetSupport& s : sheet.supports) {
+        if (s.kind != SupportKind::Fixed)
+            continue;
+        const double x = X(s.at), out = s.at > 0 ? 150 : -150;
+        t.line(float(x), float(y - 450), float(x), float(y + 450));
+        for (int i = 0; i < 6; ++i) {
+            const double yy = y - 450 + i * 180;
+            t.line(float(x), float(yy), float(x + out), float(yy + 150));
+        }
+    }
+    for (std::size_t i = 0; i < sheet.supports.size(); ++i) {
+        const ModelSheetSupport& s = sheet.supports[i];
+        // A wall's letter beside its line, inside the beam.
+        const double shift = s.kind != SupportKind::Fixed ? -60 : s.at > 0 ? -200 : 80;
+        label(t, X(s.at) + shift, y + 230, std::string(1, char('A' + i)));
+    }
+    for (const BeamForce& f : sheet.model.forces)
+        if (f.value != 0)
+            label(t, X(f.at) + 60, y + (f.value < 0 ? -620 : 380), "F" + intText(f.index));
+    for (const BeamCouple& c : sheet.model.couples)
+        if (c.value != 0)
+            label(t, X(c.at) + 60, y - 700, "m" + intText(c.index));
+    for (const BeamSpan& d : sheet.model.spans)
+        if ((d.q1 != 0 || d.q2 != 0) && d.l1 != d.l2)
+            label(t, (X(d.l1) + X(d.l2)) / 2 - 60, y + (d.q1 + d.q2 < 0 ? -480 : 250),
+                  "q" + intText(d.index));
+    const double yd = y + 760;
+    t.line(float(x0), float(yd), float(x0 + width), float(yd));
+    t.line(float(x0), float(yd - 80), float(x0), float(yd + 80));
+    t.line(float(x0 + width), float(yd - 80), float(x0 + width), float(yd + 80));
+    label(t, x0 + width / 2 - 300, yd + 20, "l = " + e.length + " L");
+}
+
 void sectionScheme(DrawTarget& t, const SectionEntries& e, double left, double top)
 {
     const SectionProblem& p = e.problem;
@@ -401,8 +515,8 @@ std::vector<std::string> cardLines(const ProblemFile& v, char separator)
         return sectionLines(v.section, separator);
     case ProblemTask::Composite:
         return compositeLines(v.composite);
-    case ProblemTask::Indeterminate: // has no variants (buildRefusal)
-        break;
+    case ProblemTask::Indeterminate:
+        return indeterminateLines(v.indeterminate);
     }
     return {};
 }
@@ -419,14 +533,17 @@ void drawTaskCard(DrawTarget& t, const ProblemFile& v, int number, CardPlace pla
     t.setFontBold(false);
     t.setFontSize(9);
     label(t, l + 1600, top + kGap + 40,
-          v.task == ProblemTask::Beam        ? "Изгиб стержня"
-          : v.task == ProblemTask::Section ? "Внецентренное растяжение – сжатие"
-                                           : "Геометрические характеристики сечения");
+          v.task == ProblemTask::Beam ? "Изгиб стержня"
+                  : v.task == ProblemTask::Section ? "Внецентренное растяжение – сжатие"
+                  : v.task == ProblemTask::Indeterminate ? "Статически неопределимая балка"
+                                                         : "Геометрические характеристики сечения");
     const double schemeTop = top + kSchemeTop;
     if (v.task == ProblemTask::Beam)
         beamScheme(t, v.beam, l, schemeTop, separator);
     else if (v.task == ProblemTask::Section)
         sectionScheme(t, v.section, l, schemeTop);
+    else if (v.task == ProblemTask::Indeterminate)
+        indeterminateScheme(t, v.indeterminate, l, schemeTop, separator);
     else
         compositeScheme(t, v.composite, l, schemeTop, separator);
     // The data in the largest of these fonts that holds all of it; what even

@@ -9,6 +9,7 @@
 #include "beam/beamsolver.h"
 #include "composite/compositeentries.h"
 #include "composite/compositeprofiles.h"
+#include "indeterminate/indeterminatesolver.h"
 #include "section/sectionsolver.h"
 
 #include <cctype>
@@ -65,6 +66,19 @@ const Named kCompositeParts[] = {{"shape", F::PartShape},
                                  {"mirrored", F::PartMirrored},
                                  {"hole", F::PartHole}};
 
+const Named kIndeterminateScalars[] = {
+        {"length", F::IndLength}, {"fixedLeft", F::IndFixedLeft}, {"fixedRight", F::IndFixedRight}};
+const Named kIndeterminateForces[] = {
+        {"at", F::IndForceAt}, {"value", F::IndForceValue}, {"up", F::IndForceUp}};
+const Named kIndeterminateCouples[] = {{"at", F::IndCoupleAt},
+                                       {"value", F::IndCoupleValue},
+                                       {"counterClockwise", F::IndCoupleCcw}};
+const Named kIndeterminateSpans[] = {{"l1", F::IndSpanL1},
+                                     {"l2", F::IndSpanL2},
+                                     {"q1", F::IndSpanQ1},
+                                     {"q2", F::IndSpanQ2},
+                                     {"up", F::IndSpanUp}};
+
 template <std::size_t N>
 std::optional<F> named(const std::string& name, const Named (&list)[N])
 {
@@ -91,6 +105,8 @@ enum class Holds {
     PartShapeName,  // a composite part's shape by its name in the file
     PartCornerName, // the right triangle's corner of the right angle
     PartFlatName,   // the half circle's side of its diameter
+    BoxDecimal,     // an indeterminate beam's box: a decimal written as its text
+    BoxOptional,    // the same, or "" for the box left empty
 };
 
 // A composite part's choices by their names in the problem file, in the
@@ -128,7 +144,24 @@ Holds holds(F f)
     case F::FixedEnd:
     case F::PartMirrored:
     case F::PartHole:
+    case F::IndFixedLeft:
+    case F::IndFixedRight:
+    case F::IndForceUp:
+    case F::IndCoupleCcw:
+    case F::IndSpanUp:
         return Holds::Boolean;
+    case F::IndLength:
+    case F::IndForceAt:
+    case F::IndForceValue:
+    case F::IndCoupleAt:
+    case F::IndCoupleValue:
+    case F::IndSpanL1:
+    case F::IndSpanL2:
+    case F::IndSpanQ1:
+        return Holds::BoxDecimal;
+    case F::IndHinge:
+    case F::IndSpanQ2:
+        return Holds::BoxOptional;
     case F::PartB:
     case F::PartH:
     case F::PartD:
@@ -225,6 +258,61 @@ bool isProfileRow(const std::string& name)
     return false;
 }
 
+// The text box an indeterminate beam's entry stands in (nullptr for a check
+// box or a direction).
+template <class File>
+auto boxOf(File& file, const Entry& e) -> decltype(&file.indeterminate.length)
+{
+    auto& b = file.indeterminate;
+    const auto row = static_cast<std::size_t>(e.slot - 1);
+    switch (e.field) {
+    case F::IndLength:
+        return &b.length;
+    case F::IndHinge:
+        return &b.hinges.at(row);
+    case F::IndForceAt:
+        return &b.forces.at(row).at;
+    case F::IndForceValue:
+        return &b.forces.at(row).value;
+    case F::IndCoupleAt:
+        return &b.couples.at(row).at;
+    case F::IndCoupleValue:
+        return &b.couples.at(row).value;
+    case F::IndSpanL1:
+        return &b.spans.at(row).l1;
+    case F::IndSpanL2:
+        return &b.spans.at(row).l2;
+    case F::IndSpanQ1:
+        return &b.spans.at(row).q1;
+    case F::IndSpanQ2:
+        return &b.spans.at(row).q2;
+    default:
+        return nullptr;
+    }
+}
+
+// An indeterminate beam's check box or direction (nullptr for a text box).
+template <class File>
+auto flagOf(File& file, const Entry& e) -> decltype(&file.indeterminate.fixedLeft)
+{
+    auto& b = file.indeterminate;
+    const auto row = static_cast<std::size_t>(e.slot - 1);
+    switch (e.field) {
+    case F::IndFixedLeft:
+        return &b.fixedLeft;
+    case F::IndFixedRight:
+        return &b.fixedRight;
+    case F::IndForceUp:
+        return &b.forces.at(row).up;
+    case F::IndCoupleCcw:
+        return &b.couples.at(row).counterClockwise;
+    case F::IndSpanUp:
+        return &b.spans.at(row).up;
+    default:
+        return nullptr;
+    }
+}
+
 PartEntry& partOf(ProblemFile& file, const Entry& e) { return file.composite.parts.at(e.slot - 1); }
 const PartEntry& partOf(const ProblemFile& file, const Entry& e)
 {
@@ -262,28 +350,46 @@ std::optional<Entry> findEntry(ProblemTask task, const std::string& rawPath)
     const std::string path = trimmed(rawPath);
     const bool beam = task == ProblemTask::Beam;
     const bool composite = task == ProblemTask::Composite;
+    const bool indeterminate = task == ProblemTask::Indeterminate;
     const auto open = path.find('[');
     if (open == std::string::npos) {
         if (composite)
             return std::nullopt;
-        const auto f = beam ? named(path, kBeamScalars) : named(path, kSectionScalars);
+        const auto f = beam     ? named(path, kBeamScalars)
+                : indeterminate ? named(path, kIndeterminateScalars)
+                                : named(path, kSectionScalars);
         if (!f)
             return std::nullopt;
         return Entry{*f, 0, path};
     }
     const auto close = path.find(']', open);
-    if (close == std::string::npos || close + 1 >= path.size() || path[close + 1] != '.')
-        return std::nullopt;
     const std::string table = trimmed(path.substr(0, open));
+    // A hinge's box is named by its number alone: "hinges[2]".
+    const bool hinge = indeterminate && table == "hinges";
+    if (close == std::string::npos ||
+        (hinge ? !trimmed(path.substr(close + 1)).empty()
+               : close + 1 >= path.size() || path[close + 1] != '.'))
+        return std::nullopt;
     const std::string index = trimmed(path.substr(open + 1, close - open - 1));
-    const std::string name = trimmed(path.substr(close + 2));
+    const std::string name = hinge ? std::string() : trimmed(path.substr(close + 2));
     int slot = 0;
     const auto r = std::from_chars(index.data(), index.data() + index.size(), slot);
+    const int most = composite ? kMaxCompositeParts
+            : hinge            ? kMaxHinges
+            : indeterminate    ? kMaxIndeterminateLoads
+                               : kSlots;
     if (index.empty() || r.ec != std::errc() || r.ptr != index.data() + index.size() || slot < 1 ||
-        slot > (composite ? kMaxCompositeParts : kSlots))
+        slot > most)
         return std::nullopt;
+    if (hinge)
+        return Entry{F::IndHinge, slot, "hinges[" + std::to_string(slot) + "]"};
     std::optional<F> f;
-    if (composite)
+    if (indeterminate)
+        f = table == "forces"        ? named(name, kIndeterminateForces)
+                : table == "couples" ? named(name, kIndeterminateCouples)
+                : table == "spans"   ? named(name, kIndeterminateSpans)
+                                     : std::nullopt;
+    else if (composite)
         f = table == "parts" ? named(name, kCompositeParts) : std::nullopt;
     else if (beam && table == "forces")
         f = named(name, kBeamForces);
@@ -309,8 +415,14 @@ std::string entryRefusal(const Entry& e, const EntryValue& v)
         return "";
     case Holds::Single:
     case Holds::DecimalText:
+    case Holds::BoxDecimal:
         if (v.kind != EntryValue::Kind::Number)
             return "нужно число";
+        return "";
+    case Holds::BoxOptional:
+        if (v.kind != EntryValue::Kind::Number &&
+            !(v.kind == EntryValue::Kind::Text && v.text.empty()))
+            return "нужно число или \"\" (пустое поле)";
         return "";
     case Holds::ProfileText:
         if (v.kind != EntryValue::Kind::Text || !isProfileRow(v.text))
@@ -466,6 +578,25 @@ void setEntry(ProblemFile& file, const Entry& e, const EntryValue& v, char separ
     case F::PartHole:
         partOf(file, e).hole = v.boolean;
         break;
+    case F::IndFixedLeft:
+    case F::IndFixedRight:
+    case F::IndForceUp:
+    case F::IndCoupleCcw:
+    case F::IndSpanUp:
+        *flagOf(file, e) = v.boolean;
+        break;
+    case F::IndLength:
+    case F::IndHinge:
+    case F::IndForceAt:
+    case F::IndForceValue:
+    case F::IndCoupleAt:
+    case F::IndCoupleValue:
+    case F::IndSpanL1:
+    case F::IndSpanL2:
+    case F::IndSpanQ1:
+    case F::IndSpanQ2:
+        *boxOf(file, e) = v.kind == EntryValue::Kind::Number ? v.number.text(separator) : "";
+        break;
     }
 }
 
@@ -553,6 +684,23 @@ std::optional<Decimal> entryNumber(const ProblemFile& file, const Entry& e, char
     case F::PartMirrored:
     case F::PartHole:
         return std::nullopt;
+    case F::IndLength:
+    case F::IndHinge:
+    case F::IndForceAt:
+    case F::IndForceValue:
+    case F::IndCoupleAt:
+    case F::IndCoupleValue:
+    case F::IndSpanL1:
+    case F::IndSpanL2:
+    case F::IndSpanQ1:
+    case F::IndSpanQ2:
+        return decimalOfText(*boxOf(file, e), separator);
+    case F::IndFixedLeft:
+    case F::IndFixedRight:
+    case F::IndForceUp:
+    case F::IndCoupleCcw:
+    case F::IndSpanUp:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -595,6 +743,30 @@ std::string entryKey(const ProblemFile& file, const Entry& e)
         return partOf(file, e).mirrored ? "1" : "0";
     case F::PartHole:
         return partOf(file, e).hole ? "1" : "0";
+    // The beam's boxes as their texts, its flags as 1 or 0; q2 equal to q1
+    // is the uniform load q2 left empty makes.
+    case F::IndSpanQ2: {
+        const SpanEntry& d = file.indeterminate.spans.at(static_cast<std::size_t>(e.slot - 1));
+        // Either separator: the texts stand as the running program wrote them.
+        const auto q1 = decimalOfText(d.q1, ','), q2 = decimalOfText(d.q2, ',');
+        return q1 && q2 && compare(*q1, *q2) == 0 ? std::string() : d.q2;
+    }
+    case F::IndLength:
+    case F::IndHinge:
+    case F::IndForceAt:
+    case F::IndForceValue:
+    case F::IndCoupleAt:
+    case F::IndCoupleValue:
+    case F::IndSpanL1:
+    case F::IndSpanL2:
+    case F::IndSpanQ1:
+        return *boxOf(file, e);
+    case F::IndFixedLeft:
+    case F::IndFixedRight:
+    case F::IndForceUp:
+    case F::IndCoupleCcw:
+    case F::IndSpanUp:
+        return *flagOf(file, e) ? "1" : "0";
     default:
         break;
     }
@@ -640,6 +812,27 @@ bool entryMatters(const ProblemFile& file, const Entry& e)
         return within(s.ksText, s.decimalSeparator);
     case F::PartShape: // an empty row against a part is another section
         return true;
+    // A load row whose texts are all empty takes no part, whatever its direction.
+    case F::IndForceAt:
+    case F::IndForceValue:
+    case F::IndForceUp: {
+        const ForceEntry& f = file.indeterminate.forces.at(static_cast<std::size_t>(e.slot - 1));
+        return !f.at.empty() || !f.value.empty();
+    }
+    case F::IndCoupleAt:
+    case F::IndCoupleValue:
+    case F::IndCoupleCcw: {
+        const CoupleEntry& c = file.indeterminate.couples.at(static_cast<std::size_t>(e.slot - 1));
+        return !c.at.empty() || !c.value.empty();
+    }
+    case F::IndSpanL1:
+    case F::IndSpanL2:
+    case F::IndSpanQ1:
+    case F::IndSpanQ2:
+    case F::IndSpanUp: {
+        const SpanEntry& d = file.indeterminate.spans.at(static_cast<std::size_t>(e.slot - 1));
+        return !d.l1.empty() || !d.l2.empty() || !d.q1.empty() || !d.q2.empty();
+    }
     case F::PartCorner:
         return partOf(file, e).shape == EntryShape::RightTriangle;
     case F::PartFlat:
@@ -701,8 +894,16 @@ std::string buildRefusal(const ProblemFile& file, char separator)
             return refusalMessage(build, solution.refusal, solution.refusedPart);
         return {};
     }
-    case ProblemTask::Indeterminate:
-        return "Статически неопределимая балка в вариантах и в командной строке пока не решается.";
+    case ProblemTask::Indeterminate: {
+        // As the window builds: the entries read into a beam, then the solver's check.
+        const IndeterminateBuild build = indeterminateModel(file.indeterminate, separator);
+        if (!build.ok())
+            return build.error;
+        const IndeterminateSolution solved = solveIndeterminate(*build.model);
+        if (!solved.ok())
+            return refusedBuild(file.indeterminate, solved.check).error;
+        return {};
+    }
     }
     return {};
 }

@@ -8,6 +8,9 @@
 //   section: shape, ks, B, H, D, forces[i].F|X|Y|dir
 //   composite: parts[i].shape|corner|flat|b|h|d|x|y|profile|turn|mirrored|hole
 //            (i = row 1..10)
+//   indeterminate: length, hinges[i] (i = box 1..6), fixedLeft, fixedRight,
+//            forces[i].at|value|up, couples[i].at|value|counterClockwise,
+//            spans[i].l1|l2|q1|q2|up                       (i = row 1..10)
 // Each entry takes the values its window would hold: a box's text a whole
 // number within the box's own check (lo, ps, vs 0 or above; the beam's
 // counts 0..10, the section's 0..25), a slot field a 16-bit whole number,
@@ -16,7 +19,11 @@
 // b, h, d, x, y a decimal (cm, kept as its text), its profile a row of one
 // of the profile tables, its turn 0, 90, 180 or 270, its shape, the right
 // triangle's corner and the half circle's flat side their names in the
-// problem file ("right-triangle", "upper-left", "above").
+// problem file ("right-triangle", "upper-left", "above"); the statically
+// indeterminate beam's boxes a decimal (written into the box as its text,
+// with the running program's separator), a hinge's place and a distributed
+// load's q2 also "" (the box left empty: no support, a uniform load), its
+// check boxes and directions true or false.
 #include "problemfile/problemfile.h"
 #include "variants/decimal.h"
 
@@ -82,9 +89,26 @@ struct Entry {
         PartTurn,
         PartMirrored,
         PartHole,
+        // the statically indeterminate beam, by box and row
+        IndLength,
+        IndHinge,
+        IndFixedLeft,
+        IndFixedRight,
+        IndForceAt,
+        IndForceValue,
+        IndForceUp,
+        IndCoupleAt,
+        IndCoupleValue,
+        IndCoupleCcw,
+        IndSpanL1,
+        IndSpanL2,
+        IndSpanQ1,
+        IndSpanQ2,
+        IndSpanUp,
     };
     Field field = Field::Lo;
-    int slot = 0;     // 1..25 for a slot's field; 1..10 for a composite part's
+    int slot = 0;     // 1..25 for a slot's field; 1..10 for a composite part's or a load row's
+                      // of the indeterminate beam, 1..6 for its hinge box
     std::string path; // canonical: "forces[3].pos"
 };
 

@@ -215,9 +215,6 @@ TemplateRead readTemplate(std::string_view text, char separator)
     ProblemRead base = readProblem(text, separator);
     if (!base.file)
         return refused(base.error);
-    // The statically indeterminate beam has no variants yet.
-    if (base.file->task == ProblemTask::Indeterminate)
-        return refused("Варианты статически неопределимой балки пока не составляются.");
     VariantTemplate t;
     t.base = std::move(*base.file);
     t.separator = separator;

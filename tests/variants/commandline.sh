@@ -102,6 +102,40 @@ key4=$(sed -n 5p "$work/parts/key.csv" | tr -d "\r" | cut -d, -f2-)
 json4=$(python3 -c 'import json,sys; print(",".join(a["text"] for a in json.load(open(sys.argv[1]))["answers"]))' "$work/out")
 [ "$key4" = "$json4" ] || fail "composite solve gives $json4, the key $key4"
 
+# A statically indeterminate beam: 30 variants with their key and cards;
+# `solve` of one gives the key's row, answer by answer; the key checks itself;
+# a beam the task refuses is refused by `solve` with the window's message.
+run 0 variants "$data/indeterminate-template.krivel" --count 30 --seed 7 --out "$work/ind"
+[ "$(wc -l <"$work/ind/key.csv")" = 31 ] || fail "the indeterminate key: $(cat "$work/ind/key.csv")"
+head -1 "$work/ind/key.csv" | tr -d '\r' | grep -q '^Вариант,RA \[q·L\],RB \[q·L\],.*X1 \[q·L²\].*|M|max \[q·L²\],z(|M|max) \[L\]$' ||
+    fail "the indeterminate key's header: $(head -1 "$work/ind/key.csv")"
+pdftotext "$work/ind/cards.pdf" "$work/ind-cards.txt" || fail "pdftotext failed on the indeterminate cards"
+[ "$(grep -o 'Вариант [0-9]*' "$work/ind-cards.txt" | sort -u | wc -l)" = 30 ] ||
+    fail "the indeterminate cards: $(grep -o 'Вариант [0-9]*' "$work/ind-cards.txt" | sort -u)"
+run 0 solve "$work/ind/variant-04.krivel"
+grep -q '^|M|max = ' "$work/out" || fail "solve of an indeterminate beam: $(head -3 "$work/out")"
+run 0 solve "$work/ind/variant-04.krivel" --format json
+python3 - "$work/out" "$work/ind/key.csv" <<'PY' || fail "indeterminate solve --format json: $(head -12 "$work/out")"
+import csv, json, sys
+d = json.load(open(sys.argv[1]))
+assert d["task"] == "indeterminate"
+rows = list(csv.reader(open(sys.argv[2], encoding="utf-8")))
+row = {name: cell for name, cell in zip(rows[0], rows[4]) if cell}
+given = {a["name"]: a["text"] for a in d["answers"]}
+given["Вариант"] = "4"
+assert given == row, (given, row)
+PY
+run 0 check "$work/ind/key.csv" "$work/ind/key.csv"
+grep -q 'Зачтено вариантов: 30 из 30' "$work/out" || fail "check of the indeterminate key: $(cat "$work/out")"
+cat >"$work/onehinge.krivel" <<'KRIVEL'
+{"format": "krivel-problem", "version": 2, "task": "indeterminate",
+ "indeterminate": {"length": "6", "hinges": ["3", "", "", "", "", ""], "fixedLeft": false,
+   "fixedRight": false, "forces": [{"row": 1, "at": "1", "value": "2", "up": false}],
+   "couples": [], "spans": []}}
+KRIVEL
+run 1 solve "$work/onehinge.krivel"
+grep -q "^krivel: $work/onehinge.krivel: задача не решается: " "$work/err" || fail "one hinge: $(cat "$work/err")"
+
 # ---- check ---------------------------------------------------------------
 # The key itself as the answers: all right.
 run 0 check "$work/group/key.csv" "$work/group/key.csv"
