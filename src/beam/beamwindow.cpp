@@ -4,6 +4,7 @@
 #include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "basic/qtext.h"
+#include "beam/beamentrychecks.h"
 #include "beam/beamscheme.h"
 #include "beam/beamsheet.h"
 #include "beam/beamtexts.h"
@@ -33,15 +34,10 @@ namespace krivel {
 namespace {
 
 // Every text of the window.
-const char* const kWrongCount = text(TextId::WrongCount);
 const char* const kEmptyBeam = text(TextId::EmptyBeam);
 constexpr const char* kAutomatic = "Automatic";
 
 const char* const kAskZoom = text(TextId::BeamAskZoom);
-constexpr int kZoomMax = 1000;
-
-// The count boxes take up to 10 loads of a kind (the message says "меньше 10").
-constexpr int kMaxCount = 10;
 
 using K = ControlKind;
 // Labels break their text at word boundaries from their top-left corner.
@@ -262,7 +258,7 @@ void BeamWindow::createControls()
     m_km = controls.at<QLineEdit>(kKm);
     m_krn = controls.at<QLineEdit>(kKrn);
     m_scroll = controls.at<QScrollBar>(kHScroll1);
-    m_scroll->setRange(0, kZoomMax);
+    m_scroll->setRange(0, kBeamZoomMax);
     m_uv = controls.at<QLabel>(kUv);
     m_uv->installEventFilter(this);
     m_scroll->installEventFilter(this);
@@ -274,14 +270,17 @@ void BeamWindow::connectSignals()
 {
     const struct {
         QLineEdit* box;
-        Check check;
-    } checks[] = {{m_ks, Check::Count},  {m_km, Check::Count}, {m_krn, Check::Count},
-                  {m_lo, Check::Length}, {m_ps, Check::Hinge}, {m_vs, Check::Hinge}};
+        BeamEntry entry;
+    } checks[] = {{m_ks, BeamEntry::Count},   {m_km, BeamEntry::Count},
+                  {m_krn, BeamEntry::Count},  {m_lo, BeamEntry::Length},
+                  {m_ps, BeamEntry::Hinge},   {m_vs, BeamEntry::Hinge}};
     for (const auto& c : checks) {
-        const Check check = c.check;
+        const BeamEntry entry = c.entry;
         m_guards.push_back(new BoxGuard(
-                c.box, [this, check](const std::string& text) { return accepts(check, text); },
-                [this, check] { m_shell.dialogs().message(refusal(check)); }));
+                c.box, [this, entry](const std::string& text) { return accepts(entry, text); },
+                [this, entry] {
+                    m_shell.dialogs().message(beamEntryRefusal(entry, m_shell.decimalSeparator()));
+                }));
     }
 
     const auto series = [this](int command, Series s) {
@@ -331,54 +330,24 @@ void BeamWindow::connectSignals()
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int v) { zoomChanged(v); });
 }
 
-bool BeamWindow::accepts(Check check, const std::string& text) const
+bool BeamWindow::accepts(BeamEntry entry, const std::string& text) const
 {
-    const char sep = m_shell.decimalSeparator();
-    const auto v = parseInt16(text, sep);
-    switch (check) {
-    case Check::Count:
-        return v && *v >= 0 && *v <= kMaxCount;
-    case Check::Length:
-        return v && *v > 0;
-    case Check::Hinge: {
-        const auto lo = parseNumber(fromQ(m_lo->text()), sep);
-        return v && *v >= 0 && lo && *lo >= *v;
-    }
-    }
-    return false;
-}
-
-std::string BeamWindow::refusal(Check check) const
-{
-    const char sep = m_shell.decimalSeparator();
-    switch (check) {
-    case Check::Count:
-        return withAcceptedLine(kWrongCount, acceptedLine(0, kMaxCount, sep));
-    case Check::Length:
-        // The box takes what fits 16 bits; a sheet is drawn up to 7000 L.
-        return withAcceptedLine(kWrongValue,
-                                acceptedLine(1,
-                                             intText(kInt16Max) + ", для построения — не больше " +
-                                                     intText(kBeamTwips),
-                                             sep));
-    case Check::Hinge:
-        return withAcceptedLine(kWrongValue, acceptedLine(0, "длины стержня L", sep));
-    }
-    return kWrongValue;
+    return beamEntryValue(entry, text, m_shell.decimalSeparator(), fromQ(m_lo->text())).has_value();
 }
 
 void BeamWindow::askSeries(const Series& s)
 {
     const char sep = m_shell.decimalSeparator();
-    const std::string accepted = acceptedLine(kInt16Min, kInt16Max, sep);
     const int n = std::min<int>(parseInt16(fromQ(s.count->text()), sep).value_or(0), kLoadSlots);
     for (int i = 1; i <= n; ++i) {
         for (int q = 0; q < 2 && s.prompts[q]; ++q) {
             const std::string prompt = text(*s.prompts[q]) + intText(i);
-            const auto v =
-                    askNumber(m_shell.dialogs(), prompt, withAcceptedLine(kWrongValue, accepted),
-                              [sep](const std::string& t) { return parseInt16(t, sep); },
-                              *s.prompts[q]);
+            const auto v = askNumber(
+                    m_shell.dialogs(), prompt, beamEntryRefusal(BeamEntry::LoadValue, sep),
+                    [sep](const std::string& t) {
+                        return beamEntryValue(BeamEntry::LoadValue, t, sep);
+                    },
+                    *s.prompts[q]);
             if (!v)
                 return; // Cancel ends the series; later slots keep their values
             s.stores[q](m_tables, i, *v);
@@ -514,15 +483,10 @@ bool BeamWindow::eventFilter(QObject* watched, QEvent* event)
 void BeamWindow::askZoom()
 {
     const char sep = m_shell.decimalSeparator();
-    const auto v = askNumber(m_shell.dialogs(), kAskZoom,
-                             withAcceptedLine(kWrongValue, acceptedLine(0, kZoomMax, sep)),
-                             [sep](const std::string& t) -> std::optional<int16_t> {
-                                 const auto z = parseInt16(t, sep);
-                                 if (z && *z >= 0 && *z <= kZoomMax)
-                                     return z;
-                                 return std::nullopt;
-                             },
-                             TextId::BeamAskZoom);
+    const auto v = askNumber(
+            m_shell.dialogs(), kAskZoom, beamEntryRefusal(BeamEntry::Zoom, sep),
+            [sep](const std::string& t) { return beamEntryValue(BeamEntry::Zoom, t, sep); },
+            TextId::BeamAskZoom);
     if (v)
         m_scroll->setValue(*v);
 }

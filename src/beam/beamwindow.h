@@ -5,6 +5,7 @@
 // build reads them into a BeamProblem, has the core solve and draw it on the
 // drawing window, and offers the printed sheet. The window computes nothing
 // itself.
+#include "beam/beamentrychecks.h"
 #include "beam/beamproblem.h"
 #include "beam/beamsolver.h"
 #include "draw/controltable.h"
@@ -54,7 +55,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Check { Count, Length, Hinge };
     // What one prompt button asks: the prompt and the slot field it fills.
     using Store = void (*)(BeamProblem&, int slot, int16_t value);
     // Each prompt is asked by its catalogue id, so F1 in its box finds the
@@ -68,10 +68,9 @@ private:
     void createControls();
     void connectSignals();
 
-    // Whether a text box checked as `check` takes `text`, and what it says
-    // when it does not.
-    bool accepts(Check check, const std::string& text) const;
-    std::string refusal(Check check) const;
+    // Whether a text box checked as `entry` takes `text` (a hinge against
+    // the length lo holds now).
+    bool accepts(BeamEntry entry, const std::string& text) const;
     void askSeries(const Series& series);
     void showListing();
     void build();

@@ -273,26 +273,21 @@ std::optional<SectionShape> SectionWindow::shownShape() const
     return static_cast<SectionShape>(m_combo->itemData(item).toInt());
 }
 
+SectionEntry SectionWindow::entryOf(const QLineEdit* box) const
+{
+    return box == m_ks      ? SectionEntry::Count
+            : box == m_text3 ? SectionEntry::OwnS
+                             : SectionEntry::OwnI;
+}
+
 bool SectionWindow::accepts(const QLineEdit* box, const std::string& text) const
 {
-    const auto v = parseInt16(text, m_shell.decimalSeparator());
-    if (!v || *v < 0)
-        return false;
-    if (box == m_ks)
-        return *v <= kSectionForceSlots;
-    if (box == m_text3)
-        return *v > 0;
-    return true;
+    return sectionEntryTakes(entryOf(box), text, m_shell.decimalSeparator());
 }
 
 std::string SectionWindow::refusal(const QLineEdit* box) const
 {
-    const char sep = m_shell.decimalSeparator();
-    if (box == m_ks)
-        return withAcceptedLine(kWrongValue, acceptedLine(0, kSectionForceSlots, sep));
-    // Ix, Iy and S are checked as whole numbers but keep what was typed.
-    return withAcceptedLine(kWrongValue,
-                            acceptedFractionLine(box == m_text3 ? 1 : 0, kInt16Max, sep));
+    return sectionEntryRefusal(entryOf(box), m_shell.decimalSeparator());
 }
 
 void SectionWindow::take(const QLineEdit* box, const std::string& text)
@@ -318,7 +313,7 @@ bool SectionWindow::askInt16(TextId prompt, int slot, int16_t& field)
     const char sep = m_shell.decimalSeparator();
     const auto v = askNumber(
             m_shell.dialogs(), shownPrompt(prompt, slot),
-            withAcceptedLine(kWrongValue, acceptedLine(kInt16Min, kInt16Max, sep)),
+            sectionEntryRefusal(SectionEntry::Whole, sep),
             [sep](const std::string& t) { return parseInt16(t, sep); }, prompt);
     if (v)
         field = *v;
@@ -330,7 +325,7 @@ bool SectionWindow::askSingle(TextId prompt, int slot, float& field)
     const char sep = m_shell.decimalSeparator();
     const auto v = askNumber(
             m_shell.dialogs(), shownPrompt(prompt, slot),
-            withAcceptedLine(kWrongValue, acceptedAnyNumberLine(sep)),
+            sectionEntryRefusal(SectionEntry::Number, sep),
             [sep](const std::string& t) { return parseSingle(t, sep); }, prompt);
     if (v)
         field = *v;

@@ -16,6 +16,7 @@
 // box gets back its last accepted text, cursor in place; the record keeps its
 // value. A box that never held an accepted text (Text3 at first) shows "0".
 #include "draw/controltable.h"
+#include "section/sectionentrychecks.h"
 #include "section/sectionproblem.h"
 
 #include <QWidget>
@@ -74,8 +75,9 @@ private:
     // The kind the list's entry carries whose text Combo1 shows (picked, or
     // typed exactly); nullopt for any other text.
     std::optional<SectionShape> shownShape() const;
-    // Whether a text box takes `text`, what it says when it does not, and
-    // the record field an accepted text goes into.
+    // The check of a text box; whether it takes `text`, what it says when
+    // it does not, and the record field an accepted text goes into.
+    SectionEntry entryOf(const QLineEdit* box) const;
     bool accepts(const QLineEdit* box, const std::string& text) const;
     std::string refusal(const QLineEdit* box) const;
     void take(const QLineEdit* box, const std::string& text);

@@ -26,6 +26,15 @@ extern "C" const char* krivel_build(const char* problemText, int separator, cons
     return result.c_str();
 }
 
+extern "C" const char* krivel_entry_refusal(const char* field, const char* typed, int separator,
+                                            const char* lengthText)
+{
+    static std::string message;
+    message = krivel::entryRefusal(text(field), text(typed), static_cast<char>(separator),
+                                   text(lengthText));
+    return message.c_str();
+}
+
 extern "C" const char* krivel_typed_value(const char* typed, int separator)
 {
     static std::string value;

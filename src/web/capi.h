@@ -13,6 +13,14 @@ extern "C" {
 const char* krivel_build(const char* problemText, int separator, const char* q, const char* L,
                          const char* sigma, const char* E, const char* I, const char* n);
 
+// What the desktop window says of `text` typed into the box of the problem
+// file field `field` ("beam.lo", "beam.forces.value", "section.ixText", ...:
+// web/webentries.h), "" when the window takes it; a hinge ("beam.ps",
+// "beam.vs") is checked against `lengthText`, the text of lo (NULL for the
+// others). Valid until the next call.
+const char* krivel_entry_refusal(const char* field, const char* text, int separator,
+                                 const char* lengthText);
+
 // The number the section window's box Ix, Iy or S puts into its record for
 // the typed `text`, as the problem file writes it ("0" for a text that does
 // not read). Valid until the next call.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the page's forms need of the core besides the build: the value a
-// section window's box puts into its record, the field a problem file's
-// refusal names, and the lists the composite task's rows choose from.
+// What the page's forms need of the core besides the build: the windows'
+// checks of what is typed, the value a section window's box puts into its
+// record, the field a problem file's refusal names, and the lists the
+// composite task's rows choose from.
 #include "problemfile/problemfile.h"
 
 #include <string>
@@ -10,6 +11,17 @@
 #include <vector>
 
 namespace krivel {
+
+// What the window says of `text` typed into the box the page names by its
+// problem file field, "" when the window takes it: "beam.lo", "beam.ps",
+// "beam.vs" (checked against `lengthText`, the text of lo), "beam.ks",
+// "beam.km", "beam.krn", "beam.zoom", a load table's "beam.forces.pos"
+// (.value, .dir), "beam.moments.pos" (.value, .dir), "beam.spanLoads.l1"
+// (.l2, .q, .dir); "section.ks", "section.ixText", "section.iyText",
+// "section.sText", "section.B" (.H, .D), "section.forces.F" (.X, .Y, .dir).
+// Any other field takes every text (the build refuses what it must).
+std::string entryRefusal(std::string_view field, std::string_view text, char separator,
+                         std::string_view lengthText = {});
 
 // The section window puts the value of a text typed into its box Ix, Iy or S
 // (0 when it does not read) into the record, which keeps it beside the text:
