@@ -35,6 +35,15 @@ extern "C" const char* krivel_entry_refusal(const char* field, const char* typed
     return message.c_str();
 }
 
+extern "C" const char* krivel_entry_value(const char* field, const char* typed, int separator,
+                                          const char* lengthText)
+{
+    static std::string value;
+    value = krivel::entryValue(text(field), text(typed), static_cast<char>(separator),
+                               text(lengthText));
+    return value.c_str();
+}
+
 extern "C" const char* krivel_typed_value(const char* typed, int separator)
 {
     static std::string value;

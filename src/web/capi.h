@@ -21,6 +21,13 @@ const char* krivel_build(const char* problemText, int separator, const char* q, 
 const char* krivel_entry_refusal(const char* field, const char* text, int separator,
                                  const char* lengthText);
 
+// What the window keeps of that text (web/webentries.h's entryValue): the
+// text itself for a box that keeps what is typed, the number an input box
+// stores for a load's or a force's number, "" when refused. Valid until the
+// next call.
+const char* krivel_entry_value(const char* field, const char* text, int separator,
+                               const char* lengthText);
+
 // The number the section window's box Ix, Iy or S puts into its record for
 // the typed `text`, as the problem file writes it ("0" for a text that does
 // not read). Valid until the next call.

@@ -2,6 +2,7 @@
 #include "web/webentries.h"
 
 #include "basic/floattext.h"
+#include "basic/numbertext.h"
 #include "basic/parse.h"
 #include "beam/beamentrychecks.h"
 #include "composite/compositeprofiles.h"
@@ -74,6 +75,22 @@ std::string entryRefusal(std::string_view field, std::string_view text, char sep
         return sectionEntryTakes(*section, text, separator) ? ""
                                                             : sectionEntryRefusal(*section, separator);
     return "";
+}
+
+std::string entryValue(std::string_view field, std::string_view text, char separator,
+                       std::string_view lengthText)
+{
+    if (!entryRefusal(field, text, separator, lengthText).empty())
+        return "";
+    const auto beam = beamEntryOf(field);
+    if (beam && (*beam == BeamEntry::LoadValue || *beam == BeamEntry::Zoom))
+        return intText(*beamEntryValue(*beam, text, separator, lengthText));
+    const auto section = sectionEntryOf(field);
+    if (section && *section == SectionEntry::Whole)
+        return intText(*parseInt16(text, separator));
+    if (section && *section == SectionEntry::Number)
+        return singleText(*parseSingle(text, separator), separator);
+    return std::string(text);
 }
 
 std::string typedBoxValue(std::string_view text, char separator)

@@ -23,6 +23,14 @@ namespace krivel {
 std::string entryRefusal(std::string_view field, std::string_view text, char separator,
                          std::string_view lengthText = {});
 
+// What the window keeps of `text` typed into the box of `field` (the names
+// of entryRefusal), "" when it refuses the text: the text itself for a box
+// that keeps what is typed (lo, ps, vs, the counts, the own Ix, Iy, S), the
+// number its input box stores for the others (a load's "1,5" is 2, rounded
+// half to even; a force's X as the window shows a single, with `separator`).
+std::string entryValue(std::string_view field, std::string_view text, char separator,
+                       std::string_view lengthText = {});
+
 // The section window puts the value of a text typed into its box Ix, Iy or S
 // (0 when it does not read) into the record, which keeps it beside the text:
 // the number as the problem file writes it. (A value that changes lets a
