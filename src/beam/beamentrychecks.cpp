@@ -42,12 +42,11 @@ std::string beamEntryRefusal(BeamEntry entry, char separator)
     switch (entry) {
     case BeamEntry::Length:
         // The box takes what fits 16 bits; a sheet is drawn up to 7000 L.
-        return withAcceptedLine(
-                kWrongValue,
-                acceptedLine(1,
-                             intText(kInt16Max) + ", для построения — не больше " +
-                                     intText(kBeamTwips),
-                             separator));
+        return withAcceptedLine(kWrongValue,
+                                acceptedLine(1,
+                                             intText(kInt16Max) + ", для построения — не больше " +
+                                                     intText(kBeamTwips),
+                                             separator));
     case BeamEntry::Hinge:
         return withAcceptedLine(kWrongValue, acceptedLine(0, "длины стержня L", separator));
     case BeamEntry::Count:

@@ -271,9 +271,8 @@ void BeamWindow::connectSignals()
     const struct {
         QLineEdit* box;
         BeamEntry entry;
-    } checks[] = {{m_ks, BeamEntry::Count},   {m_km, BeamEntry::Count},
-                  {m_krn, BeamEntry::Count},  {m_lo, BeamEntry::Length},
-                  {m_ps, BeamEntry::Hinge},   {m_vs, BeamEntry::Hinge}};
+    } checks[] = {{m_ks, BeamEntry::Count},  {m_km, BeamEntry::Count}, {m_krn, BeamEntry::Count},
+                  {m_lo, BeamEntry::Length}, {m_ps, BeamEntry::Hinge}, {m_vs, BeamEntry::Hinge}};
     for (const auto& c : checks) {
         const BeamEntry entry = c.entry;
         m_guards.push_back(new BoxGuard(

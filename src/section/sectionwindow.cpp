@@ -275,7 +275,7 @@ std::optional<SectionShape> SectionWindow::shownShape() const
 
 SectionEntry SectionWindow::entryOf(const QLineEdit* box) const
 {
-    return box == m_ks      ? SectionEntry::Count
+    return box == m_ks       ? SectionEntry::Count
             : box == m_text3 ? SectionEntry::OwnS
                              : SectionEntry::OwnI;
 }

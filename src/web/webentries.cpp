@@ -45,16 +45,11 @@ std::optional<BeamEntry> beamEntryOf(std::string_view field)
 std::optional<SectionEntry> sectionEntryOf(std::string_view field)
 {
     const std::pair<std::string_view, SectionEntry> fields[] = {
-            {"section.ks", SectionEntry::Count},
-            {"section.ixText", SectionEntry::OwnI},
-            {"section.iyText", SectionEntry::OwnI},
-            {"section.sText", SectionEntry::OwnS},
-            {"section.B", SectionEntry::Whole},
-            {"section.H", SectionEntry::Whole},
-            {"section.D", SectionEntry::Whole},
-            {"section.forces.F", SectionEntry::Whole},
-            {"section.forces.dir", SectionEntry::Whole},
-            {"section.forces.X", SectionEntry::Number},
+            {"section.ks", SectionEntry::Count},         {"section.ixText", SectionEntry::OwnI},
+            {"section.iyText", SectionEntry::OwnI},      {"section.sText", SectionEntry::OwnS},
+            {"section.B", SectionEntry::Whole},          {"section.H", SectionEntry::Whole},
+            {"section.D", SectionEntry::Whole},          {"section.forces.F", SectionEntry::Whole},
+            {"section.forces.dir", SectionEntry::Whole}, {"section.forces.X", SectionEntry::Number},
             {"section.forces.Y", SectionEntry::Number}};
     for (const auto& [name, entry] : fields)
         if (name == field)
@@ -72,8 +67,9 @@ std::string entryRefusal(std::string_view field, std::string_view text, char sep
                 ? ""
                 : beamEntryRefusal(*beam, separator);
     if (const auto section = sectionEntryOf(field))
-        return sectionEntryTakes(*section, text, separator) ? ""
-                                                            : sectionEntryRefusal(*section, separator);
+        return sectionEntryTakes(*section, text, separator)
+                ? ""
+                : sectionEntryRefusal(*section, separator);
     return "";
 }
 

@@ -8,6 +8,8 @@
 //   krivel_web_dump --examples        the help's example problems
 //   krivel_web_dump --random N SEED   N random problems, written and read
 //                                     back through the problem file
+//   krivel_web_dump --entries N SEED  N random texts typed into the boxes the
+//                                     windows check: refusal and kept value
 //
 // The random problems come from a generator of its own (splitmix64), so
 // that both builds make the same ones.
@@ -262,6 +264,61 @@ void build(Random* r, const std::string& name, const std::string& text, char sep
         ++tally.refused;
 }
 
+// A text typed into a checked box: whole numbers near the bounds, halves
+// (rounded to even), fractions, exponents, signs, blanks, the other
+// separator, what is no number at all.
+std::string typedEntry(Random& r, char sep)
+{
+    const char other = sep == '.' ? ',' : '.';
+    const int bounds[] = {0, 1, 10, 11, 25, 26, 1000, 1001, 7000, 32767, 32768, -32768, -32769};
+    const int whole = r.chance(50) ? bounds[r.below(13)] : r.between(-50, 50);
+    switch (r.below(16)) {
+    case 0:
+        return "";
+    case 1:
+        return std::string(1, "x-+e ,."[r.below(7)]);
+    case 2:
+        return std::to_string(whole) + sep + "5";
+    case 3:
+        return std::to_string(whole) + other + "5";
+    case 4:
+        return std::to_string(whole) + sep + std::to_string(r.below(1000));
+    case 5:
+        return std::to_string(r.below(10)) + "e" + std::to_string(r.between(-3, 6));
+    case 6:
+        return " " + std::to_string(whole) + (r.chance(50) ? " " : "");
+    case 7:
+        return "+" + std::to_string(whole);
+    case 8:
+        return std::to_string(whole) + "abc";
+    case 9:
+        return std::string(1, sep) + std::to_string(r.below(100));
+    case 10:
+        return "1e40";
+    default:
+        return std::to_string(whole);
+    }
+}
+
+void entries(long n, uint64_t seed)
+{
+    const char* fields[] = {
+            "beam.lo",           "beam.ps",          "beam.vs",          "beam.ks",
+            "beam.km",           "beam.krn",         "beam.zoom",        "beam.forces.value",
+            "beam.spanLoads.l1", "section.ks",       "section.ixText",   "section.sText",
+            "section.B",         "section.forces.F", "section.forces.X", "section.forces.Y"};
+    Random r(seed);
+    for (long i = 0; i < n; ++i) {
+        const char sep = r.chance(50) ? '.' : ',';
+        const char* field = fields[r.below(16)];
+        const std::string text = typedEntry(r, sep);
+        const std::string length = typedEntry(r, sep);
+        std::cout << field << " «" << text << "» «" << length << "» " << sep << ": «"
+                  << krivel_entry_value(field, text.c_str(), sep, length.c_str()) << "» "
+                  << krivel_entry_refusal(field, text.c_str(), sep, length.c_str()) << '\n';
+    }
+}
+
 } // namespace
 
 int run(int argc, char** argv);
@@ -291,6 +348,10 @@ int run(int argc, char** argv)
         }
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "--entries") {
+        entries(std::atol(argv[2]), std::strtoull(argv[3], nullptr, 10));
+        return 0;
+    }
     if (argc == 2 && std::string(argv[1]) == "--examples") {
         const BeamProblem beams[] = {exampleHingedBeam(), exampleCantilever(),
                                      exampleDeflectedBeam()};
@@ -311,7 +372,8 @@ int run(int argc, char** argv)
         return 0;
     }
     if (argc < 2) {
-        std::cerr << "usage: krivel_web_dump FILE... | --examples | --random N SEED\n";
+        std::cerr << "usage: krivel_web_dump FILE... | --examples | --random N SEED | --entries N "
+                     "SEED\n";
         return 2;
     }
     for (int i = 1; i < argc; ++i) {

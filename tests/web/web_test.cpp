@@ -397,11 +397,81 @@ TEST(WebEntries, ATypedSectionBoxGivesTheRecordsNumber)
         const char* typed;
         char separator;
         const char* value;
-    } cases[] = {{"5,5", ',', "5.5"}, {"5.5", ',', "0"}, {"0,1", ',', "0.1"},
-                 {"5,673939E-06", ',', "5.673939e-06"}, {"x", '.', "0"}, {"", '.', "0"}};
+    } cases[] = {{"5,5", ',', "5.5"}, {"5.5", ',', "0"},
+                 {"0,1", ',', "0.1"}, {"5,673939E-06", ',', "5.673939e-06"},
+                 {"x", '.', "0"},     {"", '.', "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(typedBoxValue(c.typed, c.separator), c.value) << c.typed;
         EXPECT_STREQ(krivel_typed_value(c.typed, c.separator), c.value);
+    }
+}
+
+// Each box the page checks takes what its window takes and keeps what the
+// window keeps: a box its text, an input box the number it stores; a refusal
+// is the window's message, its second line naming the bounds.
+TEST(WebEntries, EachCheckedBoxTakesWhatItsWindowTakes)
+{
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* length; // lo's text, for a hinge
+        char separator;
+        const char* kept;   // "" when refused
+        const char* bounds; // what the refusal's second line says the box takes
+    } cases[] = {
+            {"beam.lo", "6", "", ',', "6", ""},
+            {"beam.lo", "0,4", "", ',', "", "число от 1 до 32767, для построения — не больше 7000"},
+            {"beam.lo", "0,6", "", ',', "0,6", ""}, // rounds to 1
+            {"beam.lo", "6.5", "", ',', "", "число от 1 до"},
+            {"beam.lo", "32768", "", '.', "", "число от 1 до"},
+            {"beam.ps", "6", "6", ',', "6", ""},
+            {"beam.ps", "6,5", "6,1", ',', "6,5", ""}, // rounds to 6, within 6,1
+            {"beam.ps", "7,5", "7,9", ',', "", "число от 0 до длины стержня L"}, // 8 > 7,9
+            {"beam.vs", "7", "6", '.', "", "число от 0 до длины стержня L"},
+            {"beam.vs", "0", "x", '.', "", "число от 0 до длины стержня L"},
+            {"beam.ks", "10", "", '.', "10", ""},
+            {"beam.krn", "11", "", '.', "", "число от 0 до 10"},
+            {"beam.km", "-1", "", '.', "", "число от 0 до 10"},
+            {"beam.zoom", "1000", "", '.', "1000", ""},
+            {"beam.zoom", "1001", "", '.', "", "число от 0 до 1000"},
+            {"beam.forces.value", "1,5", "", ',', "2", ""},
+            {"beam.moments.pos", "2,5", "", ',', "2", ""},
+            {"beam.spanLoads.q", "-32768", "", '.', "-32768", ""},
+            {"beam.forces.dir", "32768", "", '.', "", "число от -32768 до 32767"},
+            {"beam.forces.pos", "", "", '.', "", "число от -32768 до 32767"},
+            {"section.ks", "25", "", '.', "25", ""},
+            {"section.ks", "26", "", '.', "", "число от 0 до 25"},
+            {"section.ixText", "2,5", "", ',', "2,5", ""},
+            {"section.iyText", "-1", "", ',', "", "число от 0 до 32767 (дробное сохраняется)"},
+            {"section.sText", "0", "", ',', "", "число от 1 до 32767 (дробное сохраняется)"},
+            {"section.B", "3,5", "", ',', "4", ""},
+            {"section.forces.F", "x", "", ',', "", "число от -32768 до 32767"},
+            {"section.forces.X", "1,50", "", ',', "1,5", ""},
+            {"section.forces.Y", "-0.25", "", '.', "-0.25", ""},
+            {"section.forces.Y", "1.5", "", ',', "", "число, десятичный"},
+            // The build checks what no window checks as it is typed.
+            {"indeterminate.length", "x", "", ',', "x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " «" + c.typed + "»");
+        const std::string refusal = entryRefusal(c.field, c.typed, c.separator, c.length);
+        EXPECT_EQ(entryValue(c.field, c.typed, c.separator, c.length), c.kept);
+        EXPECT_STREQ(krivel_entry_value(c.field, c.typed, c.separator, c.length), c.kept);
+        EXPECT_EQ(std::string(krivel_entry_refusal(c.field, c.typed, c.separator, c.length)),
+                  refusal);
+        if (*c.kept) {
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        const std::string first = std::string(c.field).rfind("beam.k", 0) == 0
+                ? "Введите корректное значение меньше 10 !"
+                : "Введите корректное значение !";
+        EXPECT_EQ(refusal.substr(0, first.size()), first);
+        EXPECT_NE(refusal.find(std::string("\nДопустимо: ") + c.bounds), std::string::npos)
+                << refusal;
+        EXPECT_NE(refusal.find(std::string("разделитель на этом компьютере «") + c.separator + "»"),
+                  std::string::npos)
+                << refusal;
     }
 }
 
