@@ -283,8 +283,11 @@ std::string typedEntry(Random& r, char sep)
         return std::to_string(whole) + other + "5";
     case 4:
         return std::to_string(whole) + sep + std::to_string(r.below(1000));
-    case 5:
-        return std::to_string(r.below(10)) + "e" + std::to_string(r.between(-3, 6));
+    case 5: {
+        // One draw a statement: both compilers then draw in the same order.
+        const int mantissa = r.below(10);
+        return std::to_string(mantissa) + "e" + std::to_string(r.between(-3, 6));
+    }
     case 6:
         return " " + std::to_string(whole) + (r.chance(50) ? " " : "");
     case 7:
