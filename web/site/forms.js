@@ -179,7 +179,6 @@ export class Forms {
     this.paths = new Map();   // a field's path in the last text → its box
     this.asked = new WeakMap(); // a box answered as an input box → its state
     this.asking = null;       // the box whose answer was refused, asking again
-    this.refusedNow = false;  // an answer refused by the present event
     for (const box of document.querySelectorAll('.loads'))
       this.makeTable(box);
     this.makeParts();
@@ -235,15 +234,22 @@ export class Forms {
 
   // `box` is answered as the window's input box answers: its text checked
   // when committed, the value the window keeps shown (`keep(text)` puts it
-  // into the record), a refused text said and the last accepted one back,
-  // the box asking again until it takes a text or Escape cancels it (the
-  // last one stays), as the input box asks until answered or cancelled.
+  // into the record), a refused text said and the last accepted one back.
+  // The box then asks again, as the input box does: the build the commit
+  // came with (Enter, or the click on a button that took the focus) waits,
+  // the focus back in the box with its text selected. Its question ends with
+  // a text it takes, Enter or Escape in it (the value it shows stays), or
+  // leaving it once it had the focus back.
   ask(box, field, keep = () => {}) {
     box.dataset.asked = field;
-    this.asked.set(box, { passed: box.value, keep });
+    this.asked.set(box, { passed: box.value, keep, again: false });
     box.addEventListener('change', () => this.commit(box));
     box.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape' && this.asking === box)
+      if ((event.key === 'Escape' || event.key === 'Enter') && this.asking === box)
+        this.asking = null;
+    });
+    box.addEventListener('blur', () => {
+      if (this.asking === box && this.asked.get(box).again && document.hasFocus())
         this.asking = null;
     });
   }
@@ -261,15 +267,18 @@ export class Forms {
     if (message) {
       box.value = state.passed;
       this.asking = box;
+      state.again = false;
       this.page.refuse(box, message);
       this.askAgain();
-      // A commit by leaving the box: the focus comes back once it has left.
-      // A commit by Enter: the build that Enter then asks for is refused.
-      this.refusedNow = true;
+      // Committed by leaving the box, the focus comes back once it has left
+      // (committed by Enter, it never left); leaving it after that is the
+      // student's.
       setTimeout(() => {
-        this.refusedNow = false;
-        if (this.asking === box)
+        if (this.asking !== box)
+          return;
+        if (document.activeElement !== box)
           this.askAgain();
+        state.again = true;
       }, 0);
       return false;
     }
@@ -288,11 +297,9 @@ export class Forms {
 
   // Before `task` is built, printed or saved: every asked box whose text has
   // not been taken is committed; false (the refusal said, the box asking)
-  // when one is refused or a refused one is still asking elsewhere. Asked
-  // later from the box itself (Enter), the value it shows is its answer.
+  // when one is refused or a refused one is still asking.
   commitPending(task) {
-    if (this.asking && (!this.asking.isConnected ||
-        (this.asking === document.activeElement && !this.refusedNow)))
+    if (this.asking && !this.asking.isConnected)
       this.asking = null;
     if (this.asking) {
       this.askAgain();

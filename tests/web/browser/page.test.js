@@ -245,28 +245,34 @@ test('an answered cell is checked when committed, a refused one asks again', asy
   const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
 
   // A refused answer: the window's words, the last value back, selected, the
-  // box asking again; a build waits for its answer.
+  // box asking again; the build the commit came with waits.
+  const build = () => page.click('#form-beam button[type="submit"]');
   const refusals = [
-    ['#forces-1-pos', 'abc', 'Tab', '3', LOAD],
-    ['#forces-1-dir', '1e', 'Enter', '0', LOAD], // Enter: checked before the build
-    ['#beam-zoom', '1001', 'Tab', '0', ZOOM],
+    ['#forces-1-pos', 'abc', build, '3', LOAD], // the click that left the box
+    ['#forces-1-dir', '1e', () => page.keyboard.press('Enter'), '0', LOAD],
+    ['#beam-zoom', '1001', () => page.keyboard.press('Tab'), '0', ZOOM],
   ];
-  for (const [box, typed, key, kept, message] of refusals) {
+  for (const [box, typed, commit, kept, message] of refusals) {
     await typeInto(page, box, typed);
-    await page.keyboard.press(key);
+    await commit();
     await page.waitForFunction((b) => document.activeElement.id === b, {}, box.slice(1));
     assert.equal(await value(page, box), kept, box);
     assert.equal(await text(page, '#messages'), message, box);
     assert.deepEqual(await selection(page, box), [0, kept.length], box);
     assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
-    await page.click('#form-beam button[type="submit"]');
-    await page.waitForFunction((b) => document.activeElement.id === b, {}, box.slice(1));
-    assert.equal(await text(page, '#messages'), message, box);
     assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
   }
-  // The answer the box takes builds.
+  // Asked again, the box is answered: a text it takes builds.
   await page.keyboard.type('2');
   await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#messages').textContent === '');
+  assert.equal(await value(page, '#beam-zoom'), '2');
+  assert.equal(await page.$$eval('[aria-invalid]', (es) => es.length), 0);
+  // Or left as it shows its last value: the next build takes that.
+  await typeInto(page, '#beam-zoom', 'x');
+  await build();
+  await page.waitForFunction(() => document.activeElement.id === 'beam-zoom');
+  await build();
   await page.waitForFunction(() => document.querySelector('#messages').textContent === '');
   assert.equal(await value(page, '#beam-zoom'), '2');
 
