@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four task windows as forms: their boxes, written as a problem file
 // for the core to read, and filled from a problem file the core accepted.
-// Nothing is checked here: the beam's and the section's boxes are checked by
-// the core's checks of their windows (krivel_entry_refusal), as they are
-// typed or as their input box is answered; what they do not check the core's
+// No check is written here: the beam's and the section's boxes ask the
+// core's checks of their windows (krivel_entry_refusal) as they are typed or
+// as their input box is answered, and what no window checks the core's
 // problem file reader refuses, naming the field, and the form focuses that box.
 
 const $ = (id) => document.getElementById(id);
@@ -209,6 +209,7 @@ export class Forms {
             this.take(record[n], text);
           if (table)
             this.showRows(table);
+          this.page.accepted(box);
         };
         const putZero = () => {
           if (record[n] && n !== 'sText')
@@ -217,10 +218,7 @@ export class Forms {
             this.showRows(table);
         };
         return new BoxGuard(box, (text) => this.core.refusal(field, text),
-          (message) => this.page.refuse(box, message), (text) => {
-            taken(text);
-            this.page.accepted(box);
-          }, putZero);
+          (message) => this.page.refuse(box, message), taken, putZero);
       });
     }
   }
@@ -338,10 +336,13 @@ export class Forms {
 
   // The rows the count asks for; the slots beyond keep their values, as the
   // window keeps them.
+  // The count is read as the window reads it, a fraction rounded half to
+  // even ("1,5" asks for 2 loads), as the core reads a load's whole number.
   showRows(name) {
     const t = TABLES[name];
     const body = document.querySelector(`.loads[data-table="${name}"] tbody`);
-    const n = Math.max(0, Math.min(t.most, Number.parseInt($(t.count).value, 10) || 0));
+    const count = this.core.value(`${TABLE_FIELDS[name]}.${t.columns[0][0]}`, $(t.count).value);
+    const n = Math.max(0, Math.min(t.most, Number(count) || 0));
     body.parentElement.hidden = n === 0;
     while (body.rows.length > n)
       body.deleteRow(-1);

@@ -221,6 +221,10 @@ test('a refused keystroke is said once a run, the box keeping its text and curso
   assert.equal(await value(page, '#beam-lo'), '650');
   // The refusals built nothing: the sheet is the one built before.
   assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+  // A count the box takes as a fraction asks for the loads the window asks
+  // for: 1,5 rounded half to even, 2 rows.
+  await typeInto(page, '#beam-ks', '1,5');
+  assert.equal(await page.$$eval('.loads[data-table="forces"] tbody tr', (rs) => rs.length), 2);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
