@@ -295,15 +295,17 @@ export class Forms {
 
   // Before `task` is built, printed or saved: every asked box whose text has
   // not been taken is committed; false (the refusal said, the box asking)
-  // when one is refused or a refused one is still asking.
+  // when one is refused or a refused one is still asking. A box of another
+  // task, or one a file took away, asks no more.
   commitPending(task) {
-    if (this.asking && !this.asking.isConnected)
+    const form = $(`form-${task}`);
+    if (this.asking && !form.contains(this.asking))
       this.asking = null;
     if (this.asking) {
       this.askAgain();
       return false;
     }
-    for (const box of $(`form-${task}`).querySelectorAll('[data-asked]'))
+    for (const box of form.querySelectorAll('[data-asked]'))
       if (box.value !== this.asked.get(box).passed && !this.commit(box))
         return false;
     return true;
