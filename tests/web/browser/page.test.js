@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser: a beam typed by keyboard and built, its sheet's
-// labels, «Решение», a problem file saved and opened again, a refused entry,
-// the other two tasks, the page without its server, a phone's screen, the
-// names a screen reader reads, the printed page, and the first sheet's time.
+// labels, «Решение», a problem file saved and opened again, refused keys and
+// answers as the windows refuse them, a refused build, the other two tasks,
+// the page without its server, a phone's screen, the names a screen reader
+// reads, the printed page, and the first sheet's time.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -207,12 +208,12 @@ test('a refused keystroke is said once a run, the box keeping its text and curso
   await page.keyboard.up('Shift');
   await page.keyboard.type('y');
   assert.equal(await sayings(page) - before, 2);
-  // The cursor is put back where it was: 6|0, a refused x, then 5 → 650.
+  // An accepted key ends the run and the box's refusal is no longer said.
   await page.keyboard.press('End');
   await page.keyboard.type('0');
-  // An accepted key ends the run and the box's refusal is no longer said.
   assert.equal(await text(page, '#messages'), '');
   assert.equal(await page.$$eval('[aria-invalid]', (es) => es.length), 0);
+  // The cursor is put back where it was: 6|0, a refused x, then 5 → 650.
   await page.keyboard.press('ArrowLeft');
   await page.keyboard.type('x');
   assert.equal(await value(page, '#beam-lo'), '60');
@@ -310,6 +311,17 @@ test('a refused build keeps the last sheet, table and report', async () => {
   await page.click('input[value="section"]');
   await page.click('input[value="beam"]');
   assert.deepEqual(await kept(), before);
+  // Printing a refused build prints nothing; a built one prints.
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  await page.click('#print');
+  assert.equal(await text(page, '#messages'), 'СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\nВведите хотя бы одну силу !!!');
+  assert.deepEqual(await kept(), before);
+  await typeInto(page, '#beam-ks', '1');
+  await page.click('#print');
+  assert.equal(await page.evaluate(() => window.printed), 1);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
