@@ -17,9 +17,34 @@ const buildText = core.cwrap('krivel_build', 'string', args);
 const typedValue = core.cwrap('krivel_typed_value', 'string', ['string', 'number']);
 const example = core.cwrap('krivel_example', 'string', ['number']);
 const profiles = core.cwrap('krivel_profiles', 'string', ['string']);
+const entryArgs = ['string', 'string', 'number', 'string'];
+const entryRefusal = core.cwrap('krivel_entry_refusal', 'string', entryArgs);
+const entryValue = core.cwrap('krivel_entry_value', 'string', entryArgs);
 
-const forms = new Forms((shape) => profiles(shape).split('\n').filter(Boolean),
-  (text) => typedValue(text, separator.charCodeAt(0)));
+let fileName = 'задача.krivel';
+let invalid = null;
+// The box whose refused text the messages say, until it takes one.
+let refusedBox = null;
+
+// A hinge is checked against the length as typed; the other boxes ignore it.
+const forms = new Forms({
+  profiles: (shape) => profiles(shape).split('\n').filter(Boolean),
+  typedValue: (text) => typedValue(text, separator.charCodeAt(0)),
+  refusal: (field, text) => entryRefusal(field, text, separator.charCodeAt(0), $('beam-lo').value),
+  value: (field, text) => entryValue(field, text, separator.charCodeAt(0), $('beam-lo').value),
+}, separator, {
+  refuse(box, message) {
+    say([message]);
+    markBox(box);
+    refusedBox = box;
+  },
+  accepted(box) {
+    if (refusedBox !== box)
+      return;
+    say([]);
+    markBox(null);
+  },
+});
 const exampleNames = [
   'Стержень на двух шарнирах',
   'Консоль (заделка слева)',
@@ -31,8 +56,6 @@ exampleNames.forEach((name, i) => {
   if (example(i)) $('example').add(new Option(name, String(i)));
 });
 
-let fileName = 'задача.krivel';
-let invalid = null;
 // What each task last showed: the windows share one drawing window, but
 // each keeps its entries, and the page shows the chosen task's sheet.
 const shown = {};
@@ -48,6 +71,7 @@ function showTask(name) {
 }
 
 function say(lines) {
+  refusedBox = null;
   $('messages').replaceChildren(...lines.map((m) => {
     const p = document.createElement('p');
     p.textContent = m.replaceAll('\r\n', '\n');
@@ -55,18 +79,22 @@ function say(lines) {
   }));
 }
 
-// The box a refusal names is marked and takes the focus; the entries stay.
-function mark(field) {
+function markBox(box) {
   if (invalid) {
     invalid.removeAttribute('aria-invalid');
     invalid.removeAttribute('aria-describedby');
   }
-  invalid = field ? forms.boxOf(field) : null;
+  invalid = box;
   if (invalid) {
     invalid.setAttribute('aria-invalid', 'true');
     invalid.setAttribute('aria-describedby', 'messages');
-    invalid.focus();
   }
+}
+
+// The box a refusal names is marked and takes the focus; the entries stay.
+function mark(field) {
+  markBox(field ? forms.boxOf(field) : null);
+  invalid?.focus();
 }
 
 // The indeterminate window's «n = 2» under its boxes: the degree the sheet
@@ -110,15 +138,32 @@ function showHandOver() { $('hand-over').disabled = !shown.composite?.handOver; 
 
 function solutionFields() { return FIELDS.map((id) => $(id).value); }
 
+// A build that draws no sheet (the reader's, the task's own or a check's
+// refusal) says why and marks the box; the task's last sheet, table, report
+// and solution stay, as the desktop's windows keep the last ones. Null when
+// an answered box refused its text first.
 function build() {
   const started = performance.now();
+  if (!forms.commitPending(task()))
+    return null;
   const out = JSON.parse(buildText(forms.text(task(), separator), separator.charCodeAt(0),
     ...solutionFields()));
+  if (!out.svg) {
+    refused(out);
+    return out;
+  }
   shown[task()] = out;
   show(out, started);
   mark(out.field);
   showHandOver();
   return out;
+}
+
+function refused(out) {
+  say(out.messages);
+  if (out.file)
+    forms.keepRecord(JSON.parse(out.file));
+  mark(out.field);
 }
 
 // A problem file in: what the core reads goes into its task's form, what it
@@ -131,9 +176,14 @@ function open(text, name) {
     return;
   }
   const file = JSON.parse(out.file);
-  shown[file.task] = out;
   showTask(file.task);
   forms.fill(file);
+  if (!out.svg) {
+    say(out.messages);
+    mark('');
+    return;
+  }
+  shown[file.task] = out;
   show(out, started);
   mark('');
   showHandOver();
@@ -168,12 +218,14 @@ $('solve').addEventListener('click', build);
 for (const id of FIELDS)
   $(id).addEventListener('change', build);
 $('print').addEventListener('click', () => {
-  if (!build().svg)
+  if (!build()?.svg)
     return;
   window.print();
 });
 // The file the desktop program writes for these entries, or the refusal.
 $('save').addEventListener('click', () => {
+  if (!forms.commitPending(task()))
+    return;
   const out = JSON.parse(buildText(forms.text(task(), separator), separator.charCodeAt(0),
     '', '', '', '', '', ''));
   if (!out.file) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four task windows as forms: their boxes, written as a problem file
 // for the core to read, and filled from a problem file the core accepted.
-// Nothing is checked here: the core's problem file reader refuses what the
-// windows would not hold, naming the field, and the form focuses that box.
+// No check is written here: the beam's and the section's boxes ask the
+// core's checks of their windows (krivel_entry_refusal) as they are typed or
+// as their input box is answered, and what no window checks the core's
+// problem file reader refuses, naming the field, and the form focuses that box.
 
 const $ = (id) => document.getElementById(id);
 const SLOTS = 25;
@@ -57,6 +59,92 @@ const DIAMETER = ['circle', 'half-circle'];
 const MIRROR = ['right-triangle', 'channel', 'equal-angle', 'unequal-angle'];
 const PROFILES = ['i-beam', 'channel', 'equal-angle', 'unequal-angle'];
 
+// The boxes the windows check at every keystroke, by their problem file
+// field; the beam's first, the length before the hinges it bounds.
+const GUARDED = {
+  beam: ['lo', 'ps', 'vs', 'ks', 'km', 'krn'],
+  section: ['ks', 'ixText', 'iyText', 'sText'],
+};
+// The boxes a window asks in an input box, checked when their text is
+// committed (besides the load tables' cells).
+const ASKED = { beam: ['zoom'], section: ['B', 'H', 'D'] };
+// A load table's cells by their problem file field.
+const TABLE_FIELDS = { forces: 'beam.forces', moments: 'beam.moments', spanLoads: 'beam.spanLoads',
+  sectionForces: 'section.forces' };
+// The section force's coordinates, which the window keeps as a single: the
+// record holds the single's exact text, the cell shows it as the window does.
+const SINGLES = ['X', 'Y'];
+
+// Where a refused key puts the cursor back: the end of a selection the
+// cursor was moved to, as a line edit's cursor.
+function caret(box) {
+  return box.selectionDirection === 'backward' ? box.selectionStart : box.selectionEnd;
+}
+
+// A box checked at every change of its text, so that a refused keystroke
+// never leaves a plausible wrong number behind, as the windows' boxes are.
+// An accepted text is remembered with the cursor; after a refused change the
+// box gets back the last accepted text with the cursor where it was, so the
+// next keys continue what the student meant; a box that never held an
+// accepted text shows "0" (not checked again: a "0" the box itself refuses
+// would otherwise ask again and again). Why is said once for a run of
+// refused keys; a run ends with an accepted change or when the student
+// leaves the box.
+class BoxGuard {
+  // `check(text)`: "" when the box takes the text, else what the window says;
+  // `refused(message)` at the start of a run; `taken(text)` after each
+  // accepted change; `putZero()` after a "0" was put back.
+  constructor(box, check, refused, taken = () => {}, putZero = () => {}) {
+    Object.assign(this, { box, check, refused, taken, putZero });
+    this.good = null;
+    this.cursor = 0;
+    this.inRun = false;
+    this.recheck();
+    // The cursor as the key finds it in the accepted text.
+    box.addEventListener('beforeinput', () => {
+      if (this.good !== null && box.value === this.good)
+        this.cursor = caret(box);
+    });
+    // A text being composed is checked once it is written.
+    box.addEventListener('input', (event) => { if (!event.isComposing) this.changed(); });
+    box.addEventListener('compositionend', () => this.changed());
+    // Leaving for another control ends a run; the browser's window losing
+    // the focus for a moment does not.
+    box.addEventListener('blur', () => { if (document.hasFocus()) this.inRun = false; });
+  }
+
+  // Takes the box's present text as accepted when the check takes it (after
+  // a file filled the form), else forgets the last one.
+  recheck() {
+    this.good = this.check(this.box.value) ? null : this.box.value;
+    if (this.good !== null)
+      this.cursor = caret(this.box);
+  }
+
+  changed() {
+    const text = this.box.value;
+    const message = this.check(text);
+    if (!message) {
+      this.good = text;
+      this.cursor = caret(this.box);
+      this.inRun = false;
+      this.taken(text);
+      return;
+    }
+    if (!this.inRun) {
+      this.inRun = true;
+      this.refused(message);
+    }
+    if (this.good !== null) {
+      this.box.value = this.good;
+      this.box.setSelectionRange(this.cursor, this.cursor);
+    } else {
+      this.box.value = '0';
+      this.putZero();
+    }
+  }
+}
+
 // A number box as the file keeps it: a JSON number where the text is one
 // (with the page's separator), else the text itself, which the reader then
 // refuses as not a number, naming the box.
@@ -77,26 +165,157 @@ function options(select, items) {
 }
 
 export class Forms {
-  constructor(profiles, typedValue) {
-    this.profiles = profiles; // shape → [row names]
-    this.slots = {};          // table → [SLOTS] of {field: text}
+  // `core`: the core's answers for the forms — profiles(shape) → [row
+  // names], typedValue(text) (a section box's value for the record),
+  // refusal(field, text) and value(field, text) (a window's check of a typed
+  // text and what it keeps of it). `page`: refuse(box, message) says a
+  // refusal of a box and marks it, accepted(box) after the box took a text.
+  constructor(core, separator, page) {
+    this.core = core;
+    this.separator = separator;
+    this.page = page;
+    this.slots = {};          // table → [SLOTS] of {field: the record's text}
     this.record = { Ix: '0', Iy: '0', S: '0', outline: null };
     this.paths = new Map();   // a field's path in the last text → its box
+    this.asked = new WeakMap(); // a box answered as an input box → its state
+    this.asking = null;       // the box whose answer was refused, asking again
     for (const box of document.querySelectorAll('.loads'))
       this.makeTable(box);
     this.makeParts();
     this.makeIndeterminate();
-    // A typed own Ix, Iy or S puts its value (the core reads the text) into
-    // the record, as the window's boxes do; a changed value lets a handed-over
-    // outline go, since the outline belongs to the values it came with.
-    for (const [box, field] of [['ixText', 'Ix'], ['iyText', 'Iy'], ['sText', 'S']]) {
-      $(`section-${box}`).addEventListener('input', (event) => {
-        const v = typedValue(event.target.value);
-        if (Number(v) !== Number(this.record[field]))
-          this.record.outline = null;
-        this.record[field] = v;
+    this.makeGuards();
+    for (const [task, names] of Object.entries(ASKED))
+      for (const n of names)
+        this.ask($(`${task}-${n}`), `${task}.${n}`);
+  }
+
+  // The keystroke checks. A typed own Ix, Iy or S the box takes puts its
+  // value (the core reads the text) into the record, as the window's boxes
+  // do, and so does a "0" put back into Ix or Iy (S never held an accepted
+  // text then, and keeps its value); a changed value lets a handed-over
+  // outline go, since the outline belongs to the values it came with. A
+  // count shows the rows it asks for.
+  makeGuards() {
+    this.guards = {};
+    const record = { ixText: 'Ix', iyText: 'Iy', sText: 'S' };
+    const counts = Object.fromEntries(Object.entries(TABLES).map(([name, t]) => [t.count, name]));
+    for (const [task, names] of Object.entries(GUARDED)) {
+      this.guards[task] = names.map((n) => {
+        const box = $(`${task}-${n}`);
+        const field = `${task}.${n}`;
+        const table = counts[box.id];
+        const taken = (text) => {
+          if (record[n])
+            this.take(record[n], text);
+          if (table)
+            this.showRows(table);
+          this.page.accepted(box);
+        };
+        const putZero = () => {
+          if (record[n] && n !== 'sText')
+            this.take(record[n], '0');
+          if (table)
+            this.showRows(table);
+        };
+        return new BoxGuard(box, (text) => this.core.refusal(field, text),
+          (message) => this.page.refuse(box, message), taken, putZero);
       });
     }
+  }
+
+  take(field, text) {
+    const v = this.core.typedValue(text);
+    if (Number(v) !== Number(this.record[field]))
+      this.record.outline = null;
+    this.record[field] = v;
+  }
+
+  // `box` is answered as the window's input box answers: its text checked
+  // when committed, the value the window keeps shown (`keep(text)` puts it
+  // into the record), a refused text said and the last accepted one back.
+  // The box then asks again, as the input box does: the build the commit
+  // came with (Enter, or the click on a button that took the focus) waits,
+  // the focus back in the box with its text selected. Its question ends with
+  // a text it takes, Enter or Escape in it (the value it shows stays), or
+  // leaving it once it had the focus back.
+  ask(box, field, keep = () => {}) {
+    box.dataset.asked = field;
+    this.asked.set(box, { passed: box.value, keep, again: false });
+    box.addEventListener('change', () => this.commit(box));
+    box.addEventListener('keydown', (event) => {
+      if ((event.key === 'Escape' || event.key === 'Enter') && this.asking === box)
+        this.asking = null;
+    });
+    box.addEventListener('blur', () => {
+      if (this.asking === box && this.asked.get(box).again && document.hasFocus())
+        this.asking = null;
+    });
+  }
+
+  // Shows `text` in an asked box as the text it last took.
+  showAnswer(box, text) {
+    box.value = text;
+    this.asked.get(box).passed = text;
+  }
+
+  commit(box) {
+    const state = this.asked.get(box);
+    const field = box.dataset.asked;
+    const message = this.core.refusal(field, box.value);
+    if (message) {
+      box.value = state.passed;
+      this.asking = box;
+      state.again = false;
+      this.page.refuse(box, message);
+      this.askAgain();
+      // Committed by leaving the box, the focus comes back once it has left
+      // (committed by Enter, it never left); leaving it after that is the
+      // student's.
+      setTimeout(() => {
+        if (this.asking !== box)
+          return;
+        if (document.activeElement !== box)
+          this.askAgain();
+        state.again = true;
+      }, 0);
+      return false;
+    }
+    state.keep(box.value);
+    this.showAnswer(box, this.core.value(field, box.value));
+    if (this.asking === box)
+      this.asking = null;
+    this.page.accepted(box);
+    return true;
+  }
+
+  askAgain() {
+    this.asking.focus();
+    this.asking.select();
+  }
+
+  // Before `task` is built, printed or saved: every asked box whose text has
+  // not been taken is committed; false (the refusal said, the box asking)
+  // when one is refused or a refused one is still asking. A box of another
+  // task, or one a file took away, asks no more.
+  commitPending(task) {
+    const form = $(`form-${task}`);
+    if (this.asking && !form.contains(this.asking))
+      this.asking = null;
+    if (this.asking) {
+      this.askAgain();
+      return false;
+    }
+    for (const box of form.querySelectorAll('[data-asked]'))
+      if (box.value !== this.asked.get(box).passed && !this.commit(box))
+        return false;
+    return true;
+  }
+
+  // A record's text of a cell as the window shows it: a single in the
+  // page's separator, as the core shows it.
+  shownCell(field, kept) {
+    const typed = kept.replace('.', this.separator);
+    return this.core.value(field, typed) || typed;
   }
 
   makeTable(box) {
@@ -113,16 +332,19 @@ export class Forms {
       ...t.columns.map(([, , head]) => element('th', { scope: 'col', textContent: head }))]);
     table.append(element('thead', {}, [cols]), element('tbody'));
     box.append(head, table);
-    count.addEventListener('input', () => this.showRows(name));
+    // The rows follow the count as its keystroke check takes it (makeGuards).
     this.showRows(name);
   }
 
   // The rows the count asks for; the slots beyond keep their values, as the
   // window keeps them.
+  // The count is read as the window reads it, a fraction rounded half to
+  // even ("1,5" asks for 2 loads), as the core reads a load's whole number.
   showRows(name) {
     const t = TABLES[name];
     const body = document.querySelector(`.loads[data-table="${name}"] tbody`);
-    const n = Math.max(0, Math.min(t.most, Number.parseInt($(t.count).value, 10) || 0));
+    const count = this.core.value(`${TABLE_FIELDS[name]}.${t.columns[0][0]}`, $(t.count).value);
+    const n = Math.max(0, Math.min(t.most, Number(count) || 0));
     body.parentElement.hidden = n === 0;
     while (body.rows.length > n)
       body.deleteRow(-1);
@@ -133,9 +355,16 @@ export class Forms {
       for (const [field, caption] of t.columns) {
         // A load's numbers may be negative: a phone's digit pad may have no
         // minus, so the cells take the whole keyboard.
-        const input = element('input', { id: `${name}-${i + 1}-${field}`, value: this.slots[name][i][field] });
+        const at = `${TABLE_FIELDS[name]}.${field}`;
+        const input = element('input', { id: `${name}-${i + 1}-${field}`,
+          value: this.shownCell(at, this.slots[name][i][field]) });
         input.setAttribute('aria-label', `${caption} ${i + 1}`);
-        input.addEventListener('input', () => { this.slots[name][i][field] = input.value; });
+        // The record keeps what the window's input box stores: a single's
+        // exact value, the whole number of the others.
+        this.ask(input, at, (text) => {
+          this.slots[name][i][field] = SINGLES.includes(field) && name === 'sectionForces'
+            ? this.core.typedValue(text) : this.core.value(at, text);
+        });
         row.append(element('td', {}, [input]));
       }
     }
@@ -226,7 +455,7 @@ export class Forms {
     const nom = box('nom');
     if (shape === 'right-triangle') options(nom, CORNERS);
     else if (shape === 'half-circle') options(nom, FLATS);
-    else if (PROFILES.includes(shape)) options(nom, this.profiles(shape).map((r) => [r, r]));
+    else if (PROFILES.includes(shape)) options(nom, this.core.profiles(shape).map((r) => [r, r]));
     else nom.replaceChildren();
     if (chosen !== undefined && nom.options.length > 0)
       nom.value = chosen;
@@ -394,15 +623,17 @@ export class Forms {
   // `file` is the object of a file the core accepted and wrote back.
   fill(file) {
     const e = file[file.task];
+    this.asking = null;
     if (file.task === 'beam') {
       for (const b of ['lo', 'ps', 'vs', 'ks', 'km', 'krn'])
         $(`beam-${b}`).value = e[b];
       $('beam-twoHinges').checked = e.twoHinges;
       $('beam-fixedEnd').checked = e.fixedEnd;
-      $('beam-zoom').value = String(e.zoom);
+      this.showAnswer($('beam-zoom'), String(e.zoom));
       this.fillSlots('forces', e.forces);
       this.fillSlots('moments', e.moments);
       this.fillSlots('spanLoads', e.spanLoads);
+      this.recheck('beam');
     } else if (file.task === 'indeterminate') {
       const box = (id) => $(`indeterminate-${id}`);
       box('length').value = e.length;
@@ -426,9 +657,10 @@ export class Forms {
       for (const b of ['ks', 'ixText', 'iyText', 'sText'])
         $(`section-${b}`).value = e[b];
       for (const b of ['B', 'H', 'D'])
-        $(`section-${b}`).value = String(e[b]);
+        this.showAnswer($(`section-${b}`), String(e[b]));
       this.keepRecord(file);
       this.fillSlots('sectionForces', e.forces, (v) => String(v));
+      this.recheck('section');
     } else {
       for (let n = 1; n <= PARTS; ++n) {
         const p = e.parts.find((part) => part.row === n) ?? { shape: 'none', corner: 'lower-left',
@@ -455,6 +687,14 @@ export class Forms {
     for (const b of ['ixText', 'iyText', 'sText'])
       $(`section-${b}`).value = e[b];
     this.keepRecord(file);
+    this.recheck('section');
+  }
+
+  // A refused keystroke after a file filled the form puts back what the file
+  // put there.
+  recheck(task) {
+    for (const guard of this.guards[task])
+      guard.recheck();
   }
 
   // The section's record as the core last wrote it: its Ix, Iy, S and the

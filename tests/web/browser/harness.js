@@ -76,13 +76,16 @@ export async function openPage(browser, url, width = 1280, height = 900) {
   return page;
 }
 
-// Sets a box to `text` by keyboard: focus, select all, type.
+// Sets a box to `text` by keyboard: focus, select all, type over it (or
+// delete it, for no text). A box checked at each keystroke sees each key,
+// the first replacing the old text, as the student's keys.
 export async function typeInto(page, selector, text) {
   await page.focus(selector);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
-  await page.keyboard.press('Backspace');
   if (text)
     await page.keyboard.type(text);
+  else
+    await page.keyboard.press('Backspace');
 }

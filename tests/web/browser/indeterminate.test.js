@@ -94,10 +94,11 @@ test('a two-span beam typed by keyboard is built and solved', async () => {
   await page.close();
 });
 
-test('a refused entry is said as the window says it, focused, the entries kept', async () => {
+test('a refused entry is said as the window says it, focused, the entries and the last sheet kept', async () => {
   const page = await openPage(browser, server.url);
   await typeTwoSpans(page);
   const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
+  const report = await text(page, '#report');
   const cases = [
     // The box's own text, in the page's separator.
     ['#indeterminate-forces-1-at', '1.5', '#indeterminate-forces-1-at',
@@ -117,7 +118,10 @@ test('a refused entry is said as the window says it, focused, the entries kept',
     assert.equal(await value(page, box), typed);
     assert.equal(await value(page, '#indeterminate-length'), '4');
     assert.equal(await value(page, '#indeterminate-spans-1-q1'), '1');
-    assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), '');
+    // The last sheet, its report and «n = 1» stay, as the window's do.
+    assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+    assert.equal(await text(page, '#report'), report);
+    assert.equal(await text(page, '#indeterminate-degree'), 'n = 1');
     await typeInto(page, box, before);
   }
   await page.keyboard.press('Enter');

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser: a beam typed by keyboard and built, its sheet's
-// labels, «Решение», a problem file saved and opened again, a refused entry,
-// the other two tasks, the page without its server, a phone's screen, the
-// names a screen reader reads, the printed page, and the first sheet's time.
+// labels, «Решение», a problem file saved and opened again, refused keys and
+// answers as the windows refuse them, a refused build, the other two tasks,
+// the page without its server, a phone's screen, the names a screen reader
+// reads, the printed page, and the first sheet's time.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -148,43 +149,180 @@ test('a problem file is saved as the desktop writes it and opened again', async 
   await page.close();
 });
 
-test('a refused entry shows the reader\'s message, keeps the entries and takes the focus', async () => {
+// What the windows say of a refused text: the first line, and what the box
+// takes, with the page's separator.
+const takes = (from, to, fraction = 'дробное округляется до целого') =>
+  `Допустимо: число от ${from} до ${to} (${fraction}), десятичный разделитель на этом компьютере «,».`;
+const WRONG = 'Введите корректное значение !';
+const LENGTH = `${WRONG}\n${takes(1, '32767, для построения — не больше 7000')}`;
+const COUNT = `Введите корректное значение меньше 10 !\n${takes(0, 10)}`;
+const HINGE = `${WRONG}\n${takes(0, 'длины стержня L')}`;
+const LOAD = `${WRONG}\n${takes(-32768, 32767)}`;
+const ZOOM = `${WRONG}\n${takes(0, 1000)}`;
+
+// Counts what is said: the alert is read again at each change.
+const countSayings = (page) => page.evaluate(() => {
+  window.sayings = 0;
+  new MutationObserver(() => { window.sayings += 1; })
+    .observe(document.querySelector('#messages'), { childList: true });
+});
+const sayings = (page) => page.evaluate(() => window.sayings);
+const focused = (page) => page.evaluate(() => document.activeElement.id);
+const selection = (page, selector) => page.$eval(selector, (e) => [e.selectionStart, e.selectionEnd]);
+
+test('a refused keystroke is said once a run, the box keeping its text and cursor', async () => {
   const page = await openPage(browser, server.url);
   await typeBeam(page);
   await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
   const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
+  await countSayings(page);
+  // Keys typed at the end of the box's text.
   const cases = [
-    ['#beam-lo', 'abc', /поле «beam\.lo»: длина должна быть целым числом больше 0, а не «abc»/],
-    ['#beam-ks', '11', /поле «beam\.ks»: количество должно быть целым от 0 до 10, а не «11»/],
-    ['#forces-1-value', '1,5', /поле «beam\.forces\[0\]\.value»: нужно целое число от -32768 до 32767/],
+    ['#beam-lo', 'abc', '6', LENGTH],
+    ['#beam-ks', '1', '1', COUNT], // 11 loads of a kind
+    ['#beam-vs', '0', '6', HINGE], // 60 past the length 6
+    ['#beam-ps', '-', '0', HINGE],
   ];
-  for (const [box, typed, message] of cases) {
-    await typeInto(page, box, typed);
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
-    assert.match(await text(page, '#messages'), message);
-    assert.equal(await value(page, box), typed);
-    assert.equal(await page.evaluate(() => document.activeElement.id), box.slice(1));
+  for (const [box, keys, kept, message] of cases) {
+    await page.focus(box);
+    await page.keyboard.press('End');
+    const before = await sayings(page);
+    await page.keyboard.type(keys);
+    assert.equal(await value(page, box), kept, box);
+    assert.equal(await text(page, '#messages'), message, box);
+    assert.equal(await sayings(page) - before, 1, `${box}: said once for ${keys}`);
     assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
-    // The other entries stay as typed; the last sheet is gone.
-    assert.equal(await value(page, '#beam-vs'), '6');
-    assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), '');
-    await typeInto(page, box, box === '#beam-lo' ? '6' : box === '#beam-ks' ? '1' : '2');
+    assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-describedby')), 'messages');
+    assert.equal(await focused(page), box.slice(1));
+    // The row the count asks for stays.
+    assert.equal(await page.$$eval('.loads[data-table="forces"] tbody tr', (rs) => rs.length), 1);
   }
+  // Leaving the box ends a run: the next refused key is said again.
+  await page.focus('#beam-lo');
+  await page.keyboard.press('End');
+  const before = await sayings(page);
+  await page.keyboard.type('x');
+  await page.keyboard.press('Tab');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  await page.keyboard.type('y');
+  assert.equal(await sayings(page) - before, 2);
+  // An accepted key ends the run and the box's refusal is no longer said.
+  await page.keyboard.press('End');
+  await page.keyboard.type('0');
+  assert.equal(await text(page, '#messages'), '');
+  assert.equal(await page.$$eval('[aria-invalid]', (es) => es.length), 0);
+  // The cursor is put back where it was: 6|0, a refused x, then 5 → 650.
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.type('x');
+  assert.equal(await value(page, '#beam-lo'), '60');
+  assert.deepEqual(await selection(page, '#beam-lo'), [1, 1]);
+  await page.keyboard.type('5');
+  assert.equal(await value(page, '#beam-lo'), '650');
+  // The refusals built nothing: the sheet is the one built before.
+  assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+  // A count the box takes as a fraction asks for the loads the window asks
+  // for: 1,5 rounded half to even, 2 rows.
+  await typeInto(page, '#beam-ks', '1,5');
+  assert.equal(await page.$$eval('.loads[data-table="forces"] tbody tr', (rs) => rs.length), 2);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('an answered cell is checked when committed, a refused one asks again', async () => {
+  const page = await openPage(browser, server.url);
+  await typeBeam(page);
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  // The value the window's input box stores: rounded half to even.
+  for (const [box, typed, kept] of [['#forces-1-value', '4,5', '4'], ['#forces-1-pos', '3,0', '3'],
+    ['#beam-zoom', '12,5', '12'], ['#beam-zoom', '0', '0']]) {
+    await typeInto(page, box, typed);
+    await page.keyboard.press('Tab');
+    assert.equal(await value(page, box), kept, `${box} ${typed}`);
+  }
+  await page.focus('#forces-1-dir');
+  await page.keyboard.press('Enter');
+  // 4 at the middle of 6: R = 2 q·L each, M = 2·3 = 6 q·L².
+  await page.waitForFunction(() => [...document.querySelectorAll('#sheet svg text')]
+    .some((t) => t.textContent === '6q*(L^2)'));
+  assert.ok((await svgTexts(page)).filter((l) => l === '2q*L').length >= 2);
+  const sheet = await page.$eval('#sheet', (e) => e.innerHTML);
+
+  // A refused answer: the window's words, the last value back, selected, the
+  // box asking again; the build the commit came with waits.
+  const build = () => page.click('#form-beam button[type="submit"]');
+  const refusals = [
+    ['#forces-1-pos', 'abc', build, '3', LOAD], // the click that left the box
+    ['#forces-1-dir', '1e', () => page.keyboard.press('Enter'), '0', LOAD],
+    ['#beam-zoom', '1001', () => page.keyboard.press('Tab'), '0', ZOOM],
+  ];
+  for (const [box, typed, commit, kept, message] of refusals) {
+    await typeInto(page, box, typed);
+    await commit();
+    await page.waitForFunction((b) => document.activeElement.id === b, {}, box.slice(1));
+    assert.equal(await value(page, box), kept, box);
+    assert.equal(await text(page, '#messages'), message, box);
+    assert.deepEqual(await selection(page, box), [0, kept.length], box);
+    assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+  }
+  // Asked again, the box is answered: a text it takes builds.
+  await page.keyboard.type('2');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('#messages').textContent === '');
-  assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
+  assert.equal(await value(page, '#beam-zoom'), '2');
   assert.equal(await page.$$eval('[aria-invalid]', (es) => es.length), 0);
+  // Or left as it shows its last value: the next build takes that.
+  await typeInto(page, '#beam-zoom', 'x');
+  await build();
+  await page.waitForFunction(() => document.activeElement.id === 'beam-zoom');
+  await build();
+  await page.waitForFunction(() => document.querySelector('#messages').textContent === '');
+  assert.equal(await value(page, '#beam-zoom'), '2');
+
+  // Saving waits for a refused cell too, and saves nothing.
+  await typeInto(page, '#forces-1-value', '4,5q');
+  await page.click('#save');
+  assert.equal(await text(page, '#messages'), LOAD);
+  assert.equal(await focused(page), 'forces-1-value');
+  assert.equal(await value(page, '#forces-1-value'), '4');
+  await pause(500);
+  assert.deepEqual(readdirSync(downloads).filter((f) => f === 'задача.krivel'), []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a refused build keeps the last sheet, table and report', async () => {
+  const page = await openPage(browser, server.url);
+  await typeBeam(page);
+  await page.waitForFunction(() => document.querySelector('#beam-lo').value === '6');
+  const kept = () => page.evaluate(() => ['#sheet', '#page', '#table', '#report', '#solution']
+    .map((s) => document.querySelector(s).innerHTML));
+  const before = await kept();
+  assert.ok(before.every((html) => html !== ''));
   // The task's own refusal: an unloaded beam, as the window says it.
   await typeInto(page, '#beam-ks', '0');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
   assert.equal(await text(page, '#messages'), 'СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\nВведите хотя бы одну силу !!!');
-  // Saving what the reader refuses saves nothing and says why.
-  await typeInto(page, '#beam-lo', '-1');
-  await page.click('#save');
-  assert.match(await text(page, '#messages'), /^Задача не сохранена: Строка \d+, поле «beam\.lo»/);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'beam-lo');
+  assert.deepEqual(await kept(), before);
+  // The task shown again: its last sheet, without the refusal.
+  await page.click('input[value="section"]');
+  await page.click('input[value="beam"]');
+  assert.deepEqual(await kept(), before);
+  // Printing a refused build prints nothing; a built one prints.
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { window.printed += 1; };
+  });
+  await page.click('#print');
+  assert.equal(await text(page, '#messages'), 'СТЕРЖЕНЬ НЕ НАГРУЖЕН !!!\nВведите хотя бы одну силу !!!');
+  assert.deepEqual(await kept(), before);
+  await typeInto(page, '#beam-ks', '1');
+  await page.click('#print');
+  assert.equal(await page.evaluate(() => window.printed), 1);
+  assert.deepEqual(page.errors, []);
   await page.close();
 });
 
@@ -225,6 +363,34 @@ test('a typed own Ix lets the handed-over outline go', async () => {
   assert.equal(saved.section.outline, undefined);
   assert.equal(saved.section.Ix, 3);
   assert.equal(saved.section.ixText, '3');
+  // The file's force in the page's separator, as the window shows a single.
+  assert.equal(await value(page, '#sectionForces-1-X'), '0,01');
+  // A key the box refuses leaves the box and the record as they were.
+  const ownI = `${WRONG}\n${takes(0, 32767, 'дробное сохраняется')}`;
+  await page.focus('#section-ixText');
+  await page.keyboard.press('End');
+  await page.keyboard.type('a');
+  assert.equal(await value(page, '#section-ixText'), '3');
+  assert.equal(await text(page, '#messages'), ownI);
+  saved = await save();
+  assert.equal(saved.section.Ix, 3);
+  assert.equal(saved.section.ixText, '3');
+  // A box that never held a text it takes (the file's 40000 is past a
+  // whole number's 32767) shows "0" at a refused key, and Ix takes it.
+  const big = { ...JSON.parse(readFileSync(handedOver, 'utf8')), version: 1 };
+  big.section = { ...big.section, ixText: '40000', Ix: 40000 };
+  delete big.section.outline;
+  writeFileSync(handedOver, JSON.stringify(big));
+  await input.uploadFile(handedOver);
+  await page.waitForFunction(() => document.querySelector('#section-ixText').value === '40000');
+  await page.focus('#section-ixText');
+  await page.keyboard.press('End');
+  await page.keyboard.type('5');
+  assert.equal(await value(page, '#section-ixText'), '0');
+  assert.equal(await text(page, '#messages'), ownI);
+  saved = await save();
+  assert.equal(saved.section.Ix, 0);
+  assert.equal(saved.section.ixText, '0');
   assert.deepEqual(page.errors, []);
   await page.close();
 });
@@ -264,6 +430,21 @@ test('the section tasks are built from their forms', async () => {
   rmSync(path.join(downloads, 'задача.krivel'));
   assert.equal(handedOver.version, 2);
   assert.equal(handedOver.section.outline[0].points.length, 4);
+  assert.deepEqual(handedOver.section.forces, [{ slot: 1, F: 100, X: 0.01, Y: 0.02, dir: 1 }]);
+  // An answer shown as the window keeps it; a coordinate kept as the single
+  // it reads to, though shown to 7 digits as the window shows a single.
+  for (const [box, typed, kept] of [['#section-B', '2,5', '2'], ['#sectionForces-1-F', '-7,5', '-8'],
+    ['#sectionForces-1-Y', '1,50', '1,5'], ['#sectionForces-1-X', '0,123456789', '0,1234568']]) {
+    await typeInto(page, box, typed);
+    await page.keyboard.press('Tab');
+    assert.equal(await value(page, box), kept, `${box} ${typed}`);
+  }
+  await page.click('#save');
+  const [force] = JSON.parse(await waitForDownload('задача.krivel')).section.forces;
+  rmSync(path.join(downloads, 'задача.krivel'));
+  assert.deepEqual([force.F, force.Y], [-8, 1.5]);
+  assert.equal(Math.fround(force.X), Math.fround(0.123456789));
+  assert.notEqual(Math.fround(force.X), Math.fround(0.1234568));
   await page.click('input[value="composite"]');
 
   // A shape chosen anew lists its own choices from the first, and a row
@@ -301,9 +482,9 @@ test('the section tasks are built from their forms', async () => {
   assert.equal(await text(page, '#messages'), '');
   assert.ok((await svgTexts(page)).length > 0);
   await typeInto(page, '#section-ks', '26');
-  await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#messages').textContent !== '');
-  assert.match(await text(page, '#messages'), /поле «section\.ks»: количество должно быть целым от 0 до 25/);
+  assert.equal(await value(page, '#section-ks'), '2');
+  assert.equal(await text(page, '#messages'), `${WRONG}\n${takes(0, 25)}`);
+  assert.equal(await page.$$eval('.loads[data-table="sectionForces"] tbody tr', (rs) => rs.length), 2);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
