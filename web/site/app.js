@@ -37,6 +37,7 @@ const forms = new Forms({
     say([message]);
     markBox(box);
     refusedBox = box;
+    noteUnder(box, message);
   },
   accepted(box) {
     if (refusedBox !== box)
@@ -70,7 +71,42 @@ function showTask(name) {
   show(shown[name] ?? nothing);
 }
 
+// A box's refusal is also shown under the box while the student is in it,
+// as the window's message box stands over the window: the messages below the
+// forms may be off screen. A note to see, not to read out twice (the
+// messages are the alert), and no target for a click.
+const note = $('box-note');
+function noteUnder(box, message) {
+  note.hide?.();
+  note.textContent = message.replaceAll('\r\n', '\n');
+  note.hidden = false;
+  const at = box.getBoundingClientRect();
+  const width = Math.min(note.offsetWidth, document.documentElement.clientWidth - 16);
+  const left = Math.max(8, Math.min(at.left, document.documentElement.clientWidth - width - 8));
+  note.style.left = `${left + window.scrollX}px`;
+  note.style.top = `${at.bottom + window.scrollY + 4}px`;
+  // It goes when the student leaves the box; a box left by the key or click
+  // that committed its refused text is asked again (the focus comes back)
+  // once that leaving is over, and the note waits for it.
+  const watch = () => box.addEventListener('blur', hide);
+  const hide = () => {
+    note.hidden = true;
+    box.removeEventListener('blur', hide);
+    box.removeEventListener('focus', watch);
+  };
+  note.hide = hide;
+  setTimeout(() => {
+    if (note.hide !== hide)
+      return;
+    if (document.activeElement === box)
+      watch();
+    else
+      box.addEventListener('focus', watch, { once: true });
+  }, 0);
+}
+
 function say(lines) {
+  note.hide?.();
   refusedBox = null;
   $('messages').replaceChildren(...lines.map((m) => {
     const p = document.createElement('p');

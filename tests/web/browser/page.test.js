@@ -170,6 +170,16 @@ const sayings = (page) => page.evaluate(() => window.sayings);
 const focused = (page) => page.evaluate(() => document.activeElement.id);
 const selection = (page, selector) => page.$eval(selector, (e) => [e.selectionStart, e.selectionEnd]);
 
+// The note under a refused box: shown, its text, and its top just below the
+// box (a note to see; the messages are what a screen reader reads).
+function note(page, box) {
+  return page.$eval(box, (b) => {
+    const n = document.querySelector('#box-note');
+    const top = n.getBoundingClientRect().top - b.getBoundingClientRect().bottom;
+    return { shown: !n.hidden, text: n.textContent, under: !n.hidden && top >= 0 && top < 12 };
+  });
+}
+
 test('a refused keystroke is said once a run, the box keeping its text and cursor', async () => {
   const page = await openPage(browser, server.url);
   await typeBeam(page);
@@ -194,6 +204,8 @@ test('a refused keystroke is said once a run, the box keeping its text and curso
     assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
     assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-describedby')), 'messages');
     assert.equal(await focused(page), box.slice(1));
+    // Said under the box too, where the student is typing.
+    assert.deepEqual(await note(page, box), { shown: true, text: message, under: true }, box);
     // The row the count asks for stays.
     assert.equal(await page.$$eval('.loads[data-table="forces"] tbody tr', (rs) => rs.length), 1);
   }
@@ -203,6 +215,9 @@ test('a refused keystroke is said once a run, the box keeping its text and curso
   const before = await sayings(page);
   await page.keyboard.type('x');
   await page.keyboard.press('Tab');
+  // Left, the box's note goes; the messages keep the refusal.
+  assert.equal((await note(page, '#beam-lo')).shown, false);
+  assert.equal(await text(page, '#messages'), LENGTH);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
@@ -264,6 +279,8 @@ test('an answered cell is checked when committed, a refused one asks again', asy
     assert.equal(await value(page, box), kept, box);
     assert.equal(await text(page, '#messages'), message, box);
     assert.deepEqual(await selection(page, box), [0, kept.length], box);
+    await page.waitForFunction(() => !document.querySelector('#box-note').hidden);
+    assert.deepEqual(await note(page, box), { shown: true, text: message, under: true }, box);
     assert.equal(await page.$eval(box, (e) => e.getAttribute('aria-invalid')), 'true');
     assert.equal(await page.$eval('#sheet', (e) => e.innerHTML), sheet);
   }
