@@ -76,37 +76,45 @@ function showTask(name) {
 // forms may be off screen. A note to see, not to read out twice (the
 // messages are the alert), and no target for a click.
 const note = $('box-note');
+let noted = null; // the box the note is under, with its listeners
 function noteUnder(box, message) {
-  note.hide?.();
+  clearNote();
   note.textContent = message.replaceAll('\r\n', '\n');
-  note.hidden = false;
-  const at = box.getBoundingClientRect();
-  const width = Math.min(note.offsetWidth, document.documentElement.clientWidth - 16);
-  const left = Math.max(8, Math.min(at.left, document.documentElement.clientWidth - width - 8));
-  note.style.left = `${left + window.scrollX}px`;
-  note.style.top = `${at.bottom + window.scrollY + 4}px`;
-  // It goes when the student leaves the box; a box left by the key or click
-  // that committed its refused text is asked again (the focus comes back)
-  // once that leaving is over, and the note waits for it.
-  const watch = () => box.addEventListener('blur', hide);
-  const hide = () => {
-    note.hidden = true;
-    box.removeEventListener('blur', hide);
-    box.removeEventListener('focus', watch);
+  const show = () => {
+    note.hidden = false;
+    const at = box.getBoundingClientRect();
+    const page = document.documentElement.clientWidth;
+    const width = Math.min(note.offsetWidth, page - 16);
+    const left = Math.max(8, Math.min(at.left, page - width - 8));
+    note.style.left = `${left + window.scrollX}px`;
+    note.style.top = `${at.bottom + window.scrollY + 4}px`;
   };
-  note.hide = hide;
-  setTimeout(() => {
-    if (note.hide !== hide)
-      return;
-    if (document.activeElement === box)
-      watch();
-    else
-      box.addEventListener('focus', watch, { once: true });
+  // It goes when the student leaves the box (once the leaving is over: a box
+  // left by the key or click that committed its refused text takes the focus
+  // back at once, asking again), and comes back with the focus only to a box
+  // asking again for the answer it refused.
+  const hide = () => setTimeout(() => {
+    if (noted?.box === box && document.activeElement !== box)
+      note.hidden = true;
   }, 0);
+  const back = () => { if (forms.asking === box) show(); };
+  box.addEventListener('blur', hide);
+  box.addEventListener('focus', back);
+  noted = { box, hide, back };
+  show();
+}
+
+function clearNote() {
+  note.hidden = true;
+  if (!noted)
+    return;
+  noted.box.removeEventListener('blur', noted.hide);
+  noted.box.removeEventListener('focus', noted.back);
+  noted = null;
 }
 
 function say(lines) {
-  note.hide?.();
+  clearNote();
   refusedBox = null;
   $('messages').replaceChildren(...lines.map((m) => {
     const p = document.createElement('p');
