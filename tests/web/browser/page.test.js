@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { launch, openPage, serve, site, source, typeInto } from './harness.js';
@@ -216,7 +216,7 @@ test('a refused keystroke is said once a run, the box keeping its text and curso
   await page.keyboard.type('x');
   await page.keyboard.press('Tab');
   // Left, the box's note goes; the messages keep the refusal.
-  assert.equal((await note(page, '#beam-lo')).shown, false);
+  await page.waitForFunction(() => document.querySelector('#box-note').hidden);
   assert.equal(await text(page, '#messages'), LENGTH);
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');
@@ -528,6 +528,11 @@ test('the page opens and builds without its server, and keeps a newer page whole
     // A newer build: a file changed, one more (a help page, say), the list
     // written again; the next visit with a network keeps them all.
     writeFileSync(path.join(copy, 'style.css'), `${readFileSync(path.join(copy, 'style.css'), 'utf8')}/* newer */\n`);
+    // Dated past the second the first visit asked it in: the server's dates
+    // are whole seconds, and a revalidation within that second would be told
+    // the copy it has is current.
+    const later = new Date(Date.now() + 2000);
+    utimesSync(path.join(copy, 'style.css'), later, later);
     writeFileSync(path.join(copy, 'newer.html'), '<!DOCTYPE html><title>newer</title>');
     execFileSync('cmake', [`-DSITE=${copy}`, '-P', path.join(source, 'web', 'sitefiles.cmake')]);
     await page.reload({ waitUntil: 'load' });
